@@ -1,0 +1,12 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(yaml-cpp REQUIRED)
+find_package(box2d REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(OpenSSL REQUIRED)
+pkg_check_modules(graphics REQUIRED IMPORTED_TARGET sdl2 glesv2 pangocairo imgui stb)
+pkg_check_modules(sound REQUIRED IMPORTED_TARGET openal sndfile)
+
+set(ENGINE_LIBRARIES yaml-cpp box2d::box2d PkgConfig::graphics PkgConfig::sound Threads::Threads)
+set(PLATFORM_LIBRARIES SQLite::SQLite3 OpenSSL::Crypto Threads::Threads)

@@ -1,0 +1,1 @@
+#include "app/event_id.h"
