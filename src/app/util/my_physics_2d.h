@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/math.h"
+
+/// Small rules of plane geometry used all over play.
+namespace MyPhysics2D {
+
+/// The vector of a length and an angle from +x.
+inline Vec2 GetMultipleVector2(float degrees, float dist) { return Direction(degrees) * dist; }
+
+/// Where the endless lines through a1, a2 and through b1, b2 meet; none when they are parallel.
+std::optional<Vec2> GetIntersectionPointCoordinates(Vec2 a1, Vec2 a2, Vec2 b1, Vec2 b2);
+
+/// A random point on the upper or lower edge of an ellipse or, when `inside`, between that edge
+/// and a height of `minRadius`. Three points in five lie above the centre.
+Vec2 GetEllipseRandomizeVector(Vec2 center, float radius, bool inside, float eccentricity,
+                               float minRadius);
+/// A random point on the left or right edge of an upright ellipse, at least `minY` above its
+/// centre. Three points in five lie to the right.
+Vec2 GetEllipseRandomizeVector(Vec2 center, float radius, float eccentricity, float minY);
+
+/// Height to width of the flattened circle of the two functions below.
+inline constexpr float ratioElip = 0.3f;
+bool IsInRange(Vec2 centerPoint, Vec2 targetPoint, float checkRange);
+/// The height of the flattened circle above its centre line at `x`.
+float GetYElip(float x, Vec2 center, float radius);
+
+}  // namespace MyPhysics2D
