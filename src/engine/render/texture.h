@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+/// Channels premultiplied by alpha.
+struct Pixel {
+    uint8_t r = 0;
+    uint8_t g = 0;
+    uint8_t b = 0;
+    uint8_t a = 0;
+};
+
+/// Counted from the top left.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+/// A picture that can be drawn. Making or changing one needs no GL context: its pixels are copied
+/// into the shared atlas when a frame uses them.
+class Texture {
+public:
+    /// The longest side a texture may have.
+    static constexpr int maxSide = 2048;
+
+    /// Transparent until written.
+    Texture(int width, int height);
+    /// Baked pixels, read from `file` whenever the atlas needs them.
+    Texture(int width, int height, std::filesystem::path file, uint64_t offset, uint64_t length);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    /// Plain white, for untextured shapes.
+    static const Texture& White();
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    /// Replaces `area` with `rows`, top row first. Not for baked textures.
+    void Write(PixelRect area, std::span<const Pixel> rows);
+
+private:
+    friend class Atlas;
+
+    std::vector<Pixel> ReadBaked() const;
+
+    int width;
+    int height;
+    std::vector<Pixel> pixels;
+    std::filesystem::path file;
+    uint64_t offset = 0;
+    uint64_t length = 0;
+
+    /// Where the atlas keeps it; void once the atlas has moved on to another generation.
+    mutable struct {
+        int generation = 0;
+        int x = 0;
+        int y = 0;
+        PixelRect stale;
+    } slot;
+};
