@@ -1,0 +1,62 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/date_time.h"
+
+/// Small exact rules: timers kept in the save, texts of durations, the weighted pick, versions.
+namespace MyLibrary {
+
+// A time key holds a local moment. It is unset while it holds anything but a date text.
+
+/// What a time key that was never stamped reads as in a backup.
+inline constexpr std::string_view timeDefault = "Oru-TimeDefault";
+
+/// Stamps the key with the present.
+void UpdateSystemTimeSaved(std::string_view key);
+/// Moves a stamp; an unset key stays unset.
+void UpdateSystemTimeAddSaved(std::string_view key, double seconds);
+/// Stamps the key with the midnight that started today.
+void SetTimeToDay(std::string_view key);
+/// The present, for an unset key.
+platform::DateTime GetDateTimeSaved(std::string_view key);
+/// Time since the stamp: -1 for an unset key, and negative after the clock was set back.
+double GetTotalSecondsTravelTime(std::string_view key);
+double GetTotalMinutesTravelTime(std::string_view key);
+/// True at the first call of each calendar day.
+bool IsNewDayLocalTime(std::string_view key);
+platform::TimeSpan GetDailyTimeSpanToReset();
+/// From the start of `hour0` up to the start of `hour1`.
+bool IsInTimeRange(int hour0, int hour1);
+/// The present in the form in which dates are saved.
+std::string NowText();
+
+// Durations. The examples show 93784 and 3725 seconds.
+
+/// "26:03:04", "01:02:05"
+std::string SecondsToStringHHMMSS(double seconds);
+/// "1:2:3:4", "1:2:5"
+std::string ToString(double seconds);
+/// "1d 2h 3m " (and "4s " with `fullStrings`), "1h 2m 5s "
+std::string SecondsToFullString(double seconds, bool fullStrings = false);
+/// "1d 2h 3m ", "1h 2m "
+std::string SecondsToStringMin(double seconds);
+/// "1:02:03:04", "1:02:05"
+std::string GetFullTimeStringNoChar(double seconds);
+/// "1563:04", "62:05"
+std::string SecondsToString(double seconds);
+/// With 3 fields "1d 02h 03m", "01h 02m 05s"; with -1 all that are not 0; otherwise two fields.
+std::string GetStringTimeSpan(platform::TimeSpan span, int numberFormat = -1);
+/// "1:2:03:04", "0:1:02:05"
+std::string GetStringTimeSpanNoChar(platform::TimeSpan span);
+
+/// An index drawn with the given weights; 0 when there is nothing to draw.
+int GetRandomIndex(std::span<const float> weights);
+/// Compares dot-separated numbers: 1 when `first` is the higher version, -1 when `second` is.
+int VersionCompare(std::string_view first, std::string_view second);
+/// Empty outside 1 to 3999.
+std::string ToRoman(int number);
+
+}  // namespace MyLibrary

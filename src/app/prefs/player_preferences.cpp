@@ -1,0 +1,3 @@
+#include "app/prefs/player_preferences.h"
+
+void PlayerPreferences::DeleteAll() { platform::Preferences::DeleteAll(); }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+
+#include "data/save/saved.h"
+
+/// Campaign progress. A stage index is its chapter times 10 plus its place in the chapter.
+namespace DataSavePlay {
+
+/// Which of the three stars of one stage level have been earned.
+using Stars = std::array<bool, 3>;
+
+int DefaultStageTarget();
+int DefaultChapterUnlocked();
+void ReportStageTarget(int stage);
+
+/// The highest stage the player may play.
+inline constexpr Saved<int> StageTarget{
+    .key = "PLAY_STAGE_TARGET", .fallbackOf = DefaultStageTarget, .afterWrite = ReportStageTarget};
+inline constexpr Saved<int> ChapterUnlocked{.key = "PLAY_CHAPTER_UNLOCKED",
+                                            .fallbackOf = DefaultChapterUnlocked};
+/// By stage: the level its board shows first, and the one last played.
+inline constexpr Saved<int, int> StageLevelFocus{"STAGE_LEVEL_FOCUS_{0}"};
+inline constexpr Saved<int, int> StageLevelPlay{"STAGE_LEVEL_LAST_PLAY_{0}"};
+
+Stars GetStageStarNumber(int stage, int level);
+void SetStageStarNumber(int stage, int level, Stars stars);
+
+/// The player began on the running version of the game.
+bool IsStartWithNewVersion();
+void SetIsStartWithNewVersion(bool isNew);
+
+}  // namespace DataSavePlay
+
+namespace DataSaveTracking {
+
+inline constexpr Saved<int> CountOpenGame{"COUNT_OPEN_GAME"};
+
+}  // namespace DataSaveTracking

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "data/save/saved.h"
+
+/// The player's currencies. Callers check a price before they pay it: nothing here stops at 0.
+namespace DataSaveResources {
+
+void ReportRuby(int ruby);
+void ReportGold(int gold);
+void ReportArenaMedal(int medals);
+
+inline constexpr Saved<int> Ruby{.key = "RESOURCE_RUBY", .beforeWrite = ReportRuby};
+inline constexpr Saved<int> Gold{
+    .key = "RESOURCE_GOLD", .fallback = 20000, .beforeWrite = ReportGold};
+inline constexpr Saved<int> ArenaMedal{.key = "RESOURCE_ARENA_MEDAL",
+                                       .beforeWrite = ReportArenaMedal};
+
+}  // namespace DataSaveResources
