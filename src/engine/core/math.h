@@ -125,6 +125,10 @@ struct Rect {
     constexpr Rect Grown(float margin) const {
         return {min - Vec2{margin, margin}, max + Vec2{margin, margin}};
     }
+    constexpr Rect Including(Vec2 point) const {
+        return {{std::min(min.x, point.x), std::min(min.y, point.y)},
+                {std::max(max.x, point.x), std::max(max.y, point.y)}};
+    }
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
@@ -136,6 +140,13 @@ struct Affine {
 
     constexpr Vec2 Vector(Vec2 v) const { return xAxis * v.x + yAxis * v.y; }
     constexpr Vec2 Point(Vec2 p) const { return origin + Vector(p); }
+    /// The upright rectangle round what `area` becomes.
+    constexpr Rect Bounds(const Rect& area) const {
+        return Rect{Point(area.min), Point(area.min)}
+            .Including(Point(area.max))
+            .Including(Point({area.min.x, area.max.y}))
+            .Including(Point({area.max.x, area.min.y}));
+    }
     constexpr bool IsMirrored() const { return Cross(xAxis, yAxis) < 0; }
     /// A flattened space has no inverse; it then maps everything to zero.
     constexpr Affine Inverse() const {

@@ -9,6 +9,7 @@
 #include "engine/render/sprite_frame.h"
 
 class Batcher;
+class Polygon;
 
 struct Vertex {
     Vec2 position;
@@ -31,8 +32,10 @@ struct Shade {
 /// Later shapes cover earlier ones. An area with a negative width or height draws nothing.
 class Painter {
 public:
-    /// `view` is the part of the world on show; `screenScale` its screen pixels per unit.
-    Painter(Batcher& batcher, const Rect& view, float screenScale);
+    explicit Painter(Batcher& batcher);
+
+    /// Starts a frame that shows `view` of the world.
+    void Begin(const Rect& view, float pixelsPerWorldUnit);
 
     /// Before each drawable the renderer sets its node's transform and the plain material.
     void SetTransform(const Affine& localToWorld) { transform = localToWorld; }
@@ -74,17 +77,16 @@ public:
     void PopClip();
 
 private:
-    struct Polygon;
-
     void DrawPatch(const Texture& texture, const Rect& patch, const Rect& uv, Color color,
                    const Rect& whole);
-    void Shape(const Texture& texture, Polygon polygon, const Rect& whole);
-    void Shine(const Texture& texture, const Polygon& polygon, const Rect& whole);
-    void Wrap(const Texture& texture, Polygon polygon);
-    void Emit(const Texture& texture, Polygon& polygon);
+    void Shape(const Texture& texture, Polygon& polygon, const Rect& whole);
+    void Shine(const Texture& texture, Polygon& polygon, const Rect& whole);
+    void Wrap(const Texture& texture, Polygon& polygon);
+    bool Clip(Polygon& polygon) const;
+    void Emit(const Texture& texture, Polygon& polygon, Vec2 tile);
 
     Batcher& batcher;
-    float screenScale;
+    float screenScale = 1;
     Affine transform;
     Material material;
     std::vector<Shade> shades;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/gl/atlas.h"
+
+struct BatchVertex {
+    /// In the world.
+    Vec2 position;
+    /// In the atlas.
+    Vec2 uv;
+    /// Premultiplied; an alpha of 0 makes it additive.
+    Pixel color;
+    /// White light added over the picture's silhouette.
+    uint8_t light = 0;
+    uint8_t grey = 0;
+};
+
+/// Collects a frame's polygons and draws them together. Needs a current GL context.
+class Batcher {
+public:
+    Batcher();
+    ~Batcher();
+
+    /// `view` is the part of the world that fills the viewport.
+    void Begin(const Rect& view);
+    /// Where the texture's bottom left and top right corners are in the atlas.
+    Rect Place(const Texture& texture);
+    /// The corners of a convex polygon, to be filled in at once.
+    std::span<BatchVertex> AddPolygon(int corners);
+    void Flush();
+    /// Since `Begin`.
+    int DrawCalls() const { return drawCalls; }
+
+private:
+    Atlas atlas;
+    std::vector<BatchVertex> vertices;
+    std::vector<uint32_t> indices;
+    unsigned program = 0;
+    unsigned vertexArray = 0;
+    std::array<unsigned, 2> buffers{};
+    int drawCalls = 0;
+};
