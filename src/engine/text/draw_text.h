@@ -1,0 +1,20 @@
+#pragma once
+
+#include <limits>
+
+#include "engine/core/color.h"
+
+class Painter;
+struct TextLayout;
+
+struct TextInk {
+    /// Colour tags replace all of it but its alpha.
+    Color color;
+    Color edgeColor = Color::Rgb(0x060c22);
+    float edge = 0.085f;  // in font sizes
+    int visibleCharacters = std::numeric_limits<int>::max();
+};
+
+/// `topLeft` and `fontSize` are in the painter's local units.
+void DrawText(Painter& painter, const TextLayout& layout, Vec2 topLeft, float fontSize,
+              const TextInk& ink);

@@ -1,0 +1,56 @@
+#include "engine/text/font_store.h"
+
+#include <algorithm>
+
+#include "engine/text/fonts.h"
+
+namespace {
+
+// The system adds the CJK face that suits the language, and whatever else a player may type.
+constexpr const char* families = "Play,Noto Sans,Noto Sans Arabic,Noto Sans Thai,sans-serif";
+
+PangoContext* MakeContext() {
+    PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    pango_context_set_language(context, pango_language_from_string("en"));
+    pango_context_set_round_glyph_positions(context, false);
+
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, families);
+    pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+    pango_font_description_set_absolute_size(font, FontStore::shapingPixels * PANGO_SCALE);
+    pango_context_set_font_description(context, font);
+    pango_font_description_free(font);
+    return context;
+}
+
+}  // namespace
+
+FontStore::FontStore() {
+    PangoContext* context = MakeContext();
+    layout = pango_layout_new(context);
+    g_object_unref(context);
+}
+
+FontStore& FontStore::Get() {
+    static FontStore store;
+    return store;
+}
+
+int FontStore::FaceIndex(PangoFont* font) {
+    cairo_font_face_t* face =
+        cairo_scaled_font_get_font_face(pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)));
+    const size_t index = std::ranges::find(faces, face) - faces.begin();
+    if (index == faces.size()) faces.push_back(cairo_font_face_reference(face));
+    return static_cast<int>(index);
+}
+
+void Fonts::SetLanguage(const std::string& tag) {
+    pango_context_set_language(pango_layout_get_context(FontStore::Get().Layout()),
+                               pango_language_from_string(tag.c_str()));
+}
