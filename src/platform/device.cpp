@@ -67,6 +67,7 @@ std::string DeviceInfo::LanguageName() const {
         {"ru", "Russian"}, {"sr", "SerboCroatian"}, {"th", "Thai"},
         {"tr", "Turkish"}, {"vi", "Vietnamese"},    {"zh", "ChineseSimplified"},
     };
+    if (locale == "zh_TW" || locale == "zh_HK" || locale == "zh_MO") return "ChineseTraditional";
     const auto found = names.find(LanguageCode());
     return found == names.end() ? "Unknown" : found->second;
 }

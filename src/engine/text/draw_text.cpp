@@ -43,7 +43,8 @@ void DrawText(Painter& painter, const TextLayout& layout, Vec2 topLeft, float fo
         drawShape(glyph, 0, colorOf(glyph));
         if (glyph.sprite && glyph.character < ink.visibleCharacters) {
             const Rect area = glyph.SpriteArea();
-            painter.Draw(*glyph.sprite, {topLeft + area.min * fontSize, topLeft + area.max * fontSize},
+            painter.Draw(*glyph.sprite,
+                         {topLeft + area.min * fontSize, topLeft + area.max * fontSize},
                          Colors::white.WithAlpha(ink.color.a));
         }
     }

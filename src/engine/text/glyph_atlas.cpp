@@ -27,7 +27,8 @@ public:
         cairo_font_options_destroy(options);
 
         const double size = key.pixels;
-        const cairo_matrix_t matrix{.xx = size, .xy = key.italic ? -italicSlant * size : 0, .yy = size};
+        const cairo_matrix_t matrix{
+            .xx = size, .xy = key.italic ? -italicSlant * size : 0, .yy = size};
         cairo_set_font_face(cairo, FontStore::Get().Face(key.face));
         cairo_set_font_matrix(cairo, &matrix);
         const cairo_glyph_t glyph{key.shape, double(-bounds.x), double(-bounds.y)};
@@ -100,7 +101,8 @@ GlyphAtlas::Picture GlyphAtlas::Draw(const Key& key) {
     const PixelRect source = Reserve(bounds.width, bounds.height);
     pages.back().Write(source, Stencil(key, bounds).Paint());
     const Vec2 bottomLeft = Vec2(bounds.x, -bounds.y - bounds.height) / key.pixels;
-    return {&pages.back(), source,
+    return {&pages.back(),
+            source,
             {bottomLeft, bottomLeft + Vec2(bounds.width, bounds.height) / key.pixels}};
 }
 
