@@ -1,0 +1,55 @@
+#include "engine/engine.h"
+
+#include "engine/core/main_thread.h"
+#include "engine/scene/delayed_calls.h"
+#include "engine/scene/game_time.h"
+#include "engine/scene/hook_lists.h"
+#include "engine/scene/scenes.h"
+
+namespace {
+
+bool isQuitRequested = false;
+
+template <void (Component::*Method)()>
+void RunHook(Hook hook) {
+    HookLists::Run(hook, [](Component& component) { (component.*Method)(); });
+}
+
+}  // namespace
+
+void Engine::RunFrame(const std::function<void()>& draw) {
+    Time::BeginFrame();
+    MainThread::Drain();
+    Scenes::AdvanceLoad();
+
+    HookLists::RunStarts();
+    while (Time::NextStep()) {
+        RunHook<&Component::Step>(Hook::Step);
+        Routines::Resume(Routines::Pass::Step);
+    }
+
+    RunHook<&Component::Update>(Hook::Update);
+    Routines::Resume(Routines::Pass::Frame);
+    DelayedCalls::RunDue();
+    RunHook<&Component::Animate>(Hook::Animate);
+    RunHook<&Component::LateUpdate>(Hook::LateUpdate);
+
+    if (draw) draw();
+
+    Routines::Resume(Routines::Pass::EndOfFrame);
+    Scenes::EndFrame();
+}
+
+void Engine::NotifyPause(bool paused) {
+    if (paused) {
+        HookLists::Run(Hook::Pause, [](Component& component) { component.OnPause(true); });
+    } else {
+        HookLists::Run(Hook::Pause, [](Component& component) { component.OnPause(false); });
+    }
+}
+
+void Engine::NotifyQuit() { RunHook<&Component::OnQuit>(Hook::Quit); }
+
+void Engine::RequestQuit() { isQuitRequested = true; }
+
+bool Engine::IsQuitRequested() { return isQuitRequested; }

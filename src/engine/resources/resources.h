@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/resources/asset.h"
+
+/// Templates and assets by path: "UI/Boards/Board Home" is the file of that name with ".yaml" in
+/// `assets/resources`, or in the build's `generated` folder. Each is read once a process.
+/// What is missing answers empty; what is faulty logs its file and line, then answers empty.
+namespace Resources {
+
+/// The template's own copy, which never wakes. Read it or `Clone` it.
+Ref<Node> Template(std::string_view path);
+const Asset* LoadAsset(std::string_view path);
+bool Exists(std::string_view path);
+/// The paths below a folder, sub-folders included, in alphabetical order.
+std::vector<std::string> List(std::string_view folder);
+std::vector<Ref<Node>> Templates(std::string_view folder);
+
+template <class T>
+const T* Load(std::string_view path) {
+    return dynamic_cast<const T*>(LoadAsset(path));
+}
+
+/// For data the game cannot do without: throws if it is missing.
+template <class T>
+const T& Require(std::string_view path) {
+    const T* asset = Load<T>(path);
+    if (!asset) throw std::runtime_error("the asset '" + std::string(path) + "' is missing");
+    return *asset;
+}
+
+/// Adds the files of another folder, or one file from a text. Both are for tests and tools.
+void AddFolder(const std::string& folder);
+void Define(const std::string& path, std::string yaml);
+
+}  // namespace Resources
