@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/core/main_thread.h"
+#include "engine/input/input.h"
 #include "engine/scene/delayed_calls.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/hook_lists.h"
@@ -19,6 +20,7 @@ void RunHook(Hook hook) {
 
 void Engine::RunFrame(const std::function<void()>& draw) {
     Time::BeginFrame();
+    Input::BeginFrame();
     MainThread::Drain();
     Scenes::AdvanceLoad();
 

@@ -10,7 +10,8 @@ namespace {
 Ref<Node> FindUniqueEnding(Node& within, const Data& name, std::string_view ending) {
     const auto found = within.FindAllEndingIn(ending);
     if (found.size() > 1) {
-        name.Fail(fmt::format("'{}' could be {} or {}", ending, found[0]->Path(), found[1]->Path()));
+        name.Fail(
+            fmt::format("'{}' could be {} or {}", ending, found[0]->Path(), found[1]->Path()));
     }
     return found.empty() ? Ref<Node>() : found.front();
 }
@@ -97,7 +98,8 @@ void Fields::CopyFrom(const Fields& original, const CloneMap& copies) const {
 Call::Call(const Data& text, const ReadContext& context) {
     const CallText parts(text.Text());
     name = parts.handler;
-    Ref<Node> node = parts.node.empty() ? context.node : context.FindNode(text.WithText(parts.node));
+    Ref<Node> node =
+        parts.node.empty() ? context.node : context.FindNode(text.WithText(parts.node));
     for (; node; node = parts.node.empty() ? node->Parent() : nullptr) {
         for (const auto& component : node->Components()) {
             if (const auto handler = Handler::Find(*component, name)) {

@@ -79,7 +79,9 @@ struct FieldType {
                        }};
         if constexpr (requires { Traits::channels; }) {
             type.channels = Traits::channels;
-            type.get = [](const void* v, float* out) { Traits::Get(*static_cast<const T*>(v), out); };
+            type.get = [](const void* v, float* out) {
+                Traits::Get(*static_cast<const T*>(v), out);
+            };
             type.set = [](void* v, const float* in) { Traits::Set(*static_cast<T*>(v), in); };
         }
         return type;

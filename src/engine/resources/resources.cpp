@@ -19,7 +19,9 @@ std::map<std::string_view, AssetType::Create>& AssetTypes() {
     return types;
 }
 
-std::string LastPart(std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); }
+std::string LastPart(std::string_view path) {
+    return std::string(path.substr(path.rfind('/') + 1));
+}
 
 bool IsAssetFile(const Data& file) {
     const Data* extends = file.Find("extends");
@@ -38,7 +40,8 @@ Asset* BuildAsset(const Data& written, const ReadContext& context, AssetType::Cr
     const Data data = WithBases(written);
     if (const Data* typeName = data.Find("asset")) {
         const auto type = AssetTypes().find(typeName->Text());
-        if (type == AssetTypes().end()) typeName->Fail("'" + typeName->text + "' is no asset class");
+        if (type == AssetTypes().end())
+            typeName->Fail("'" + typeName->text + "' is no asset class");
         create = type->second;
     }
     Asset* asset = create ? assetStore.emplace_back(create()).get() : nullptr;

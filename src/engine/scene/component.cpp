@@ -11,7 +11,9 @@ void Component::SetEnabled(bool value) {
     SyncLive();
 }
 
-void Component::Remove() { Scenes::AtFrameEnd([self = Ref(this)] { self->RemoveNow(); }); }
+void Component::Remove() {
+    Scenes::AtFrameEnd([self = Ref(this)] { self->RemoveNow(); });
+}
 
 void Component::RemoveNow() {
     if (IsDestroyed()) return;

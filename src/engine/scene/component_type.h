@@ -43,9 +43,9 @@ private:
 
 // A hook that is not overridden is still a public member of `Component` itself.
 #define HOOK_BIT(hook, method)                                                       \
-    (requires { requires std::is_same_v<decltype(&T::method), decltype(&Component::method)>; } \
-         ? 0u                                                                        \
-         : 1u << static_cast<int>(Hook::hook))
+    (requires {                                                                      \
+        requires std::is_same_v<decltype(&T::method), decltype(&Component::method)>; \
+    } ? 0u : 1u << static_cast<int>(Hook::hook))
 
 template <class T>
 ComponentType& ComponentTypeOf() {

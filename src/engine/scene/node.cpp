@@ -94,7 +94,9 @@ Component& Node::Add(ComponentType& type) {
     return component;
 }
 
-void Node::Destroy() { Scenes::AtFrameEnd([self = Ref(this)] { self->DestroyNow(); }); }
+void Node::Destroy() {
+    Scenes::AtFrameEnd([self = Ref(this)] { self->DestroyNow(); });
+}
 
 void Node::DestroyChildren() {
     for (const auto& child : children) child->Destroy();
