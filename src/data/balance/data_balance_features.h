@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+/// What the campaign opens, by stage target.
+namespace DataBalanceFeatures {
+
+inline constexpr int StageUnlockSkill = 1;
+inline constexpr int StageUnlockBoostGameSpeed = 2;
+inline constexpr int StageUnlockChallange = 5;
+inline constexpr int StageUnlockOverdrive = 5;
+inline constexpr int StageUnlockArena = 555;  // beyond the campaign: progress never opens it
+
+bool IsShopUnlocked();
+bool IsQuestUnlocked();
+bool IsOfflineRewardsUnlocked();
+bool IsChaptersUnlocked();
+bool IsUnlockSkill();
+bool IsBoostGameSpeedUnlocked();
+bool IsChallangeUnlocked();
+bool IsUnlockOverdrive();
+bool IsArenaUnlocked();
+
+/// The stage of the next goal to show the player; -1 when all are reached.
+int GetNextUnlockStage();
+/// What opens at that stage; empty when it is no goal.
+std::string GetNextUnlockName(int stage);
+
+/// The avatar that comes with a fuselage; -1 when it has none.
+int GetAvatarFuselageIndex(int idFuselage);
+
+}  // namespace DataBalanceFeatures
