@@ -1,6 +1,9 @@
 #include "platform/preferences.h"
 
 #include <unordered_map>
+#include <utility>
+
+#include "platform/storage/changes.h"
 
 namespace platform::Preferences {
 namespace {
@@ -12,7 +15,7 @@ struct KeyHash : std::hash<std::string_view> {
 struct Store {
     std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values;
     std::uint64_t revision = 0;
-    bool saveRequested = false;
+    Changes changes;
 };
 
 Store& TheStore() {
@@ -57,6 +60,7 @@ void Set(std::string_view key, Value value) {
         return;
     }
     Store& store = TheStore();
+    store.changes.values.insert_or_assign(std::string(key), value);
     store.values.insert_or_assign(std::string(key), std::move(value));
     ++store.revision;
 }
@@ -70,6 +74,7 @@ void SetString(std::string_view key, std::string_view value) { Set(key, std::str
 void DeleteKey(std::string_view key) {
     Store& store = TheStore();
     if (store.values.erase(std::string(key)) > 0) {
+        store.changes.values.insert_or_assign(std::string(key), std::nullopt);
         ++store.revision;
     }
 }
@@ -77,11 +82,20 @@ void DeleteKey(std::string_view key) {
 void DeleteAll() {
     Store& store = TheStore();
     store.values.clear();
+    store.changes.Append({.wipe = true});
     ++store.revision;
 }
 
 std::uint64_t Revision() { return TheStore().revision; }
 
-void Save() { TheStore().saveRequested = true; }
+void Save() { TheStore().changes.awaited = true; }
+
+void Load(const std::map<std::string, Value>& saved) {
+    Store& store = TheStore();
+    store.values.insert(saved.begin(), saved.end());
+    ++store.revision;
+}
+
+Changes TakeChanges() { return std::exchange(TheStore().changes, {}); }
 
 }  // namespace platform::Preferences

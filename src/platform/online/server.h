@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+/// What a server would keep: named JSON documents in a SQLite file that several processes may
+/// share. In memory until it is given a file. Failures are thrown.
+namespace platform::Server {
+
+void UseFile(const std::filesystem::path& file);
+
+/// "null" for a document that was never written.
+std::string Read(const std::string& name);
+/// Replaces a document with what `change` makes of it, while no other process can.
+void Update(const std::string& name, const std::function<std::string(const std::string&)>& change);
+
+}  // namespace platform::Server

@@ -1,0 +1,138 @@
+#include "platform/platform.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <deque>
+
+#include <fmt/format.h>
+
+#include "platform/build_settings.h"
+#include "platform/clock.h"
+#include "platform/online/games_platform.h"
+#include "platform/online/server.h"
+#include "platform/storage/files.h"
+#include "platform/storage/save_file.h"
+#include "platform/system/links.h"
+#include "platform/system/process_records.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double frameSeconds = 1.0 / 60;
+
+/// Holds a folder against other processes. The system lets go of it however we end.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder) {
+        std::error_code error;
+        fs::create_directories(folder, error);  // a failure shows at the first save
+        handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (handle >= 0 && flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            close(handle);
+            throw std::runtime_error(fmt::format("{} is already running on the save in {}.",
+                                                 Settings().productName, folder.string()));
+        }
+    }
+
+    ~FolderLock() { close(handle); }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int handle = -1;
+};
+
+struct OpenFolder {
+    explicit OpenFolder(const fs::path& folder) : lock(folder), save(folder) {}
+
+    FolderLock lock;
+    SaveFile save;
+    bool toldOfFailure = false;
+};
+
+std::optional<OpenFolder> opened;
+std::deque<Notice> notices;
+
+void Commit(bool wait) {
+    Preferences::Changes changes = Preferences::TakeChanges();
+    wait |= changes.awaited;
+    opened->save.Commit(std::move(changes));
+    if (wait) {
+        opened->save.Wait();
+    }
+    if (opened->save.HasFailed() && !opened->toldOfFailure) {
+        opened->toldOfFailure = true;
+        notices.push_back(Notice::CannotSave);
+    }
+}
+
+}  // namespace
+
+fs::path DefaultDataFolder() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    const fs::path base = xdg && *xdg == '/' ? xdg : fs::path(home ? home : ".") / ".local/share";
+    return base / "aviarel2";
+}
+
+void Open(const Options& options) {
+    const fs::path folder =
+        fs::absolute(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder);
+    opened.emplace(folder);
+    if (opened->save.WhatWasFound() == SaveFile::Found::Restored) {
+        notices.push_back(Notice::SaveRestored);
+    } else if (opened->save.WhatWasFound() == SaveFile::Found::Lost) {
+        notices.push_back(Notice::SaveLost);
+    }
+    if (options.developer) {
+        Settings().developer = true;
+        Settings().companyName = "Test";  // the name by which the game knows such a build
+    }
+    Files::SetFolder(folder);
+    Server::UseFile(options.databaseFile.empty() ? folder / "online.db" : options.databaseFile);
+    GamesPlatform::SetPlayerName(options.playerName);
+    Links::SetOpening(options.openLinks);
+    ProcessRecords::BeginRun();
+}
+
+void BeginFrame() {
+    if (Clock::IsVirtual()) {
+        Clock::Advance(frameSeconds);
+    }
+}
+
+void EndFrame() {
+    if (opened) {
+        Commit(false);
+    }
+}
+
+void Pause() {
+    if (opened) {
+        Commit(true);
+    }
+}
+
+void Close() {
+    if (opened) {
+        Commit(true);
+        ProcessRecords::EndRun();
+        opened.reset();
+    }
+}
+
+std::optional<Notice> TakeNotice() {
+    if (notices.empty()) {
+        return std::nullopt;
+    }
+    const Notice oldest = notices.front();
+    notices.pop_front();
+    return oldest;
+}
+
+}  // namespace platform

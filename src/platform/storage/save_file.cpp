@@ -1,0 +1,190 @@
+#include "platform/storage/save_file.h"
+
+#include <utility>
+
+#include "engine/core/log.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using Values = std::map<std::string, Preferences::Value>;
+
+constexpr const char* saveName = "save.db";
+constexpr const char* goodCopyName = "save.good.db";
+constexpr auto retryDelay = std::chrono::seconds(2);
+
+bool Exists(const fs::path& file) {
+    std::error_code error;
+    return fs::exists(file, error);
+}
+
+/// Nothing when the file is missing or damaged.
+std::optional<Values> ReadValues(const fs::path& file) {
+    if (!Exists(file)) {
+        return std::nullopt;
+    }
+    try {
+        Sqlite database(file);
+        if (database.Run("PRAGMA integrity_check") != std::vector<Sqlite::Row>{{"ok"}}) {
+            return std::nullopt;
+        }
+        Values values;
+        for (const auto& row : database.Run("SELECT key, value FROM preferences")) {
+            const auto* key = std::get_if<std::string>(&row[0]);
+            if (!key) {
+                return std::nullopt;
+            }
+            values.emplace(*key, row[1]);
+        }
+        return values;
+    } catch (const SqliteError& error) {
+        if (error.damaged) {
+            return std::nullopt;
+        }
+        throw std::runtime_error(fmt::format("Cannot read {}: {}", file.string(), error.what()));
+    }
+}
+
+/// The copy is complete before it takes the old one's place.
+void KeepGoodCopy(const fs::path& folder) {
+    const fs::path draft = folder / "save.good.new";
+    try {
+        fs::remove(draft);
+        Sqlite(folder / saveName).Run("VACUUM INTO ?", {draft.string()});
+        fs::rename(draft, folder / goodCopyName);
+    } catch (const std::exception& error) {
+        Log::Warning("No copy of the save could be kept: {}", error.what());
+    }
+}
+
+void MoveAside(const fs::path& folder) {
+    fs::path aside;
+    for (int number = 1; aside.empty() || Exists(aside); ++number) {
+        aside = folder / fmt::format("save.damaged-{}.db", number);
+    }
+    for (const char* suffix : {"-journal", ""}) {
+        if (const fs::path file = (folder / saveName) += suffix; Exists(file)) {
+            fs::rename(file, fs::path(aside) += suffix);
+        }
+    }
+}
+
+}  // namespace
+
+SaveFile::SaveFile(fs::path folder) : folder(std::move(folder)) {
+    Load();
+    writer = std::thread(&SaveFile::WriteLoop, this);
+}
+
+SaveFile::~SaveFile() {
+    Wait();
+    {
+        const std::lock_guard lock(mutex);
+        closing = true;
+    }
+    changed.notify_all();
+    writer.join();
+}
+
+void SaveFile::Load() {
+    const fs::path save = folder / saveName;
+    if (const auto values = ReadValues(save)) {
+        found = Found::Sound;
+        Preferences::Load(*values);
+        KeepGoodCopy(folder);
+        return;
+    }
+    // A kill during the very first write leaves an empty file, which has lost nothing.
+    std::error_code error;
+    damagedFileInPlace = fs::file_size(save, error) > 0 && !error;
+    const auto goodCopy = ReadValues(folder / goodCopyName);
+    if (goodCopy) {
+        found = Found::Restored;
+        Preferences::Load(*goodCopy);
+        pending.values.insert(goodCopy->begin(), goodCopy->end());
+    } else if (damagedFileInPlace) {
+        found = Found::Lost;
+    }
+    pending.wipe = found != Found::Nothing;
+}
+
+void SaveFile::Commit(Preferences::Changes changes) {
+    if (changes.Empty()) {
+        return;
+    }
+    const std::lock_guard lock(mutex);
+    pending.Append(std::move(changes));
+    changed.notify_all();
+}
+
+void SaveFile::Wait() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return !writing; });
+    awaited = !pending.Empty();
+    changed.notify_all();
+    changed.wait(lock, [this] { return !awaited; });
+}
+
+void SaveFile::WriteLoop() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+        changed.wait(lock, [this] { return closing || !pending.Empty(); });
+        if (closing) {
+            return;
+        }
+        Preferences::Changes batch = std::exchange(pending, {});
+        writing = true;
+        lock.unlock();
+        const bool written = TryWrite(batch);
+        lock.lock();
+        writing = awaited = false;
+        changed.notify_all();
+        if (!written) {
+            batch.Append(std::move(pending));
+            pending = std::move(batch);
+            changed.wait_for(lock, retryDelay, [this] { return closing || awaited; });
+        }
+    }
+}
+
+bool SaveFile::TryWrite(const Preferences::Changes& changes) {
+    try {
+        Connect();
+        connection->Transaction([&] {
+            // The value has no declared type, so that it comes back as it was stored.
+            connection->Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)");
+            if (changes.wipe) {
+                connection->Run("DELETE FROM preferences");
+            }
+            for (const auto& [key, value] : changes.values) {
+                if (value) {
+                    connection->Run("REPLACE INTO preferences VALUES (?, ?)", {key, *value});
+                } else {
+                    connection->Run("DELETE FROM preferences WHERE key = ?", {key});
+                }
+            }
+        });
+        return true;
+    } catch (const std::exception& error) {
+        connection.reset();
+        if (!hasFailed.exchange(true)) {
+            Log::Warning("Cannot save in {}: {}", folder.string(), error.what());
+        }
+        return false;
+    }
+}
+
+void SaveFile::Connect() {
+    if (connection) {
+        return;
+    }
+    fs::create_directories(folder);
+    if (damagedFileInPlace) {
+        MoveAside(folder);
+        damagedFileInPlace = false;
+    }
+    connection.emplace(folder / saveName);
+}
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+#include "platform/storage/sqlite.h"
+
+#include <sqlite3.h>
+
+#include <limits>
+
+namespace platform {
+namespace {
+
+constexpr int busyTimeoutMs = 3000;
+
+int Bind(sqlite3_stmt* statement, int index, const Preferences::Value& value) {
+    if (const int* whole = std::get_if<int>(&value)) {
+        return sqlite3_bind_int(statement, index, *whole);
+    }
+    if (const float* real = std::get_if<float>(&value)) {
+        return sqlite3_bind_double(statement, index, *real);
+    }
+    const auto& text = std::get<std::string>(value);
+    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
+}
+
+Preferences::Value Column(sqlite3_stmt* statement, int index) {
+    switch (sqlite3_column_type(statement, index)) {
+        case SQLITE_INTEGER: return sqlite3_column_int(statement, index);
+        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement, index));
+        case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();  // how SQLite stores one
+        default:
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+            return std::string(text ? text : "", sqlite3_column_bytes(statement, index));
+    }
+}
+
+}  // namespace
+
+Sqlite::Sqlite(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
+    sqlite3* opened = nullptr;
+    const int code = sqlite3_open(file.c_str(), &opened);
+    connection.reset(opened);
+    Check(code);
+    sqlite3_busy_timeout(opened, busyTimeoutMs);
+}
+
+std::vector<Sqlite::Row> Sqlite::Run(const char* sql, const Row& arguments) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+    int index = 0;
+    for (const auto& argument : arguments) {
+        Check(Bind(statement, ++index, argument));
+    }
+    std::vector<Row> rows;
+    int code = SQLITE_OK;
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+        Row& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            row.push_back(Column(statement, column));
+        }
+    }
+    Check(code);
+    return rows;
+}
+
+void Sqlite::Transaction(const std::function<void()>& body) {
+    Run("BEGIN IMMEDIATE");
+    try {
+        body();
+        Run("COMMIT");
+    } catch (...) {
+        sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Sqlite::Check(int code) const {
+    if (code != SQLITE_OK && code != SQLITE_DONE) {
+        // Our statements are fixed, so a plain error means that a table is not as we made it.
+        const bool damaged =
+            code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+        throw SqliteError(sqlite3_errmsg(connection.get()), damaged);
+    }
+}
+
+}  // namespace platform
