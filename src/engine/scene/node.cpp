@@ -178,13 +178,13 @@ void Node::SetParent(const Ref<Node>& newParent, Keep keep) {
     const float angle = Angle();
     Detach();
     Attach(target);
+    for (const auto& component : components) component->OnParentChanged();
     if (keep == Keep::WorldPlace) {
         SetPosition(position, z);
         SetAngle(angle);
         const Vec2 outer = target.Scale();
         if (outer.x != 0 && outer.y != 0) SetLocalScale({scale.x / outer.x, scale.y / outer.y});
     }
-    for (const auto& component : components) component->OnParentChanged();
     SyncShown();
 }
 
@@ -252,6 +252,10 @@ void Node::SetLocalPosition(Vec2 value) {
     if (std::exchange(localPosition, value) != value) MarkMoved();
 }
 
+void Node::SetAnchorPoint(Vec2 value) {
+    if (std::exchange(anchorPoint, value) != value) MarkMoved();
+}
+
 void Node::SetLocalZ(float value) {
     if (std::exchange(localZ, value) != value) MarkMoved();
 }
@@ -268,7 +272,7 @@ void Node::SetLocalScale(Vec2 value) {
 
 void Node::SetPosition(Vec2 value) {
     if (!parent) return SetLocalPosition(value);
-    SetLocalPosition(parent->ToWorld().Inverse().Point(value));
+    SetLocalPosition(parent->ToWorld().Inverse().Point(value) - anchorPoint);
     // Rounding on the way through the parent's space must not spoil a test for arrival.
     Placed().toWorld.origin = value;
 }
@@ -296,10 +300,14 @@ void Node::MarkMoved() {
     for (const auto& child : children) child->MarkMoved();
 }
 
+Affine Node::ToParent() const {
+    return {localTurn * localScale.x, Vec2{-localTurn.y, localTurn.x} * localScale.y,
+            localPosition + anchorPoint};
+}
+
 void Node::Place() const {
     moved = false;
-    toWorld = {localTurn * localScale.x, Vec2{-localTurn.y, localTurn.x} * localScale.y,
-               localPosition};
+    toWorld = ToParent();
     worldScale = localScale;
     worldAngle = localAngle;
     worldZ = localZ;

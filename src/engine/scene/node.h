@@ -78,7 +78,11 @@ public:
     void SetLocalAngle(float value);
     void SetLocalScale(Vec2 value);
     void SetLocalScale(float value) { SetLocalScale({value, value}); }
+    /// The point of the parent that the local position counts from. Set by an interface `Box`.
+    Vec2 AnchorPoint() const { return anchorPoint; }
+    void SetAnchorPoint(Vec2 value);
 
+    Affine ToParent() const;
     const Affine& ToWorld() const { return Placed().toWorld; }
     Vec2 Position() const { return ToWorld().origin; }
     float Z() const { return Placed().worldZ; }
@@ -191,6 +195,7 @@ private:
 
     Node* parent = nullptr;
     Vec2 localPosition;
+    Vec2 anchorPoint;
     Vec2 localScale{1, 1};
     Vec2 localTurn{1, 0};  // cosine and sine of the angle, which changes less often than the place
     float localAngle = 0;
