@@ -2,6 +2,7 @@
 
 #include "engine/core/main_thread.h"
 #include "engine/input/input.h"
+#include "engine/physics/contacts.h"
 #include "engine/scene/delayed_calls.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/hook_lists.h"
@@ -27,6 +28,7 @@ void Engine::RunFrame(const std::function<void()>& draw) {
     HookLists::RunStarts();
     while (Time::NextStep()) {
         RunHook<&Component::Step>(Hook::Step);
+        Contacts::Report();
         Routines::Resume(Routines::Pass::Step);
     }
 
