@@ -5,7 +5,7 @@ find_package(yaml-cpp REQUIRED)
 find_package(box2d REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(OpenSSL REQUIRED)
-pkg_check_modules(graphics REQUIRED IMPORTED_TARGET sdl2 glesv2 pangocairo imgui stb libzstd)
+pkg_check_modules(graphics REQUIRED IMPORTED_TARGET sdl2 glesv2 pangocairo imgui stb libzstd fontconfig)
 pkg_check_modules(sound REQUIRED IMPORTED_TARGET openal sndfile)
 
 set(ENGINE_LIBRARIES yaml-cpp box2d::box2d PkgConfig::graphics PkgConfig::sound Threads::Threads)

@@ -3,6 +3,7 @@
 #include "engine/core/main_thread.h"
 #include "engine/input/input.h"
 #include "engine/physics/contacts.h"
+#include "engine/render/overlay.h"
 #include "engine/scene/delayed_calls.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/hook_lists.h"
@@ -38,6 +39,7 @@ void Engine::RunFrame(const std::function<void()>& draw) {
     RunHook<&Component::Animate>(Hook::Animate);
     RunHook<&Component::LateUpdate>(Hook::LateUpdate);
 
+    Overlay::RunTools();
     if (draw) draw();
 
     Routines::Resume(Routines::Pass::EndOfFrame);

@@ -125,6 +125,11 @@ struct Rect {
     constexpr Rect Grown(float margin) const {
         return {min - Vec2{margin, margin}, max + Vec2{margin, margin}};
     }
+    /// Of negative size when they do not overlap.
+    constexpr Rect Intersection(const Rect& other) const {
+        return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
+                {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
+    }
     constexpr Rect Including(Vec2 point) const {
         return {{std::min(min.x, point.x), std::min(min.y, point.y)},
                 {std::max(max.x, point.x), std::max(max.y, point.y)}};

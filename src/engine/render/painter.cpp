@@ -54,10 +54,14 @@ Painter::Painter(Batcher& batcher) : batcher(batcher) {}
 void Painter::Begin(const Rect& view, float pixelsPerWorldUnit) {
     batcher.Begin(view);
     screenScale = pixelsPerWorldUnit;
-    transform = {};
+    Reset({}, {}, view);
+}
+
+void Painter::Reset(const Affine& localToWorld, const Shade& shade, const Rect& clip) {
+    transform = localToWorld;
     material = {};
-    shades.assign(1, {});
-    clips.assign(1, view);
+    shades.assign(1, shade);
+    clips.assign(1, clip);
 }
 
 float Painter::PixelScale() const {
@@ -148,19 +152,12 @@ void Painter::DrawMesh(const Texture& texture, std::span<const Vertex> vertices,
     }
 }
 
-void Painter::PushShade(const Shade& shade) {
-    const Shade& outer = shades.back();
-    shades.push_back({outer.tint * shade.tint, Lerp(outer.flash, 1, shade.flash),
-                      Lerp(outer.grey, 1, shade.grey)});
-}
+void Painter::PushShade(const Shade& shade) { shades.push_back(shades.back() * shade); }
 
 void Painter::PopShade() { shades.pop_back(); }
 
 void Painter::PushClip(const Rect& area) {
-    const Rect inner = transform.Bounds(area);
-    const Rect& outer = clips.back();
-    clips.push_back({{std::max(inner.min.x, outer.min.x), std::max(inner.min.y, outer.min.y)},
-                     {std::min(inner.max.x, outer.max.x), std::min(inner.max.y, outer.max.y)}});
+    clips.push_back(clips.back().Intersection(transform.Bounds(area)));
 }
 
 void Painter::PopClip() { clips.pop_back(); }

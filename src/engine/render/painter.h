@@ -26,6 +26,10 @@ struct Shade {
     Color tint;
     float flash = 0;
     float grey = 0;
+
+    friend constexpr Shade operator*(const Shade& a, const Shade& b) {
+        return {a.tint * b.tint, Lerp(a.flash, 1, b.flash), Lerp(a.grey, 1, b.grey)};
+    }
 };
 
 /// What a drawable draws with. Coordinates are local, y up, and go through the current transform.
@@ -36,8 +40,9 @@ public:
 
     /// Starts a frame that shows `view` of the world.
     void Begin(const Rect& view, float pixelsPerWorldUnit);
+    /// Starts a drawable, with the plain material. `clip` is in the world.
+    void Reset(const Affine& localToWorld, const Shade& shade, const Rect& clip);
 
-    /// Before each drawable the renderer sets its node's transform and the plain material.
     void SetTransform(const Affine& localToWorld) { transform = localToWorld; }
     const Affine& Transform() const { return transform; }
     void SetMaterial(const Material& next) { material = next; }
@@ -67,7 +72,6 @@ public:
     void DrawMesh(const Texture& texture, std::span<const Vertex> vertices,
                   std::span<const int> indices);
 
-    /// Shades multiply.
     void PushShade(const Shade& shade);
     void PopShade();
     void PushAlpha(float alpha) { PushShade({.tint = Colors::white.WithAlpha(alpha)}); }

@@ -6,6 +6,7 @@
 
 #include "engine/core/data_folder.h"
 #include "engine/core/log.h"
+#include "engine/resources/data.h"
 
 namespace {
 
@@ -57,4 +58,10 @@ std::vector<const SpriteFrame*> SpriteFrame::FindAll(std::string_view folder) {
         found.push_back(entry->second.get());
     }
     return found;
+}
+
+void FieldTraits<const SpriteFrame*>::Read(const SpriteFrame*& value, const Data& data,
+                                           const ReadContext&) {
+    value = SpriteFrame::Find(data.Text());
+    if (!value && !data.Text().empty()) data.Fail("there is no sprite '" + data.Text() + "'");
 }

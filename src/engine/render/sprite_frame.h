@@ -42,3 +42,14 @@ struct SpriteFrame {
     SliceBorder border;
     Texture texture;
 };
+
+struct Data;
+struct ReadContext;
+template <class T>
+struct FieldTraits;
+
+/// In a template a sprite is its path.
+template <>
+struct FieldTraits<const SpriteFrame*> {
+    static void Read(const SpriteFrame*& value, const Data& data, const ReadContext&);
+};

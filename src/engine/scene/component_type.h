@@ -14,7 +14,7 @@ struct ComponentType {
     unsigned hooks;
     /// For each type asked for so far, where it lies inside this one. Lookups by interface run on
     /// every hit, and `dynamic_cast` is too slow for that.
-    std::vector<ptrdiff_t> castOffsets;
+    mutable std::vector<ptrdiff_t> castOffsets;
 
     bool Has(Hook hook) const { return hooks >> static_cast<int>(hook) & 1; }
 
@@ -23,7 +23,7 @@ struct ComponentType {
     static std::vector<const ComponentType*> All();
 
     template <class T>
-    T* Cast(Component& component) {
+    T* Cast(Component& component) const {
         static const size_t slot = castSlots++;
         if (slot >= castOffsets.size()) castOffsets.resize(slot + 1, unknown);
         ptrdiff_t& offset = castOffsets[slot];

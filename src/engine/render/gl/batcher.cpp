@@ -81,6 +81,7 @@ Batcher::Batcher() : program(LinkProgram()) {
     DescribeAttribute(1, 2, GL_FLOAT, offsetof(BatchVertex, uv));
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, color));
     DescribeAttribute(3, 2, GL_UNSIGNED_BYTE, offsetof(BatchVertex, light));
+    glClearColor(0, 0, 0, 1);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }

@@ -12,19 +12,19 @@ Framebuffer::~Framebuffer() {
     glDeleteRenderbuffers(1, &storage);
 }
 
-void Framebuffer::Bind(int newWidth, int newHeight) {
+void Framebuffer::Resize(Vec2 size) {
+    if (size == Size()) return;
+    width = RoundToInt(size.x);
+    height = RoundToInt(size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, name);
-    if (newWidth == width && newHeight == height) return;
-    width = newWidth;
-    height = newHeight;
     glBindRenderbuffer(GL_RENDERBUFFER, storage);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
 }
 
-void Framebuffer::CopyToWindow(const Rect& area) const {
+void Framebuffer::CopyTo(unsigned target, const Rect& area) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, name);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
     glClear(GL_COLOR_BUFFER_BIT);
     glBlitFramebuffer(0, 0, width, height, RoundToInt(area.min.x), RoundToInt(area.min.y),
                       RoundToInt(area.max.x), RoundToInt(area.max.y), GL_COLOR_BUFFER_BIT,

@@ -12,10 +12,11 @@ public:
     Framebuffer(const Framebuffer&) = delete;
     ~Framebuffer();
 
-    /// Makes it the target of drawing, at that size.
-    void Bind(int width, int height);
-    /// Stretches it over part of the window.
-    void CopyToWindow(const Rect& area) const;
+    unsigned Name() const { return name; }
+    Vec2 Size() const { return Vec2(width, height); }
+    void Resize(Vec2 size);
+    /// Stretches it over part of another framebuffer (0 is the window) and clears the rest.
+    void CopyTo(unsigned target, const Rect& area) const;
     /// Top row first.
     std::vector<Pixel> Read() const;
 

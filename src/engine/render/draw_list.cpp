@@ -1,0 +1,106 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/scene/guard.h"
+
+namespace {
+
+template <class T>
+T* As(Component& component) {
+    return component.Type().Cast<T>(component);
+}
+
+/// Null unless the component is live and a `T`.
+template <class T>
+T* LiveAs(const Ref<Component>& component) {
+    return component->IsLive() ? As<T>(*component) : nullptr;
+}
+
+}  // namespace
+
+void DrawList::Collect(Node& top, const Rect& view) {
+    contexts.assign(1, {.clip = view});
+    items.clear();
+    Visit(top, 0);
+    std::ranges::sort(items, [](const Item& a, const Item& b) {
+        return std::tie(a.order, b.z, a.sequence) < std::tie(b.order, a.z, b.sequence);
+    });
+    worldView = nullptr;
+    for (const Item& item : items) {
+        if (const auto* found = As<WorldView>(*item.drawable)) worldView = found;
+    }
+}
+
+void DrawList::Visit(Node& node, int outer) {
+    const int index = Enter(node, outer);
+    const Context& context = contexts[index];
+    if (context.shade.tint.a <= 0) return;
+    for (const auto& component : node.Components()) {
+        Drawable* drawable = LiveAs<Drawable>(component);
+        if (!drawable) continue;
+        const float z = context.isInRoot ? context.z : node.Z();
+        items.push_back({context.isInRoot ? context.order : drawable->order, std::isnan(z) ? 0 : z,
+                         static_cast<int>(items.size()), index, drawable});
+    }
+    for (const auto& child : node.Children()) {
+        if (child->IsShown()) Visit(*child, index);
+    }
+}
+
+/// The context inside a node: the outer one unless the node has a root or a group.
+int DrawList::Enter(Node& node, int outer) {
+    int index = outer;
+    const auto own = [&]() -> Context& {
+        if (index == outer) {
+            index = static_cast<int>(contexts.size());
+            contexts.push_back(contexts[outer]);
+        }
+        return contexts[index];
+    };
+    for (const auto& component : node.Components()) {
+        const auto* root = LiveAs<DrawRoot>(component);
+        if (!root || (contexts[outer].isInRoot && !root->SortsApart())) continue;
+        Context& context = own();
+        context = {context.shade, context.isInRoot ? contexts[0].clip : context.clip,
+                   true,          context.isInterface || root->IsInterface(),
+                   root->order,   node.Z()};
+    }
+    for (const auto& component : node.Components()) {
+        const auto* group = LiveAs<DrawGroup>(component);
+        if (!group) continue;
+        Context& context = own();
+        context.shade = context.shade * group->GroupShade();
+        if (const auto clip = group->GroupClip()) {
+            context.clip = context.clip.Intersection(node.ToWorld().Bounds(*clip));
+        }
+    }
+    return index;
+}
+
+void DrawList::Paint(Painter& painter) const {
+    for (const Item& item : items) {
+        if (item.drawable == worldView) {
+            PaintWorldView(painter, item);
+        } else if (!IsInWorldView(item)) {
+            PaintItem(painter, item, contexts[0]);
+        }
+    }
+}
+
+bool DrawList::IsInWorldView(const Item& item) const {
+    return worldView && !contexts[item.context].isInterface && item.order >= worldView->lowestOrder;
+}
+
+void DrawList::PaintWorldView(Painter& painter, const Item& viewItem) const {
+    Context around = contexts[viewItem.context];
+    around.clip = around.clip.Intersection(worldView->node->ToWorld().Bounds(worldView->Area()));
+    for (const Item& item : items) {
+        if (IsInWorldView(item)) PaintItem(painter, item, around);
+    }
+}
+
+void DrawList::PaintItem(Painter& painter, const Item& item, const Context& around) const {
+    const Context& context = contexts[item.context];
+    painter.Reset(item.drawable->node->ToWorld(), around.shade * context.shade,
+                  around.clip.Intersection(context.clip));
+    Guard(item.drawable, [&] { item.drawable->Draw(painter); });
+}

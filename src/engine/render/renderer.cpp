@@ -1,0 +1,100 @@
+#include "engine/render/renderer.h"
+
+#include <GLES3/gl3.h>
+#include <stb_image_write.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/batcher.h"
+#include "engine/render/gl/framebuffer.h"
+#include "engine/render/gl/surface.h"
+#include "engine/render/overlay.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+
+namespace {
+
+struct Graphics {
+    Graphics() = default;
+    explicit Graphics(const std::string& title) : surface(title) {}
+
+    /// Draws the screen over `area` of a framebuffer and blacks out the rest.
+    void DrawScreen(unsigned target, const Rect& area) {
+        if (Screen::ResolutionScale() < 1) {
+            const Vec2 size = area.Size() * Screen::ResolutionScale();
+            reduced.Resize({std::ceil(size.x), std::ceil(size.y)});
+            DrawScene(reduced.Name(), {{}, reduced.Size()});
+            reduced.CopyTo(target, area);
+        } else {
+            DrawScene(target, area);
+        }
+    }
+
+    void DrawScene(unsigned target, const Rect& area) {
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+        glViewport(RoundToInt(area.min.x), RoundToInt(area.min.y), RoundToInt(area.Size().x),
+                   RoundToInt(area.Size().y));
+        glClear(GL_COLOR_BUFFER_BIT);
+
+        const Rect view = Camera::View();
+        painter.Begin(view, area.Size().y / view.Size().y);
+        const Ref<Camera> camera = Camera::Main();
+        if (camera && camera->background != Colors::black)
+            painter.FillRect(view, camera->background);
+        list.Collect(Scenes::Top(), view);
+        list.Paint(painter);
+        Overlay::Paint(painter);
+        batcher.Flush();
+    }
+
+    void DrawOffScreen(float multiplier) {
+        const Rect viewport = Screen::Viewport();
+        offScreen.Resize(Screen::WindowSize() * multiplier);
+        DrawScreen(offScreen.Name(), {viewport.min * multiplier, viewport.max * multiplier});
+    }
+
+    Surface surface;
+    Batcher batcher;
+    Painter painter{batcher};
+    DrawList list;
+    Framebuffer reduced;
+    Framebuffer offScreen;
+};
+
+/// Left alone at exit, when the driver's own statics may already be gone.
+Graphics* graphics = nullptr;
+
+Graphics& Started() {
+    if (!graphics) graphics = new Graphics;
+    return *graphics;
+}
+
+}  // namespace
+
+void Snapshot::SavePng(const std::filesystem::path& file) const {
+    if (!stbi_write_png(file.c_str(), width, height, sizeof(Pixel), pixels.data(), 0)) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
+}
+
+SDL_Window& Renderer::OpenWindow(const std::string& title) {
+    Close();
+    graphics = new Graphics(title);
+    return *graphics->surface.Window();
+}
+
+void Renderer::Close() { delete std::exchange(graphics, nullptr); }
+
+void Renderer::Draw() {
+    if (Started().surface.Window()) return graphics->DrawScreen(0, Screen::Viewport());
+    graphics->DrawOffScreen(1);
+    glFinish();
+}
+
+Snapshot Renderer::Capture(int sizeMultiplier) {
+    Started().DrawOffScreen(static_cast<float>(std::max(1, sizeMultiplier)));
+    const Vec2 size = graphics->offScreen.Size();
+    return {RoundToInt(size.x), RoundToInt(size.y), graphics->offScreen.Read()};
+}
+
+int Renderer::DrawCalls() { return graphics ? graphics->batcher.DrawCalls() : 0; }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/render/texture.h"
+
+struct SDL_Window;
+
+/// The window's picture, black bars included.
+struct Snapshot {
+    /// From the top left.
+    Pixel At(int x, int y) const { return pixels.at(y * width + x); }
+    /// Throws when the file cannot be written.
+    void SavePng(const std::filesystem::path& file) const;
+
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+};
+
+/// Draws the scene. Nothing touches OpenGL before the first call here, and without `OpenWindow`
+/// no display is needed.
+namespace Renderer {
+
+/// Before anything is drawn. Throws a line for the player without a display or OpenGL ES 3.
+SDL_Window& OpenWindow(const std::string& title);
+/// Lets go of OpenGL and the window.
+void Close();
+
+/// Draws the scene as it stands: for the window to show, or else off screen and to the last pixel.
+void Draw();
+/// Draws the scene as it stands, at a multiple of the window's size.
+Snapshot Capture(int sizeMultiplier = 1);
+/// Of the last picture.
+int DrawCalls();
+
+}  // namespace Renderer
