@@ -1,0 +1,85 @@
+#include "engine/audio/audio.h"
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/voice.h"
+#include "engine/core/log.h"
+
+namespace {
+
+std::shared_ptr<AudioDevice> device;
+std::function<void(const AudioClip&)> clipObserver;
+bool allPaused = false;
+
+/// Never destroyed, since sources in other statics leave it as the process ends.
+std::vector<AudioSource*>& AllSources() {
+    static auto* sources = new std::vector<AudioSource*>;
+    return *sources;
+}
+
+}  // namespace
+
+void Audio::OpenDevice() {
+    device = AudioDevice::OpenSoundCard();
+    if (!device) Log::Warning("No sound device: playing on in silence.");
+}
+
+void Audio::OpenLoopback() { device = AudioDevice::OpenLoopback(); }
+
+std::vector<float> Audio::Mix(float seconds) {
+    std::vector<float> stereo(2 * std::lround(seconds * sampleRate));
+    if (device) device->Mix(stereo);
+    return stereo;
+}
+
+bool Audio::IsPaused() { return allPaused; }
+
+void Audio::SetPaused(bool paused) { allPaused = paused; }
+
+void Audio::SetSuspended(bool suspended) {
+    if (device) device->SetSuspended(suspended);
+}
+
+void Audio::Observe(std::function<void(const AudioClip&)> observer) {
+    clipObserver = std::move(observer);
+}
+
+void Audio::Update(float seconds) {
+    for (AudioSource* source : AllSources()) source->Advance(seconds);
+}
+
+AudioSource::AudioSource() { AllSources().push_back(this); }
+
+AudioSource::~AudioSource() { std::erase(AllSources(), this); }
+
+void AudioSource::Play() {
+    Stop();
+    if (!clip) return;
+    playing = true;
+    if (device) voice = std::make_unique<Voice>(device, *clip);
+    if (clipObserver) clipObserver(*clip);
+}
+
+void AudioSource::Stop() {
+    playing = false;
+    position = 0;
+    voice.reset();
+}
+
+void AudioSource::SetClip(const AudioClip* newClip) {
+    Stop();
+    clip = newClip;
+}
+
+void AudioSource::Advance(float seconds) {
+    if (!playing) return;
+    if (position >= clip->Length()) {
+        Stop();
+        return;
+    }
+    const bool held = allPaused && !ignoresPause;
+    if (voice) voice->Follow(*this, held);
+    if (held) return;
+    position += seconds * pitch;
+    if (loop) position = std::fmod(position, clip->Length());
+}

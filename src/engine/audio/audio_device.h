@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <unordered_map>
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+class AudioClip;
+class SoundFile;
+
+/// An open OpenAL output. Voices share it, so that it closes only after the last of them.
+class AudioDevice {
+public:
+    /// Both answer null when there is no such output.
+    static std::shared_ptr<AudioDevice> OpenSoundCard();
+    static std::shared_ptr<AudioDevice> OpenLoopback();
+
+    AudioDevice(ALCdevice* device, ALCcontext* context) : device(device), context(context) {}
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    void SetSuspended(bool suspended);
+    /// Only for a loopback device.
+    void Mix(std::span<float> stereo);
+
+    /// The whole clip, decoded at first use and kept.
+    ALuint BufferOf(const AudioClip& clip);
+
+private:
+    ALCdevice* device;
+    ALCcontext* context;
+    std::unordered_map<const AudioClip*, ALuint> buffers;
+};
+
+/// Decodes up to `frames` more of `file` into `buffer`; false when the file is at its end.
+bool FillBuffer(ALuint buffer, SoundFile& file, int frames);
