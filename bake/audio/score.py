@@ -9,7 +9,8 @@ SOUND_FONT = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3"
 PEAK = -3
 STEPS = 16  # in a bar
 DRUM_CHANNEL = 10
-SQUEEZE = "gain -n -9 compand 0.004,0.2 6:-70,-70,-26,-26,0,-13 0 -20".split()
+# Evens out the peaks, so that sparse and dense pieces end up about equally loud.
+SQUEEZE = "gain -n -3 compand 0.001,0.12 6:-70,-70,-22,-22,0,-15 0 -15 0.004".split()
 
 NOTES = "=C ^C =D ^D =E =F ^F =G ^G =A ^A =B".split()
 CHORD = re.compile(r'"([A-G])([#b]?)(\w*)"')

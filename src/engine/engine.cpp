@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/main_thread.h"
 #include "engine/input/input.h"
 #include "engine/physics/contacts.h"
@@ -40,6 +41,7 @@ void Engine::RunFrame(const std::function<void()>& draw) {
     RunHook<&Component::LateUpdate>(Hook::LateUpdate);
 
     Overlay::RunTools();
+    Audio::Update(Time::realDelta);
     if (draw) draw();
 
     Routines::Resume(Routines::Pass::EndOfFrame);
@@ -47,6 +49,7 @@ void Engine::RunFrame(const std::function<void()>& draw) {
 }
 
 void Engine::NotifyPause(bool paused) {
+    Audio::SetSuspended(paused);
     if (paused) {
         HookLists::Run(Hook::Pause, [](Component& component) { component.OnPause(true); });
     } else {

@@ -28,10 +28,14 @@ void SetPause(bool pause);
 /// Safe to call for every bullet: repeats of one clip are thinned out. `None` plays nothing.
 void PlayOneShot(TypeAudioSource type, AllClipName clipName, float volumeScale = 1);
 
+/// A one-shot that is heard during a pause too, where the pause menu's clicks would else pile up.
+void PlayButtonSound(AllClipName clipName);
+
 /// Cross-fades to a looping piece and answers its length in seconds. `None` fades out.
 float PlayMusic(AllClipName clipName);
 
-/// An empty source for the caller to keep. It falls silent when the caller lets go of it.
+/// An empty source for the caller to keep. It takes each new sound volume at once, and falls
+/// silent when the caller lets go of it.
 std::shared_ptr<AudioSource> GetAudioSource(TypeAudioSource type);
 /// The same, loaded with a clip at the sound volume but not yet playing.
 std::shared_ptr<AudioSource> GetAudioSource(TypeAudioSource type, AllClipName clipName, bool loop);

@@ -1,5 +1,7 @@
 #include "engine/audio/audio.h"
 
+#include <cstdlib>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/voice.h"
@@ -7,7 +9,7 @@
 
 namespace {
 
-std::shared_ptr<AudioDevice> device;
+std::unique_ptr<AudioDevice> device;
 std::function<void(const AudioClip&)> clipObserver;
 bool allPaused = false;
 
@@ -17,14 +19,24 @@ std::vector<AudioSource*>& AllSources() {
     return *sources;
 }
 
+void CloseDevice() {
+    for (AudioSource* source : AllSources()) source->Stop();
+    device.reset();
+}
+
+void Use(std::unique_ptr<AudioDevice> opened) {
+    device = std::move(opened);
+    std::atexit(CloseDevice);
+}
+
 }  // namespace
 
 void Audio::OpenDevice() {
-    device = AudioDevice::OpenSoundCard();
+    Use(AudioDevice::OpenSoundCard());
     if (!device) Log::Warning("No sound device: playing on in silence.");
 }
 
-void Audio::OpenLoopback() { device = AudioDevice::OpenLoopback(); }
+void Audio::OpenLoopback() { Use(AudioDevice::OpenLoopback()); }
 
 std::vector<float> Audio::Mix(float seconds) {
     std::vector<float> stereo(2 * std::lround(seconds * sampleRate));
@@ -56,7 +68,7 @@ void AudioSource::Play() {
     Stop();
     if (!clip) return;
     playing = true;
-    if (device) voice = std::make_unique<Voice>(device, *clip);
+    if (device) voice = std::make_unique<Voice>(*device, *clip);
     if (clipObserver) clipObserver(*clip);
 }
 

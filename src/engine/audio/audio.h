@@ -5,7 +5,8 @@
 
 class AudioClip;
 
-/// The sound output. Until one is opened, sources run just the same, in silence.
+/// The sound output. One can be opened for the process; until then sources run just the same, in
+/// silence.
 namespace Audio {
 
 constexpr int sampleRate = 44100;

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::shared_ptr<AudioDevice> Start(ALCdevice* device, std::vector<ALCint> attributes) {
+std::unique_ptr<AudioDevice> Start(ALCdevice* device, std::vector<ALCint> attributes) {
     if (!device) return nullptr;
     // The limiter turns a heavy fight down instead of letting it clip. Nothing is placed in
     // space, so the filters that imitate a head would only dull the sound.
@@ -21,16 +21,16 @@ std::shared_ptr<AudioDevice> Start(ALCdevice* device, std::vector<ALCint> attrib
         return nullptr;
     }
     alcMakeContextCurrent(context);
-    return std::make_shared<AudioDevice>(device, context);
+    return std::make_unique<AudioDevice>(device, context);
 }
 
 }  // namespace
 
-std::shared_ptr<AudioDevice> AudioDevice::OpenSoundCard() {
+std::unique_ptr<AudioDevice> AudioDevice::OpenSoundCard() {
     return Start(alcOpenDevice(nullptr), {});
 }
 
-std::shared_ptr<AudioDevice> AudioDevice::OpenLoopback() {
+std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
     return Start(alcLoopbackOpenDeviceSOFT(nullptr),
                  {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
 }

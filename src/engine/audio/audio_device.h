@@ -10,12 +10,12 @@
 class AudioClip;
 class SoundFile;
 
-/// An open OpenAL output. Voices share it, so that it closes only after the last of them.
+/// An open OpenAL output. It must outlast its voices.
 class AudioDevice {
 public:
     /// Both answer null when there is no such output.
-    static std::shared_ptr<AudioDevice> OpenSoundCard();
-    static std::shared_ptr<AudioDevice> OpenLoopback();
+    static std::unique_ptr<AudioDevice> OpenSoundCard();
+    static std::unique_ptr<AudioDevice> OpenLoopback();
 
     AudioDevice(ALCdevice* device, ALCcontext* context) : device(device), context(context) {}
     ~AudioDevice();

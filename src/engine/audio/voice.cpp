@@ -20,13 +20,12 @@ ALint Read(ALuint source, ALenum property) {
 
 }  // namespace
 
-Voice::Voice(std::shared_ptr<AudioDevice> output, const AudioClip& clip)
-    : device(std::move(output)) {
+Voice::Voice(AudioDevice& device, const AudioClip& clip) {
     alGenSources(1, &id);
     if (!id) return;
     alSourcei(id, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     if (clip.Length() <= longestKeptInMemory) {
-        alSourcei(id, AL_BUFFER, static_cast<ALint>(device->BufferOf(clip)));
+        alSourcei(id, AL_BUFFER, static_cast<ALint>(device.BufferOf(clip)));
         return;
     }
     stream.emplace(clip.Path());

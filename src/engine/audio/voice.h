@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -13,7 +12,7 @@ class AudioSource;
 /// One playing of a clip on the device. Long clips are decoded bit by bit as they play.
 class Voice {
 public:
-    Voice(std::shared_ptr<AudioDevice> output, const AudioClip& clip);
+    Voice(AudioDevice& device, const AudioClip& clip);
     ~Voice();
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;
@@ -25,7 +24,6 @@ private:
     /// Answers whether anything is left to play.
     bool FeedStream(bool loop);
 
-    std::shared_ptr<AudioDevice> device;
     ALuint id = 0;  // 0 when the device has no voice left: this playing is then silent
     std::optional<SoundFile> stream;
     std::array<ALuint, 16> streamBuffers{};
