@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/json_parse.h"
+#include "app/singleton.h"
+#include "platform/online/database.h"
+
+/// Reads and writes the online database. Each call answers once, in a later frame, or at once
+/// when the device is offline; nothing is tried again. Callbacks may be empty.
+class FirebaseDatabaseManager : public Singleton<FirebaseDatabaseManager> {
+public:
+    /// Null when the read failed. An empty place gives a snapshot that does not exist.
+    using OnRead = std::function<void(const platform::Snapshot*)>;
+    using OnWritten = std::function<void(bool stored)>;
+    using Listener = platform::DatabaseReference::Listener;
+
+    static bool CanActive();
+    static platform::DatabaseReference Query(const std::string& path);
+
+    static void DownloadDatabase(const std::string& path, OnRead onComplete);
+    /// The children with the highest `property`, lowest first.
+    static void DownloadDatabaseQueryRank(const std::string& path, const std::string& property,
+                                          int limited, OnRead onComplete);
+    /// The neighbours from an entry upwards, and from an entry downwards.
+    static void DownloadDatabaseQueryRankStartAt(const std::string& path, double score,
+                                                 const std::string& key,
+                                                 const std::string& property, int limited,
+                                                 OnRead onComplete);
+    static void DownloadDatabaseQueryRankEndAt(const std::string& path, double score,
+                                               const std::string& key, const std::string& property,
+                                               int limited, OnRead onComplete);
+
+    static void UploadDatabase(const std::string& path, const std::string& jsonValue,
+                               OnWritten onComplete = {});
+    /// For any record that `JsonParse` can write.
+    template <class Record>
+    static void UploadDatabaseObj(const std::string& path, const Record& obj,
+                                  OnWritten onComplete = {}) {
+        UploadDatabase(path, JsonParse::ToJson(obj), std::move(onComplete));
+    }
+    static void DeleteDatabase(const std::string& path, OnWritten onComplete = {});
+
+    /// These answer the id by which the listener is removed.
+    static int AddEventOnChangeValue(const std::string& path, Listener handler);
+    static int AddEventOnChangeChild(const std::string& path, Listener handler);
+    static void RemoveEventOnChange(int id);
+
+    void Wake() override;
+
+private:
+    static void Download(const platform::DatabaseReference& query, OnRead onComplete);
+    static void Begin(Routine call);
+};
