@@ -1,0 +1,98 @@
+#include "data/balance/data_balance_play.h"
+
+#include <algorithm>
+
+#include "app/prefs/player_preferences.h"
+#include "data/balance/data_balance_equipment.h"
+#include "data/balance/data_balance_sale_packs.h"
+#include "data/home_notices.h"
+#include "data/save/data_save_play.h"
+#include "data/save/data_save_tutorial.h"
+#include "engine/core/log.h"
+
+namespace DataBalancePlay {
+
+namespace {
+
+constexpr int chapterUnlockStars[] = {0, 10, 30, 80, 120, 200, 300, 450, 600};
+
+int StarsOf(int stage, int level) {
+    return static_cast<int>(
+        std::ranges::count(DataSavePlay::GetStageStarNumber(stage, level), true));
+}
+
+void OpenStage(int stage) {
+    HomeNotices::IsNextStage = true;
+    DataSavePlay::StageTarget.Set(stage);
+    DataBalanceShopBoxes::CheckActiveSalePack();
+}
+
+}  // namespace
+
+void CheckAndUnlockNewStage() {
+    const int next = SaturatedSum(DataSavePlay::StageTarget(), 1);
+    if (next % stagesPerChapter == 0) return;
+    OpenStage(next);
+    PlayerPreferences::Save();
+}
+
+void UnlockNewChapter() {
+    const int oldTarget = DataSavePlay::StageTarget();
+    const int chapter = DataSavePlay::ChapterUnlocked() + 1;
+    DataSavePlay::ChapterUnlocked.Set(chapter);
+    if (oldTarget < chapter * stagesPerChapter) OpenStage(chapter * stagesPerChapter);
+    DataBalanceEquipment::TryAutoUnlockFreeSquadron(1);
+    DataSaveTutorial::SetOffGiftBoxFx(oldTarget);
+    DataSaveTutorial::SetOffSlideChapterFx(oldTarget);
+    PlayerPreferences::Save();
+}
+
+void RepairProgress() {
+    const int target = DataSavePlay::StageTarget();
+    const int chapter = DataSavePlay::ChapterUnlocked();
+    if (const int reached = target / stagesPerChapter; chapter < reached) {
+        Log::Warning("[RepairProgress] ChapterUnlocked {} -> {}", chapter, reached);
+        DataSavePlay::ChapterUnlocked.Set(reached);
+    }
+    if (const int first = Saturated(int64_t{DataSavePlay::ChapterUnlocked()} * stagesPerChapter);
+        target < first) {
+        Log::Warning("[RepairProgress] StageTarget {} -> {}", target, first);
+        DataSavePlay::StageTarget.Set(first);
+    }
+}
+
+bool IsCanUnlockChapter(int chapter) {
+    return chapter - 1 == DataSavePlay::ChapterUnlocked() &&
+           GetTotalPlayStar() >= GetChapterUnlockStarCount(chapter) &&
+           IsStageCompleted(std::max(chapter * stagesPerChapter - 1, 0));
+}
+
+int GetChapterUnlockStarCount(int chapter) {
+    const bool isListed = chapter >= 0 && chapter < std::ssize(chapterUnlockStars);
+    return isListed ? chapterUnlockStars[chapter] : chapter * GetChapterMaxStar();
+}
+
+int GetTotalPlayStar() {
+    const int lastChapter = std::min(DataSavePlay::ChapterUnlocked(), NumberChapter - 1);
+    int stars = 0;
+    for (int chapter = 0; chapter <= lastChapter; ++chapter) stars += GetChapterPlayStar(chapter);
+    return stars;
+}
+
+int GetChapterPlayStar(int chapter) {
+    int stars = 0;
+    for (int stage = 0; stage < stagesPerChapter; ++stage) {
+        for (int level = 0; level < NumberLevel; ++level) {
+            stars += StarsOf(chapter * stagesPerChapter + stage, level);
+        }
+    }
+    return stars;
+}
+
+bool IsStageCompleted(int stage) { return StarsOf(stage, 0) > 0; }
+
+std::vector<Gift> GetChapterGift(int chapter) {
+    return {{GiftType::Ruby, chapter * 500}, {GiftType::Gold, chapter * 100000}};
+}
+
+}  // namespace DataBalancePlay

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <compare>
+#include <deque>
+#include <set>
+
+enum class TypeSale {
+    UnlockArena,
+    UnlockBattlePass,
+    FirstPurchase,
+    SaleZone,
+    SaleCombo,
+    SaleFuselage,
+    SaleEquipment,
+    UnlockChallenge,
+};
+
+/// An offer or notice that waits for its popup.
+struct DataSalePack {
+    int id = -1;  // a combo pack's stage; -1 for the kinds that have no id
+    TypeSale typeSale = TypeSale::SaleZone;
+
+    friend auto operator<=>(const DataSalePack&, const DataSalePack&) = default;
+};
+
+/// News that the campaign leaves for the home board, which may be a scene away.
+struct HomeNotices {
+    /// A stage has just been unlocked, so the map should move on to it.
+    static inline bool IsNextStage = false;
+    static inline std::deque<DataSalePack> AllSalePacks;
+    /// An offer pops up once a launch.
+    static inline std::set<DataSalePack> shownSalePacksThisSession;
+
+    static void EnqueueSalePackShowAgain(DataSalePack pack) {
+        shownSalePacksThisSession.erase(pack);
+        AllSalePacks.push_back(pack);
+    }
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <functional>
+
+/// Every buy button of a real-money offer goes through here, so this is the one place where a
+/// store would take the payment. There is none: `grant` runs at once and the player counts as
+/// having paid.
+void BuyRealMoneyOffer(const std::function<void()>& grant);

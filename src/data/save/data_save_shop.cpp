@@ -1,0 +1,49 @@
+#include "data/save/data_save_shop.h"
+
+#include <algorithm>
+
+#include "data/dev_settings.h"
+
+namespace DataSaveShop {
+
+namespace {
+
+constexpr Saved<int> openCounts[] = {
+    {"COUNT_OPEN_BOX_NORMAL"}, {"COUNT_OPEN_BOX_RACEX1"}, {"COUNT_OPEN_BOX_RACEX10"}};
+
+double SecondsShown(const SaleStart& start, int idBundle) {
+    const double seconds = MyLibrary::GetTotalSecondsTravelTime(start.Key(idBundle));
+    return DevSettings::ShowAllPacks() ? std::max(seconds, 0.0) : seconds;
+}
+
+}  // namespace
+
+int GetCountTimeOpenBox(TypeBoxEquipment type) { return openCounts[static_cast<int>(type)](); }
+
+void SetCountTimeOpenBox(TypeBoxEquipment type, int count) {
+    openCounts[static_cast<int>(type)].Set(count);
+}
+
+void ActiveSaleComboBundle(int idBundle) { SaleComboStart.Set(idBundle, MyLibrary::NowText()); }
+
+void ActiveSaleFuselageBundle(int idBundle) {
+    SaleFuselageStart.Set(idBundle, MyLibrary::NowText());
+}
+
+void ActiveSaleEquipmentBundle(int idBundle) {
+    SaleEquipmentStart.Set(idBundle, MyLibrary::NowText());
+}
+
+double GetSaleComboBundleTimeRaw(int idBundle) {
+    return MyLibrary::GetTotalSecondsTravelTime(SaleComboStart.Key(idBundle));
+}
+
+double GetSaleComboBundleTime(int idBundle) { return SecondsShown(SaleComboStart, idBundle); }
+
+double GetSaleFuselageBundleTime(int idBundle) { return SecondsShown(SaleFuselageStart, idBundle); }
+
+double GetSaleEquipmentBundleTime(int idBundle) {
+    return SecondsShown(SaleEquipmentStart, idBundle);
+}
+
+}  // namespace DataSaveShop
