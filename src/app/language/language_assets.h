@@ -9,7 +9,7 @@
 
 namespace language {
 
-/// The texts of one language, as the build bakes them from assets/texts.
+/// The texts of one language, as the build bakes them from assets/texts. None is empty.
 struct LanguageAssets {
     std::vector<std::string> listKey;  // sorted
     std::vector<std::string> listValue;

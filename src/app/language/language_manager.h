@@ -5,7 +5,19 @@
 
 #include "app/language/language.h"
 
+template <class... Args>
+class Signal;
+
 namespace language::LanguageManager {
+
+inline constexpr Language defaultLanguage = Language::English;
+
+/// The stored language, or else the device's. Arabic reads as English: it lasts only until the
+/// game is closed.
+Language GetLanguage();
+/// Shows the language's texts, tells the listeners, and only then stores the choice.
+void SetLanguage(Language value);
+Signal<>& OnChangeLanguage();
 
 /// The text of `key` in the current language, else in English, else the key itself.
 std::string GetText(std::string_view key);

@@ -4,8 +4,8 @@
 
 namespace Fonts {
 
-/// A tag such as "ja" or "zh-cn". It picks the regional forms of Han characters and how Thai
-/// breaks into words, in text shaped from now on.
+/// A tag such as "ja" or "zh-cn". It picks the regional forms of Han characters in text
+/// shaped from now on.
 void SetLanguage(const std::string& tag);
 
 }  // namespace Fonts

@@ -178,8 +178,9 @@ TextLayout TextLayout::Shape(const RichText& text, const Options& options) {
     PangoLayout* pango = FontStore::Get().Layout();
     pango_layout_set_text(pango, text.characters.data(), static_cast<int>(text.characters.size()));
     SetAttributes(pango, text, options.letterSpacing);
-    pango_layout_set_width(
-        pango, options.wrapWidth < widestWrap ? ToPango(std::max(options.wrapWidth, 0.f)) : -1);
+    // Pango counts the spacing at the ends of a line when it wraps, and trims it afterwards.
+    const float width = std::max(options.wrapWidth + options.letterSpacing, 0.f);
+    pango_layout_set_width(pango, width < widestWrap ? ToPango(width) : -1);
     pango_layout_set_wrap(pango, options.breaksWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
     return LineReader(text, options).Read(pango);
 }

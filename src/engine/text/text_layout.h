@@ -24,8 +24,6 @@ struct TextLayout {
         TextAlign align = TextAlign::Left;
         float letterSpacing = 0;
         float lineSpacing = 1;
-
-        friend bool operator==(const Options&, const Options&) = default;
     };
 
     /// A shape of a font, an inline sprite or, with neither, a blank.

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/render/drawable.h"
+#include "engine/text/draw_text.h"
+#include "engine/text/text_layout.h"
+#include "engine/ui/box.h"
+
+enum class TextVAlign { Top, Middle, Bottom };
+
+/// Rich text (see `RichText`) in its node's box or, without one, round its node. Text too long for
+/// its room wraps, then shrinks. Measures are pixels, in the world too.
+///
+/// Nothing is shaped until it is drawn or measured, and then only after a change.
+class Label : public Drawable, public BoxContent {
+public:
+    void Describe(Fields& fields) override;
+    void OnFieldAnimated() override;
+    void Draw(Painter& painter) override;
+
+    const std::string& Text() const { return text; }
+    void SetText(std::string value);
+    float FontSize() const { return size; }
+    void SetFontSize(float value);
+    /// How far the text may shrink; by default to half. At the font size it never does.
+    void SetMinFontSize(float value);
+    void SetAlign(TextAlign value);
+    /// Off for what a player wrote, so that tags in it show as they stand.
+    void SetRich(bool value);
+
+    /// At full size, with no line broken.
+    float NaturalWidth() override;
+    /// At full size.
+    float NaturalHeight(float width) override;
+
+    /// Without tags; a sprite counts as one.
+    int CharacterCount();
+    /// The text as a reader sees it: no tags and no sprites.
+    std::string Words();
+    /// Too large for its room even at the smallest size.
+    bool Overflows() { return Fitted().overflows; }
+    /// The font size after shrinking.
+    float ShownFontSize() { return size * Fitted().scale; }
+    /// What the letters cover, in the node's space.
+    Rect TextBounds();
+    /// Where a caret after that many characters stands, in the node's space.
+    Rect CaretBounds(int characters);
+
+    Color color;
+    Color edgeColor = TextInk().edgeColor;
+    /// The width of the dark edge, in font sizes.
+    float edge = TextInk().edge;
+    /// For typing a text out without its lines jumping; negative shows all.
+    int visibleCharacters = -1;
+    /// Drawn after that many characters.
+    std::optional<int> caret;
+
+private:
+    void Invalidate();
+    const RichText& Parsed();
+    const FittedText& Fitted();
+    TextLayout::Options Options() const;
+    /// Local units to a pixel.
+    float Unit() const;
+    Rect Area() const;
+
+    std::string text;
+    float size = 40;
+    std::optional<float> minSize;
+    TextAlign align = TextAlign::Center;
+    TextVAlign valign = TextVAlign::Middle;
+    bool wrap = true;
+    bool rich = true;
+    float spacing = 0;  // between letters
+    float lineSpacing = 1;
+    /// The room of a label without a box, and the most that an `auto` box grows to; 0 is no limit.
+    Vec2 room;
+
+    std::optional<RichText> parsed;
+    float parsedSize = 0;
+    std::optional<FittedText> fitted;
+    Vec2 fittedRoom;
+};

@@ -1,0 +1,41 @@
+#include "engine/text/label.h"
+
+#include "support/scene_test.h"
+
+using LabelTest = SceneTest;
+
+TEST_F(LabelTest, AnAutoBoxFollowsTheTextAndNeverShrinksIt) {
+    const auto node = Build("{Box: {size: auto}, Label: {text: Gold, spacing: 3}}");
+    const auto label = node->Get<Label>();
+    const float narrow = node->Get<Box>()->Size().x;
+
+    label->SetText("Gold for <size=60>every</size> pilot");
+    EXPECT_GT(node->Get<Box>()->Size().x, narrow * 3);
+    EXPECT_NEAR(node->Get<Box>()->Size().y, 60 * 1.2f, 0.1f);
+    EXPECT_EQ(label->ShownFontSize(), 40);
+
+    node->Get<Box>()->SetWidth(narrow * 2);
+    EXPECT_GT(node->Get<Box>()->Size().y, 100);
+    EXPECT_EQ(label->ShownFontSize(), 40);
+}
+
+TEST_F(LabelTest, RefitsWhenItsBoxChanges) {
+    const auto node = Build("{Box: {size: [400, 50]}, Label: {text: Einstellungen, align: Right}}");
+    const auto label = node->Get<Label>();
+    EXPECT_NEAR(label->TextBounds().max.x, 200, 0.01f);
+
+    node->Get<Box>()->SetWidth(200);
+    EXPECT_NEAR(label->TextBounds().Size().x, 200, 1);
+    EXPECT_FALSE(label->Overflows());
+
+    label->SetMinFontSize(40);
+    EXPECT_TRUE(label->Overflows());
+}
+
+TEST_F(LabelTest, InTheWorldAHundredPixelsAreAUnit) {
+    const auto label = Build("Label: {text: '<sprite name=gold_icon>25', size: 100}")->Get<Label>();
+    EXPECT_NEAR(label->TextBounds().Size().y, 1.2f, 0.01f);
+    EXPECT_NEAR_POINT(label->TextBounds().Center(), {0, 0});
+    EXPECT_EQ(label->CharacterCount(), 3);
+    EXPECT_EQ(label->Words(), "25");
+}
