@@ -3,9 +3,9 @@
 REGISTER_COMPONENT(Sprite);
 
 void Sprite::Describe(Fields& fields) {
-    Drawable::Describe(fields);
     fields("sprite", sprite)("color", color)("alpha", color.a)("flipX", flipX)("flipY", flipY);
     fields("size", size)("mode", mode);
+    Drawable::Describe(fields);
     material.Describe(fields);
 }
 

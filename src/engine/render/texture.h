@@ -42,11 +42,11 @@ public:
     int Height() const { return height; }
     /// Replaces `area` with `rows`, top row first. Not for baked textures.
     void Write(PixelRect area, std::span<const Pixel> rows);
+    /// The pixels of a baked texture, top row first.
+    std::vector<Pixel> ReadBaked() const;
 
 private:
     friend class Atlas;
-
-    std::vector<Pixel> ReadBaked() const;
 
     int width;
     int height;

@@ -10,6 +10,7 @@
 #include "engine/input/raw_input.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_frame.h"
 #include "engine/window/window_input.h"
 
 namespace {
@@ -32,6 +33,23 @@ Window::Window(const std::string& title) : window(Renderer::OpenWindow(title)) {
 }
 
 Window::~Window() { Renderer::Close(); }
+
+void Window::SetIcon(std::string_view spritePath) {
+    const SpriteFrame* sprite = SpriteFrame::Find(spritePath);
+    if (!sprite) return;
+    std::vector<Pixel> pixels = sprite->texture.ReadBaked();
+    const int width = sprite->texture.Width();
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels.data(), width, sprite->texture.Height(), 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(&window, icon);
+    SDL_FreeSurface(icon);
+}
+
+std::string Window::ClipboardText() {
+    return std::unique_ptr<char, decltype(&SDL_free)>(SDL_GetClipboardText(), SDL_free).get();
+}
+
+void Window::SetClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
 
 void Window::Run(const Game& game) {
     while (!Engine::IsQuitRequested()) {

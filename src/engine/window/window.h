@@ -23,6 +23,11 @@ public:
     Window(const Window&) = delete;
     ~Window();
 
+    /// From a sprite, if there is one of that path.
+    void SetIcon(std::string_view spritePath);
+    static std::string ClipboardText();
+    static void SetClipboardText(const std::string& text);
+
     /// Until the window is closed or the game asks to quit.
     void Run(const Game& game);
 

@@ -12,10 +12,12 @@ namespace {
 constexpr float usableShare = 0.94f;
 
 bool HasDisplay() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const bool isChosen = SDL_getenv("SDL_VIDEODRIVER");
+    const bool isNamed = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+    if (!(isChosen || isNamed) || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     // Finding no display, SDL falls back by itself on drivers that show nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+    return isChosen || (driver != "offscreen" && driver != "dummy");
 }
 
 void ShrinkToDesktop() {

@@ -1,0 +1,187 @@
+#include "engine/render/renderer.h"
+
+#include "engine/input/raw_input.h"
+#include "engine/render/camera.h"
+#include "engine/render/overlay.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "support/scene_test.h"
+
+namespace {
+
+class RendererTest : public SceneTest {
+protected:
+    ~RendererTest() override { Renderer::Close(); }
+
+    /// The colours at points of the world, each channel rounded to 0, 8 (half) or f.
+    static std::string ColorsAt(const std::vector<Vec2>& points) {
+        const Snapshot snapshot = Renderer::Capture();
+        const auto digit = [](int value) { return value < 64 ? '0' : (value < 192 ? '8' : 'f'); };
+        std::string colors;
+        for (const Vec2 point : points) {
+            const Vec2 at = Screen::ToWindow(Camera::WorldToScreen(point));
+            const Pixel pixel = snapshot.At(FloorToInt(at.x), FloorToInt(at.y));
+            colors += {' ', digit(pixel.r), digit(pixel.g), digit(pixel.b)};
+        }
+        return colors.substr(1);
+    }
+
+    /// Top left, top right, bottom left and bottom right of the unit square round the origin.
+    static std::string Quarters() {
+        return ColorsAt({{-0.3f, 0.3f}, {0.3f, 0.3f}, {-0.3f, -0.3f}, {0.3f, -0.3f}});
+    }
+
+    static std::string Square(std::string_view color, std::string_view more = "") {
+        return fmt::format("Sprite: {{sprite: ui/white, size: 1, color: '#{}', {}}}", color, more);
+    }
+};
+
+class Board : public DrawRoot, public DrawGroup {
+public:
+    bool IsInterface() const override { return true; }
+    bool SortsApart() const override { return true; }
+    std::optional<Rect> GroupClip() const override { return clip; }
+
+    std::optional<Rect> clip;
+};
+
+class Poster : public Drawable {
+public:
+    void Draw(Painter& painter) override {
+        painter.DrawPart(texture, {0, 0, 8, 8}, Rect::Around({}, {1, 1}));
+    }
+    void Fill(Pixel pixel) { texture.Write({0, 0, 16, 16}, std::vector(16 * 16, pixel)); }
+
+    Texture texture{Texture::maxSide, Texture::maxSide};
+};
+
+class Cheats : public DeveloperTool {
+public:
+    void DrawOverlay() override {
+        Overlay::BeginBox({10, 10}, {100, 60}, 2);
+        Overlay::Toggle("Immortal", immortal);
+        Overlay::EndBox();
+    }
+
+    bool immortal = false;
+};
+
+REGISTER_COMPONENT(Board);
+
+TEST_F(RendererTest, EveryLookOfASpriteIsDrawn) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "f00 0f0 00f fff"},
+        {"flipX: true", "0f0 f00 fff 00f"},
+        {"flipY: true", "00f fff f00 0f0"},
+        {"color: '#ff00ff'", "f00 000 00f f0f"},
+        {"alpha: 0.5", "808 088 00f 88f"},
+        {"additive: true", "f0f 0ff 00f fff"},
+        {"flash: 0.5", "f88 8f8 88f fff"},
+        {"grey: 1", "888 888 000 fff"},
+        {"shine: 0.2", "f88 0f0 00f fff"},
+        {"uvOffset: [0.5, 0]", "0f0 f00 fff 00f"},
+        {"uvOffset: [0, -7.5]", "00f fff f00 0f0"},
+        {"uvTiling: [0.5, 1]", "f00 f00 00f 00f"},
+        {"fill: 0.5", "f00 00f 00f 00f"},
+        {"segments: 4, removedSegments: 1", "00f 0f0 00f fff"},
+        {"size: [2, 1], mode: Tiled", "0f0 f00 fff 00f"},
+        {"size: 0", "00f 00f 00f 00f"},
+    };
+    Build("Camera: {background: '#0000ff'}");
+    for (const auto& [look, expected] : cases) {
+        const auto node = Build(fmt::format("Sprite: {{sprite: test/shapes/quarters, {}}}", look));
+        EXPECT_EQ(Quarters(), expected) << look;
+        node->DestroyNow();
+    }
+}
+
+TEST_F(RendererTest, BordersKeepTheirSizeAndTrimmedSpritesTheirPivot) {
+    Build("Sprite: {sprite: test/shapes/frame, size: [6, 2], mode: Sliced}");
+    EXPECT_EQ(ColorsAt({{2.7f, 0.7f}, {2.9f, 0}, {0, -0.9f}, {3.1f, 0}}), "00f f00 f00 000");
+
+    // Its shape lies from (10, 0) to (30, 80); a clear pixel is kept round it.
+    EXPECT_EQ(SpriteFrame::Find("test/shapes/post")->bounds, (Rect{{9, -1}, {31, 81}}));
+    EXPECT_ANY_THROW(Build("Sprite: test/shapes/absent"));
+    EXPECT_NE(TakeLog().find("there is no sprite"), std::string::npos);
+}
+
+TEST_F(RendererTest, OrderGoesBeforeDepthAndARootKeepsItsTreeOrder) {
+    Build("{z: -1, " + Square("ff0000") + "}");
+    Build(Square("00ff00"));
+    EXPECT_EQ(ColorsAt({{}}), "f00");
+
+    Build("{z: 9, " + Square("0000ff", "order: 1") + "}");
+    EXPECT_EQ(ColorsAt({{}}), "00f");
+
+    const auto root = Build("DrawRoot: {order: 2}");
+    Build("{z: -5, " + Square("ffff00", "order: 50") + "}", root);
+    Build(Square("00ffff", "order: -50"), root);
+    EXPECT_EQ(ColorsAt({{}}), "0ff");
+}
+
+TEST_F(RendererTest, TheWorldShowsInsideABoardClippedAndFadedWithIt) {
+    Build(Square("ff0000"));
+    const auto board = Build("{Board: {order: 10}, Tint: {}, " + Square("0000ff") + "}");
+    EXPECT_EQ(Quarters(), "00f 00f 00f 00f");
+
+    Build("{at: [-0.5, 0], WorldView: {size: 1}}", board);
+    EXPECT_EQ(Quarters(), "f00 00f f00 00f");
+
+    board->Get<Board>()->clip = Rect{{-1, 0}, {1, 1}};
+    board->Get<Tint>()->color = Color::Rgb(0x808080);
+    EXPECT_EQ(Quarters(), "800 008 000 000");
+}
+
+TEST_F(RendererTest, TenThousandMixedSpritesAreOneDrawCall) {
+    const auto sprites = SpriteFrame::FindAll("fx");
+    for (int index = 0; index < 10000; ++index) {
+        const auto sprite = Node::Create("Shot")->Add<Sprite>();
+        sprite->sprite = sprites[index % sprites.size()];
+        sprite->size = {0.1f, 0.1f};
+        sprite->material = {.additive = index % 2 == 0, .flash = index % 3 / 2.f};
+    }
+    Renderer::Draw();
+    EXPECT_EQ(Renderer::DrawCalls(), 1);
+}
+
+TEST_F(RendererTest, PicturesStayRightWhenTheAtlasOverflowsOrTheyAreRewritten) {
+    const auto put = [](Vec2 position, Pixel pixel) {
+        const auto poster = Node::Create("Poster")->Add<Poster>();
+        poster->node->SetPosition(position);
+        poster->Fill(pixel);
+        return poster;
+    };
+    const auto first = put({-2, 0}, {255, 0, 0, 255});
+    const auto second = put({2, 0}, {0, 255, 0, 255});
+    EXPECT_EQ(ColorsAt({{-2, 0}, {2, 0}}), "f00 0f0");
+    EXPECT_EQ(Renderer::DrawCalls(), 2);
+
+    first->node->DestroyNow();
+    second->Fill({0, 0, 255, 255});
+    EXPECT_EQ(ColorsAt({{-2, 0}, {2, 0}}), "000 00f");
+}
+
+TEST_F(RendererTest, TheViewFitsAnyWindowAtAnyResolution) {
+    Screen::Configure(540, 1170);
+    EXPECT_NEAR_POINT(Camera::View().Size(), {10.8f, 23.4f});
+
+    Screen::Configure(1200, 960);
+    Screen::SetWindowSize({600, 480});
+    Screen::SetResolutionScale(0.5f);
+    Build("{at: [1, 0], Camera: {background: '#ffffff'}}");
+    Build("Sprite: {sprite: test/shapes/quarters}");
+    EXPECT_NEAR_POINT(Camera::ScreenToWorld(Screen::FromWindow({165, 0})), {-4.4f, 9.6f});
+    EXPECT_EQ(Quarters(), "f00 0f0 00f fff");
+    EXPECT_EQ(ColorsAt({{6.2f, 9.4f}, {6.6f, 0}}), "fff 000");
+}
+
+TEST_F(RendererTest, TheOverlayTakesTapsWithoutBeingDrawn) {
+    const auto cheats = Node::Create("Cheats")->Add<Cheats>();
+    RunFrames(2);
+    RawInput::FingerDown(0, Screen::FromWindow({50, 50}));
+    RawInput::FingerUp(0);
+    RunFrames(3);
+    EXPECT_TRUE(cheats->immortal);
+}
+
+}  // namespace
