@@ -9,6 +9,9 @@
 #include "engine/scene/game_time.h"
 #include "engine/scene/hook_lists.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/box.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer_router.h"
 
 namespace {
 
@@ -27,6 +30,7 @@ void Engine::RunFrame(const std::function<void()>& draw) {
     MainThread::Drain();
     Scenes::AdvanceLoad();
 
+    PointerRouter::Route();
     HookLists::RunStarts();
     while (Time::NextStep()) {
         RunHook<&Component::Step>(Hook::Step);
@@ -39,6 +43,8 @@ void Engine::RunFrame(const std::function<void()>& draw) {
     DelayedCalls::RunDue();
     RunHook<&Component::Animate>(Hook::Animate);
     RunHook<&Component::LateUpdate>(Hook::LateUpdate);
+    Canvas::FollowCamera();
+    Box::SettleAll();
 
     Overlay::RunTools();
     Audio::Update(Time::realDelta);

@@ -34,6 +34,8 @@ void DrawList::Visit(Node& node, int outer) {
     const int index = Enter(node, outer);
     const Context& context = contexts[index];
     if (context.shade.tint.a <= 0) return;
+    const auto* extent = context.isInterface ? node.Get<DrawExtent>().Get() : nullptr;
+    if (extent && extent->LiesOutside(context.clip)) return;
     for (const auto& component : node.Components()) {
         Drawable* drawable = LiveAs<Drawable>(component);
         if (!drawable) continue;
@@ -60,9 +62,13 @@ int DrawList::Enter(Node& node, int outer) {
         const auto* root = LiveAs<DrawRoot>(component);
         if (!root || (contexts[outer].isInRoot && !root->SortsApart())) continue;
         Context& context = own();
-        context = {context.shade, context.isInRoot ? contexts[0].clip : context.clip,
-                   true,          context.isInterface || root->IsInterface(),
-                   root->order,   node.Z()};
+        context = {context.shade,
+                   context.isInRoot ? contexts[0].clip : context.clip,
+                   true,
+                   context.isInterface || root->IsInterface(),
+                   root->SortOrder(),
+                   node.Z(),
+                   context.warp};
     }
     for (const auto& component : node.Components()) {
         const auto* group = LiveAs<DrawGroup>(component);
@@ -71,6 +77,9 @@ int DrawList::Enter(Node& node, int outer) {
         context.shade = context.shade * group->GroupShade();
         if (const auto clip = group->GroupClip()) {
             context.clip = context.clip.Intersection(node.ToWorld().Bounds(*clip));
+        }
+        if (const auto warp = group->GroupWarp()) {
+            context.warp = context.warp * node.ToWorld() * *warp * node.ToWorld().Inverse();
         }
     }
     return index;
@@ -100,7 +109,7 @@ void DrawList::PaintWorldView(Painter& painter, const Item& viewItem) const {
 
 void DrawList::PaintItem(Painter& painter, const Item& item, const Context& around) const {
     const Context& context = contexts[item.context];
-    painter.Reset(item.drawable->node->ToWorld(), around.shade * context.shade,
+    painter.Reset(context.warp * item.drawable->node->ToWorld(), around.shade * context.shade,
                   around.clip.Intersection(context.clip));
     Guard(item.drawable, [&] { item.drawable->Draw(painter); });
 }

@@ -19,6 +19,8 @@ private:
         // Of the root.
         int order = 0;
         float z = 0;
+        /// In world space.
+        Affine warp;
     };
 
     struct Item {

@@ -23,9 +23,20 @@ public:
     virtual Shade GroupShade() const { return {}; }
     /// In the node's local space.
     virtual std::optional<Rect> GroupClip() const { return std::nullopt; }
+    /// Moves the picture, within the node's local space, without moving any node.
+    virtual std::optional<Affine> GroupWarp() const { return std::nullopt; }
 
 protected:
     ~DrawGroup() = default;
+};
+
+/// A mixin for a component that can tell when nothing of its subtree could be seen.
+class DrawExtent {
+public:
+    virtual bool LiesOutside(const Rect& worldArea) const = 0;
+
+protected:
+    ~DrawExtent() = default;
 };
 
 /// Tints, fades, flashes or greys a whole subtree.
@@ -45,6 +56,7 @@ public:
 class DrawRoot : public Component {
 public:
     void Describe(Fields& fields) override { fields("order", order); }
+    virtual int SortOrder() const { return order; }
     /// Whether, inside another root, it leaves that one and sorts by itself. It then keeps the
     /// shade of the groups above it but not their clips.
     virtual bool SortsApart() const { return false; }

@@ -8,16 +8,6 @@ namespace {
 
 auto& staleBoxes = *new std::vector<Watch>;
 
-Rect UprightBounds(const Rect& area, const Affine& transform) {
-    Rect result{transform.Point(area.min), transform.Point(area.min)};
-    for (const Vec2 corner : {area.max, {area.min.x, area.max.y}, {area.max.x, area.min.y}}) {
-        const Vec2 point = transform.Point(corner);
-        result.min = {std::min(result.min.x, point.x), std::min(result.min.y, point.y)};
-        result.max = {std::max(result.max.x, point.x), std::max(result.max.y, point.y)};
-    }
-    return result;
-}
-
 }  // namespace
 
 Box& Box::Of(Node& node) {
@@ -56,7 +46,7 @@ Rect Box::Bounds() {
 
 Rect Box::WorldBounds() {
     Settle();
-    return UprightBounds(bounds, node->ToWorld());
+    return node->ToWorld().Bounds(bounds);
 }
 
 Rect Box::BoundsIn(const Node& space) {
@@ -64,10 +54,10 @@ Rect Box::BoundsIn(const Node& space) {
     // Through the local places where possible, so that it holds while a popup is scaled to nothing.
     Affine transform;
     for (Ref<Node> step = node; step != &space; step = step->Parent()) {
-        if (!step) return UprightBounds(bounds, space.ToWorld().Inverse() * node->ToWorld());
+        if (!step) return (space.ToWorld().Inverse() * node->ToWorld()).Bounds(bounds);
         transform = step->ToParent() * transform;
     }
-    return UprightBounds(bounds, transform);
+    return transform.Bounds(bounds);
 }
 
 void Box::SetWidth(std::optional<float> width) {
@@ -200,8 +190,18 @@ void Box::ArrangeBelow(const Node& node, bool hasResized) {
     }
 }
 
+// Only the items of layouts are worth asking: they are what long lists are made of.
+bool Box::LiesOutside(const Rect& worldArea) const {
+    constexpr float overhang = 200;  // for badges and glows that stick out
+    return slotSize && !node->ToWorld().Bounds(bounds.Grown(overhang)).Overlaps(worldArea);
+}
+
+void Box::SetSlotSize(Vec2 value) {
+    if (std::exchange(slotSize, value) != value) MarkStale();
+}
+
 void Box::PlaceInSlot(const Rect& slot) {
-    isStale |= std::exchange(slotSize, slot.Size()) != slot.Size();
+    SetSlotSize(slot.Size());
     FollowAnchor();
     node->SetLocalPosition(slot.min + slot.Size() * Pivot() - node->AnchorPoint());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/drawable.h"
 #include "engine/ui/box_fields.h"
 
 class Layout;
@@ -19,7 +20,7 @@ protected:
 /// of the box's pivot from its anchor. A node without a box hands its parent's on to its children.
 ///
 /// Boxes are worked out when they are read or drawn, and only those that a change can affect.
-class Box : public Component {
+class Box : public Component, public DrawExtent {
 public:
     /// The node's box, added if it has none.
     static Box& Of(Node& node);
@@ -59,7 +60,10 @@ public:
     float WantedWidth();
     float WantedHeight(float width);
 
+    bool LiesOutside(const Rect& worldArea) const override;
+
 private:
+    friend class Canvas;
     friend class Layout;
 
     Box* Outer() const;
@@ -72,6 +76,7 @@ private:
     void NoteOwnChange();
     void Arrange();
     static void ArrangeBelow(const Node& node, bool hasResized);
+    void SetSlotSize(Vec2 value);
     void PlaceInSlot(const Rect& slot);
 
     BoxAnchor anchor;

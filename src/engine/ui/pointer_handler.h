@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/math.h"
+#include "engine/scene/node.h"
 
 /// Positions are world units; `node->ToWorld().Inverse()` takes them into a box.
 struct PointerEvent {
@@ -15,6 +15,11 @@ struct PointerEvent {
 /// A press goes to the nearest node with handlers, from the one that was hit upwards.
 class PointerHandler {
 public:
+    /// The handlers of a node that are taking presses.
+    static std::vector<Ref<PointerHandler>> On(const Node& node);
+
+    /// Answering false is the same as being disabled.
+    virtual bool TakesPresses() const { return true; }
     virtual void OnPointerDown(const PointerEvent&) {}
     /// The press went to a handler further down the tree.
     virtual void OnPointerDownInside() {}
