@@ -35,5 +35,7 @@ void SetIsStartWithNewVersion(bool isNew);
 namespace DataSaveTracking {
 
 inline constexpr Saved<int> CountOpenGame{"COUNT_OPEN_GAME"};
+/// In a row: every launch adds one, and analytics sets it back to 0 once it is ready.
+inline constexpr Saved<int> LaunchesWithoutAnalytics{"BOOT_FB_FAIL"};
 
 }  // namespace DataSaveTracking

@@ -26,6 +26,10 @@ void Label::Describe(Fields& fields) {
     Drawable::Describe(fields);
 }
 
+void Label::Wake() {
+    if (node->GetInParents<Box>()) Box::Of(*node);
+}
+
 void Label::OnFieldAnimated() {
     size = std::max(size, smallestSize);
     if (size != parsedSize) Invalidate();

@@ -10,13 +10,14 @@
 
 enum class TextVAlign { Top, Middle, Bottom };
 
-/// Rich text (see `RichText`) in its node's box or, without one, round its node. Text too long for
-/// its room wraps, then shrinks. Measures are pixels, in the world too.
+/// Rich text (see `RichText`): on a canvas in its node's box, in the world round its node. Text too
+/// long for its room wraps, then shrinks. Measures are pixels, in the world too.
 ///
 /// Nothing is shaped until it is drawn or measured, and then only after a change.
 class Label : public Drawable, public BoxContent {
 public:
     void Describe(Fields& fields) override;
+    void Wake() override;
     void OnFieldAnimated() override;
     void Draw(Painter& painter) override;
 
@@ -75,7 +76,7 @@ private:
     bool rich = true;
     float spacing = 0;  // between letters
     float lineSpacing = 1;
-    /// The room of a label without a box, and the most that an `auto` box grows to; 0 is no limit.
+    /// The room of a label in the world, and the most that an `auto` box grows to; 0 is no limit.
     Vec2 room;
 
     std::optional<RichText> parsed;

@@ -19,7 +19,6 @@ using Action = std::function<void()>;
 constexpr double retryInitSeconds = 10;
 constexpr std::size_t MaxQueuedEvents = 500;
 constexpr int maxTextUnits = 100;
-constexpr Saved<int> launchesWithoutAnalytics{"BOOT_FB_FAIL"};
 
 std::deque<Action> queued;
 bool isInit = false;
@@ -53,7 +52,7 @@ void OnDependenciesChecked(const platform::Task<>& check) {
         return;
     }
     isInit = true;
-    launchesWithoutAnalytics.Set(0);
+    DataSaveTracking::LaunchesWithoutAnalytics.Set(0);
     SetUserProperties();
     for (const Action& action : std::exchange(queued, {})) action();
 }
