@@ -1,0 +1,92 @@
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "app/startup.h"
+#include "drive/driver.h"
+#include "engine/engine.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+
+namespace {
+
+struct Stats {
+    std::vector<double> logicMs;
+    std::vector<double> drawMs;
+    int drawCalls = 0;
+} stats;
+
+template <class Work>
+double Milliseconds(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+drive::Json Percentiles(std::vector<double> times) {
+    std::ranges::sort(times);
+    const auto at = [&](double share) {
+        return times.empty() ? 0 : times[static_cast<size_t>(share * (times.size() - 1))];
+    };
+    return {{"p50", at(0.5)}, {"p99", at(0.99)}, {"max", at(1)}};
+}
+
+int CountNodes(const Node& parent) {
+    int count = parent.ChildCount();
+    for (const auto& child : parent.Children()) count += CountNodes(*child);
+    return count;
+}
+
+double ResidentMegabytes() {
+    double total = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> total >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+void TimedFrame() {
+    double drawMs = 0;
+    const auto draw = [&drawMs] {
+        if (!drive::Drawing()) return;
+        stats.drawMs.push_back(drawMs = Milliseconds(drive::Drawing()));
+        stats.drawCalls = std::max(stats.drawCalls, Renderer::DrawCalls());
+    };
+    const double totalMs = Milliseconds([&] { Game::RunFrame(draw); });
+    stats.logicMs.push_back(totalMs - drawMs);
+}
+
+}  // namespace
+
+void drive::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        EachFrame()();
+        TimedFrame();
+    }
+}
+
+Signal<>& drive::EachFrame() {
+    static auto& signal = *new Signal<>;
+    return signal;
+}
+
+std::function<void()>& drive::Drawing() {
+    static std::function<void()> draw;
+    return draw;
+}
+
+DRIVER_COMMAND(step) { drive::Step(command.Int(0)); }
+
+DRIVER_COMMAND(stats) {
+    const Stats taken = std::exchange(stats, {});
+    command.answer.update({{"frames", taken.logicMs.size()},
+                           {"logicMs", Percentiles(taken.logicMs)},
+                           {"drawMs", Percentiles(taken.drawMs)},
+                           {"drawCalls", taken.drawCalls},
+                           {"objects", CountNodes(Scenes::Top())},
+                           {"rssMb", ResidentMegabytes()}});
+}
+
+DRIVER_COMMAND(background) { Game::SetPaused(command.Switch(0)); }
+
+DRIVER_STATE(quit) { state["quitRequested"] = Engine::IsQuitRequested(); }
