@@ -2,11 +2,22 @@
 
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
+#include "platform/platform.h"
 
 void Game::Start() { Scenes::LoadNow("Logon"); }
 
-void Game::RunFrame(const std::function<void()>& draw) { Engine::RunFrame(draw); }
+void Game::RunFrame(const std::function<void()>& draw) {
+    platform::BeginFrame();
+    Engine::RunFrame(draw);
+    platform::EndFrame();
+}
 
-void Game::SetPaused(bool paused) { Engine::NotifyPause(paused); }
+void Game::SetPaused(bool paused) {
+    Engine::NotifyPause(paused);
+    if (paused) platform::Pause();
+}
 
-void Game::Quit() { Engine::NotifyQuit(); }
+void Game::Quit() {
+    Engine::NotifyQuit();
+    platform::Close();
+}

@@ -53,17 +53,17 @@ bool AddState(void (*fill)(Json& state));
 
 }  // namespace drive
 
-#define DRIVER_COMMAND(name)                                                        \
-    static void Run_##name(drive::Command&);                                        \
-    static const bool added_##name = drive::AddCommand(#name, Run_##name);          \
+#define DRIVER_COMMAND(name)                                               \
+    static void Run_##name(drive::Command&);                               \
+    static const bool added_##name = drive::AddCommand(#name, Run_##name); \
     static void Run_##name([[maybe_unused]] drive::Command& command)
 
-#define DRIVER_CONDITION(kind)                                                      \
-    static drive::Condition Watch_##kind(const std::string&);                       \
-    static const bool watched_##kind = drive::AddCondition(#kind, Watch_##kind);    \
+#define DRIVER_CONDITION(kind)                                                   \
+    static drive::Condition Watch_##kind(const std::string&);                    \
+    static const bool watched_##kind = drive::AddCondition(#kind, Watch_##kind); \
     static drive::Condition Watch_##kind(const std::string& name)
 
-#define DRIVER_STATE(part)                                                          \
-    static void Fill_##part(drive::Json&);                                          \
-    static const bool filled_##part = drive::AddState(Fill_##part);                 \
+#define DRIVER_STATE(part)                                          \
+    static void Fill_##part(drive::Json&);                          \
+    static const bool filled_##part = drive::AddState(Fill_##part); \
     static void Fill_##part(drive::Json& state)

@@ -18,7 +18,7 @@ namespace {
 struct Options {
     platform::Options platform;
     uint64_t seed = 1;
-    std::pair<int, int> size{540, 960};
+    std::string size = "540x960";
     std::string clock = "2026-03-03T12:00:00";
     std::string script;
 };
@@ -40,7 +40,8 @@ void Record(LogLevel level, const std::string& text) {
 }
 
 void SetClock(const std::string& text) {
-    const auto time = DateTime::ParseIso(text);
+    const auto time =
+        platform::DateTime::Parse(text, "%Y-%m-%dT%H:%M:%S", platform::DateKind::Local);
     if (!time) drive::Fail("a time is written like 2026-03-03T12:00:00");
     platform::Clock::Set(*time);
 }
@@ -58,7 +59,8 @@ bool Obey(std::istream& input, const std::string& script) {
         ++number;
         const drive::Json answer = drive::Execute(line);
         if (answer.is_null()) continue;
-        std::cout << answer.dump(-1, ' ', false, drive::Json::error_handler_t::replace) << std::endl;
+        std::cout << answer.dump(-1, ' ', false, drive::Json::error_handler_t::replace)
+                  << std::endl;
         if (!script.empty() && answer["ok"] == false) {
             std::cerr << script << ':' << number << ": " << line << '\n';
             return false;
@@ -70,7 +72,7 @@ bool Obey(std::istream& input, const std::string& script) {
 int Drive(const Options& options) {
     Log::SetSink(Record);
     gameRandom.Seed(options.seed);
-    Screen::Configure(options.size.first, options.size.second);
+    if (!Screen::Configure(options.size)) drive::Fail("a size is written like 540x960");
     platform::Clock::UseVirtualTime();
     SetClock(options.clock);
     platform::Open(options.platform);
@@ -90,7 +92,8 @@ std::filesystem::path MakeTemporaryFolder() {
 }  // namespace
 
 DRIVER_COMMAND(launch) {
-    if (std::exchange(stage, Stage::Running) != Stage::BeforeLaunch) drive::Fail("already launched");
+    if (std::exchange(stage, Stage::Running) != Stage::BeforeLaunch)
+        drive::Fail("already launched");
     Game::Start();
 }
 
@@ -106,14 +109,16 @@ DRIVER_COMMAND(log) {
 int main(int argc, char** argv) {
     Options options;
     CLI::App app("Plays Aviarel 2 from commands, one a line. See docs/driver.md.");
-    app.add_option("--data", options.platform.dataFolder, "Save folder; a temporary one by default");
+    app.add_option("--data", options.platform.dataFolder,
+                   "Save folder; a temporary one by default");
     app.add_option("--database", options.platform.databaseFile, "Online database file");
     app.add_option("--player", options.platform.playerName, "Who signs in to the games platform");
     app.add_option("--seed", options.seed, "Seed of the game's random numbers");
-    app.add_option("--size", options.size, "Window size, as 540x960")->delimiter('x');
+    app.add_option("--size", options.size, "Window size, as 540x960");
     app.add_option("--clock", options.clock, "Local time at the start");
     app.add_flag("--developer", options.platform.developer, "Act as a developer build");
-    app.add_option("script", options.script, "Commands; standard input by default")->check(CLI::ExistingFile);
+    app.add_option("script", options.script, "Commands; standard input by default")
+        ->check(CLI::ExistingFile);
     app.failure_message(CLI::FailureMessage::help);
     CLI11_PARSE(app, argc, argv);
 

@@ -59,6 +59,7 @@ bool Holds(const Json& value, const drive::Command& command) {
 DRIVER_COMMAND(expect) {
     const Json value = FieldAt(drive::PreviousAnswer(), command.Text(0));
     if (!Holds(value, command)) {
-        drive::Fail(command.Text(0) + " is " + value.dump(-1, ' ', false, Json::error_handler_t::replace));
+        drive::Fail(command.Text(0) + " is " +
+                    value.dump(-1, ' ', false, Json::error_handler_t::replace));
     }
 }

@@ -21,7 +21,8 @@ template <class Work>
 double Milliseconds(Work work) {
     const auto start = std::chrono::steady_clock::now();
     work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
 }
 
 drive::Json Percentiles(std::vector<double> times) {
