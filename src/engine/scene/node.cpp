@@ -273,8 +273,8 @@ void Node::SetLocalScale(Vec2 value) {
 void Node::SetPosition(Vec2 value) {
     if (!parent) return SetLocalPosition(value);
     SetLocalPosition(parent->ToWorld().Inverse().Point(value) - anchorPoint);
-    // Rounding on the way through the parent's space must not spoil a test for arrival.
-    Placed().toWorld.origin = value;
+    roundedPosition = parent->toWorld.Point(localPosition);
+    if (std::exchange(exactPosition, value) != value) MarkMoved();
 }
 
 void Node::SetPosition(Vec2 value, float z) {
@@ -315,6 +315,7 @@ void Node::Place() const {
 
     const Node& outer = parent->Placed();
     toWorld = outer.toWorld * toWorld;
+    if (toWorld.origin == roundedPosition) toWorld.origin = exactPosition;
     worldScale = outer.worldScale * localScale;
     worldAngle = outer.worldAngle + (outer.toWorld.IsMirrored() ? -localAngle : localAngle);
     worldZ += outer.worldZ;

@@ -200,6 +200,10 @@ private:
     Vec2 localTurn{1, 0};  // cosine and sine of the angle, which changes less often than the place
     float localAngle = 0;
     float localZ = 0;
+    // The last world position set, and what the way through the parent's space rounds it to. It
+    // reads back exactly, so that a test for arrival can use `==`.
+    Vec2 exactPosition;
+    Vec2 roundedPosition;
     mutable Affine toWorld;
     mutable Vec2 worldScale{1, 1};
     mutable float worldAngle = 0;
