@@ -1,5 +1,6 @@
 #include "data/blueprint_icon.h"
 
+#include "data/data_common.h"
 #include "data/save/data_save_equipments.h"
 
 namespace BlueprintIcon {
@@ -8,6 +9,14 @@ int GetRarity(int instanceId) {
     const Equipment* item = DataSaveEquipments::FindDefault(instanceId);
     return item ? item->rarity : -1;
 }
+
+const SpriteFrame* GetSprite(int rarity) {
+    const DataSpaceship& art = *DataCommon::Instance()->allSpriteEquipments;
+    const SpriteFrame* sprite = SpriteAt(art.allBlueprintRaritySprites, rarity);
+    return sprite ? sprite : SpriteAt(art.allBlueprintSprites, 1);
+}
+
+const SpriteFrame* GetSpriteById(int instanceId) { return GetSprite(GetRarity(instanceId)); }
 
 std::string Tag(int rarity) {
     constexpr std::array suffixes{"_c", "_b", "_a", "_s", "_ss"};

@@ -1,3 +1,8 @@
 #include "app/prefs/player_preferences.h"
 
-void PlayerPreferences::DeleteAll() { platform::Preferences::DeleteAll(); }
+#include "app/prefs/preferences_file.h"
+
+void PlayerPreferences::DeleteAll() {
+    platform::Preferences::DeleteAll();
+    PreferencesFile::Clear();
+}

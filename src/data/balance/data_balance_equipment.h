@@ -81,6 +81,8 @@ int GetNextUpgradePowerScore(const std::optional<Equipment>& equipment);
 int GetMaxPowerScore(const std::optional<Equipment>& equipment);
 /// From the weapon's data asset; none when it has none.
 std::optional<GunBaseInfo> GetGunInfo(const Equipment& equipment);
+/// An estimate of damage per second (per firing for a cannon), to tune weapons against the scores.
+float GetEffectiveOutput(const Equipment& item, int level, int rank);
 
 /// In the player's language.
 std::vector<std::string> GetEquipmentTraits(const Equipment& equipment);

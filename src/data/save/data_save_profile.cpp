@@ -2,6 +2,7 @@
 
 #include "app/my_library.h"
 #include "data/balance/data_balance_features.h"
+#include "data/data_common.h"
 #include "data/save/data_save_equipments.h"
 #include "data/save/data_save_spaceship.h"
 
@@ -13,6 +14,12 @@ constexpr Saved<bool, int> hasFrameBadge{"FRAME_IS_NEW_{0}", true};
 
 void UnlockAvatar(int id) {
     if (AvatarDateUnlocked(id).empty()) AvatarDateUnlocked.Set(id, MyLibrary::NowText());
+}
+
+int LastIndexOf(const auto& records, int id) {
+    int index = std::max<int>(std::ssize(records) - 1, 0);
+    while (index > 0 && records[index].id != id) --index;
+    return index;
 }
 
 }  // namespace
@@ -35,5 +42,9 @@ void CheckDateUnlockAvatarAndFrame() {
         if (avatar >= 0 && DataSaveSpaceship::IsUnlocked(id)) UnlockAvatar(avatar);
     }
 }
+
+int GetIndexDataAvatar(int idAvatar) { return LastIndexOf(DataCommon::Instance()->dataAvatars, idAvatar); }
+
+int GetIndexDataFrame(int idFrame) { return LastIndexOf(DataCommon::Instance()->dataFrames, idFrame); }
 
 }  // namespace DataSaveProfile

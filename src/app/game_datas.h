@@ -1,0 +1,27 @@
+#pragma once
+
+#include "data/save/saved.h"
+#include "data/squadron.h"
+
+/// The player's control and display settings.
+namespace GameDatas {
+
+/// The ship flies to the finger, or moves as the finger moves.
+enum Control { CenterControl, OffsetControl };
+enum Side { LeftSide, RightSide };
+
+inline constexpr Saved<int> TypeControl{"CONTROL_TYPE", OffsetControl};
+/// Where the buttons of a run are.
+inline constexpr Saved<int> UILeftRight{"UILeftRight", LeftSide};
+/// The ship switches sides by itself.
+inline constexpr Saved<Inverted> IsAutoTransform{"AUTO_TRANSFORM", true};
+
+/// 0 to 5, for half to all of the screen's resolution.
+int GraphicsLevel();
+/// Changes the resolution for the rest of this launch.
+void SetGraphicsLevel(int level);
+
+/// Squadron 0, with the number of its fuselage's template (the id plus 1) in `idFuselage`.
+Squadron CurrentSquadron();
+
+}  // namespace GameDatas

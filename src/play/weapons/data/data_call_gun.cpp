@@ -1,0 +1,3 @@
+#include "play/weapons/data/data_call_gun.h"
+
+REGISTER_ASSET(DataCallGun);

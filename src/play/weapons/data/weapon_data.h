@@ -1,0 +1,78 @@
+#pragma once
+
+#include <vector>
+
+#include "data/equipment.h"
+#include "engine/resources/asset.h"
+
+/// The numbers that every weapon has, and all that the flame, saw and lightning main guns need.
+class WeaponData : public Asset {
+public:
+    void Describe(Fields& fields) override { fields("damage", damage)("targetLayer", targetLayer); }
+    /// What the equipment screens show of it.
+    virtual GunBaseInfo Figures() const { return {.damage = damage}; }
+
+    /// Of one hit, before the item's level and the ship's bonuses.
+    float damage = 0;
+    LayerMask targetLayer;
+};
+
+/// A weapon that fires pooled bullets.
+class GunBulletData : public WeaponData {
+public:
+    void Describe(Fields& fields) override;
+    GunBaseInfo Figures() const override {
+        return {.speedBullet = speedBullet, .shotRate = shotRate, .damage = damage};
+    }
+
+    /// Templates; the weapon fires the pooled copies of their ids.
+    std::vector<Ref<Node>> bullets;
+    float speedBullet = 0;
+    /// Seconds between shots; 0 for no timed fire.
+    float shotRate = 0;
+    float lifeTime = 0;
+    /// It fires on its own timer. Written `auto` in the file.
+    bool isAuto = false;
+};
+
+/// The spray cannon.
+class DataBalanceCannon6 : public GunBulletData {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Seconds between sprays.
+    float turnRate = 3;
+    // By rank: how long a spray lasts, and the bullets in each of its salvos.
+    std::vector<float> allLevelDurations{0.4f, 0.6f, 1};
+    std::vector<int> allLevelNumbers{3, 5, 7};
+};
+
+/// The drone with the charged laser.
+class DataBalanceDrone5 : public WeaponData {
+public:
+    void Describe(Fields& fields) override;
+
+    float timeCharge = 0;
+    float timeAttack = 0;
+};
+
+/// The drone with the sweeping beam.
+class DataBalanceDrone6 : public WeaponData {
+public:
+    void Describe(Fields& fields) override;
+    GunBaseInfo Figures() const override { return {.shotRate = shotRate, .damage = damage}; }
+
+    /// Seconds of rest after `turnNumber` sweeps.
+    float shotRate = 3;
+    int turnNumber = 3;
+};
+
+/// The lightning drone.
+class DataBalanceDrone9 : public GunBulletData {
+public:
+    void Describe(Fields& fields) override;
+
+    float range = 8;
+    /// Jumps after the first strike.
+    int number = 3;
+};
