@@ -44,7 +44,8 @@ const DataTalents* DataCommon::GetDataTalents() {
 int DataCommon::GetGiftRarity(const Gift& gift) {
     if (gift.type == GiftType::Talent) return GetTalentRarity(gift.id);
     if (!IsItem(gift)) return gift.rarity;
-    const bool isGear = gift.type == GiftType::Equipment || gift.type == GiftType::BlueprintEquipment;
+    const bool isGear =
+        gift.type == GiftType::Equipment || gift.type == GiftType::BlueprintEquipment;
     const auto& catalogue =
         isGear ? DataSaveEquipments::DefaultDatas() : DataSaveEquipments::DefaultSpaceshipDatas();
     const Equipment* item = catalogue.Find(gift.id);

@@ -27,6 +27,8 @@ struct DataSalePack {
 struct HomeNotices {
     /// A stage has just been unlocked, so the map should move on to it.
     static inline bool IsNextStage = false;
+    /// The second squadron has just opened, and the menus guide the player to fill it.
+    static inline bool isDelayCheckSalePack = false;
     static inline std::deque<DataSalePack> AllSalePacks;
     /// An offer pops up once a launch.
     static inline std::set<DataSalePack> shownSalePacksThisSession;

@@ -32,5 +32,6 @@ void PreferencesFile::LoadFromDisk() {
 
 void PreferencesFile::SaveToDisk() {
     const std::string json = JsonParse::ToJson(dictionary);
-    platform::Files::Write(fileName, platform::Cipher::Encrypt(json, platform::Settings().passPhrase));
+    platform::Files::Write(fileName,
+                           platform::Cipher::Encrypt(json, platform::Settings().passPhrase));
 }

@@ -1,8 +1,12 @@
 #include "data/balance/data_balance_equipment.h"
 
+#include "data/balance/data_balance_progress_path.h"
+#include "data/balance/data_balance_sale_packs.h"
 #include "data/balance/data_balance_spaceship.h"
 #include "data/balance/gear_table.h"
 #include "data/balance/lookup.h"
+#include "data/home_notices.h"
+#include "data/item_catalogue.h"
 #include "data/save/data_save_equipments.h"
 #include "data/save/data_save_play.h"
 #include "data/save/data_save_resources.h"
@@ -10,6 +14,7 @@
 #include "data/save/data_save_tutorial.h"
 
 using namespace DataSaveEquipments;
+using ItemCatalogue::IsFuselage;
 
 namespace DataBalanceEquipment {
 namespace {
@@ -46,8 +51,6 @@ constexpr std::array droneSupportPerStarByRarity{0.05f, 0.05f, 0.1f, 0.15f, 0.2f
 
 /// The upgrade-to-max offer is priced like this many blueprints.
 constexpr int upMaxPriceInBlueprints = 100;
-
-bool IsFuselage(int instanceId) { return instanceId < IDMainGun; }
 
 /// None for an item that the player does not own.
 std::optional<int> OwnedRank(int instanceId) {
@@ -102,6 +105,10 @@ int GetBlueprintUpgradeEquipmentRankCost(const Equipment& equipment) {
 int GetBlueprintSpaceshipCost(int rank) { return ClampedAt(BlueprintRankSpaceship, rank); }
 
 int GetRubyUnlockEquipmentCost(const Equipment& equipment) {
+    // What the first node of the progress path reveals is the beginner's gift.
+    for (const Gift& gift : DataBalanceProgressPath::GetDataNoteGift(0)) {
+        if (gift.id == equipment.instanceId) return 0;
+    }
     return AllPriceUnlocks[equipment.instanceId];
 }
 
@@ -123,6 +130,11 @@ bool IsCanRankUpSpaceship(int id) { return IsFuselage(id) && IsCanRankUp(id); }
 bool IsCanFocusUpgrade() {
     return std::ranges::any_of(GetLeftEquipments(0), IsWorthPointingAt) ||
            std::ranges::any_of(GetRightEquipments(0), IsWorthPointingAt);
+}
+
+bool IsHasSale(int id) {
+    int stage = 0;
+    return DataBalanceShopBoxes::IsItemInActiveComboPack(id, stage);
 }
 
 bool IsCanBuyUpMax(int instanceId) { return OwnedRank(instanceId).value_or(RankUpCap) < RankUpCap; }
@@ -174,6 +186,7 @@ bool TryAutoUnlockFreeSquadron(int squadronIndex) {
             DataSaveSpaceship::SetUnlocked(FuselageIdForSquadron2, true);
         }
         AutoEquipFuselage(squadronIndex, FuselageIdForSquadron2);
+        HomeNotices::isDelayCheckSalePack = true;
     }
     PlayerPreferences::Save();
     return true;

@@ -28,7 +28,9 @@ constexpr int shellDrone = 3006;
 constexpr int sawDrone = 3007;
 constexpr float stepsPerSecond = 50;
 
-float PerSecond(float perShot, float shotRate) { return shotRate > 0 ? perShot / shotRate : perShot; }
+float PerSecond(float perShot, float shotRate) {
+    return shotRate > 0 ? perShot / shotRate : perShot;
+}
 
 float LaserOutput(int instanceId, float hit, float shotRate) {
     if (instanceId == shellDrone || instanceId == sawDrone) return PerSecond(hit, shotRate);

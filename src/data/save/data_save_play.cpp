@@ -1,6 +1,7 @@
 #include "data/save/data_save_play.h"
 
 #include "platform/build_settings.h"
+#include "services/analytics/game_analyser.h"
 
 namespace DataSavePlay {
 namespace {
@@ -14,7 +15,7 @@ constexpr Saved<bool, std::string_view> startedWithVersion{"CHECK_NEW_VERSION{0}
 int DefaultStageTarget() { return platform::Settings().developer ? 99 : 0; }
 int DefaultChapterUnlocked() { return platform::Settings().developer ? 9 : 0; }
 
-void ReportStageTarget(int) {}
+void ReportStageTarget(int) { GameAnalyser::RefreshUserProperties(); }
 
 Stars GetStageStarNumber(int stage, int level) {
     Stars stars;

@@ -43,8 +43,12 @@ void CheckDateUnlockAvatarAndFrame() {
     }
 }
 
-int GetIndexDataAvatar(int idAvatar) { return LastIndexOf(DataCommon::Instance()->dataAvatars, idAvatar); }
+int GetIndexDataAvatar(int idAvatar) {
+    return LastIndexOf(DataCommon::Instance()->dataAvatars, idAvatar);
+}
 
-int GetIndexDataFrame(int idFrame) { return LastIndexOf(DataCommon::Instance()->dataFrames, idFrame); }
+int GetIndexDataFrame(int idFrame) {
+    return LastIndexOf(DataCommon::Instance()->dataFrames, idFrame);
+}
 
 }  // namespace DataSaveProfile

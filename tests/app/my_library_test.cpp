@@ -1,0 +1,81 @@
+#include "app/my_library.h"
+
+#include <gtest/gtest.h>
+
+#include "app/prefs/player_preferences.h"
+#include "platform/clock.h"
+
+using namespace MyLibrary;
+using platform::DateTime;
+using platform::TimeSpan;
+namespace Clock = platform::Clock;
+
+TEST(MyLibrary, TimeKeys) {
+    Clock::UseVirtualTime();
+    Clock::Set(DateTime(2026, 3, 1, 12));
+    for (const char* unset : {"Oru-TimeDefault", "", "soon", "12x", "99999999999999999999"}) {
+        PlayerPreferences::SetString("T", unset);
+        UpdateSystemTimeAddSaved("T", 5);
+        EXPECT_EQ(GetTotalSecondsTravelTime("T"), -1) << unset;
+        EXPECT_EQ(GetDateTimeSaved("T"), Clock::Now());
+    }
+    UpdateSystemTimeSaved("T");
+    Clock::Advance(90);
+    EXPECT_DOUBLE_EQ(GetTotalMinutesTravelTime("T"), 1.5);
+    UpdateSystemTimeAddSaved("T", 100);
+    EXPECT_DOUBLE_EQ(GetTotalSecondsTravelTime("T"), -10);
+}
+
+TEST(MyLibrary, ANewDayComesOnceEvenWhenItHas25Hours) {
+    Clock::UseVirtualTime();
+    Clock::SetZone("Europe/Berlin");
+    const std::pair<DateTime, bool> visits[] = {
+        {{2026, 10, 24, 23, 50}, true},  {{2026, 10, 24, 23, 59}, false},
+        {{2026, 10, 25, 0, 1}, true},    {{2026, 10, 25, 23, 30}, false},
+        {{2026, 10, 20, 12, 0}, false},  // the clock was set back
+        {{2026, 10, 25, 23, 59}, false}, {{2026, 10, 26, 0, 0}, true},
+    };
+    for (const auto& [moment, isNew] : visits) {
+        Clock::Set(moment);
+        EXPECT_EQ(IsNewDayLocalTime("DAY"), isNew) << moment.Format("%F %R");
+    }
+}
+
+TEST(MyLibrary, Durations) {
+    const auto span = TimeSpan::FromSeconds;
+    const std::pair<std::string, const char*> cases[] = {
+        {SecondsToStringHHMMSS(93784), "26:03:04"},
+        {ToString(93784), "1:2:3:4"},
+        {ToString(3725.9), "1:2:5"},
+        {SecondsToFullString(93784), "1d 2h 3m "},
+        {SecondsToFullString(3600), "1h 0s "},
+        {SecondsToFullString(86400, true), "1d 0s "},
+        {SecondsToFullString(86460), "1d 0h 1m "},
+        {SecondsToStringMin(59), ""},
+        {GetFullTimeStringNoChar(86405), "1:00:00:05"},
+        {GetFullTimeStringNoChar(65), "1:05"},
+        {SecondsToString(93784), "1563:04"},
+        {GetStringTimeSpan(span(3605), -1), " 1h 5s"},
+        {GetStringTimeSpan(span(93784), 3), "1d 02h 03m"},
+        {GetStringTimeSpan(span(3725), 2), "01h 02m"},
+        {GetStringTimeSpanNoChar(span(1800)), "0:0:30:00"},
+        {GetStringTimeSpanNoChar(span(0)), "0:00:00"},
+        {ToRoman(1994), "MCMXCIV"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
+TEST(MyLibrary, Versions) {
+    EXPECT_EQ(VersionCompare("1.2.10", "1.2.9"), 1);
+    EXPECT_EQ(VersionCompare("1.02", "1.2.0"), 0);
+    EXPECT_EQ(VersionCompare("2", "10"), -1);
+    EXPECT_EQ(VersionCompare("4294967297", "1"), 0);  // wraps
+}
+
+TEST(MyLibrary, WeightedPick) {
+    std::array<int, 3> counts{};
+    for (int draw = 0; draw < 8000; ++draw) ++counts[GetRandomIndex(std::array{1.f, 0.f, 3.f})];
+    EXPECT_NEAR(counts[0], 2000, 150);
+    EXPECT_EQ(counts[1], 0);
+    EXPECT_EQ(GetRandomIndex({}), 0);
+}

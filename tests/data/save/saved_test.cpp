@@ -1,0 +1,74 @@
+#include "data/save/saved.h"
+
+#include <gtest/gtest.h>
+
+#include "app/game_datas.h"
+#include "data/save/data_save_play.h"
+#include "data/save/data_save_resources.h"
+#include "data/save/data_save_tutorial.h"
+#include "engine/render/screen.h"
+#include "platform/build_settings.h"
+#include "play/run/game_setup.h"
+#include "screens/rewards/quests/quest_rules.h"
+
+using PlayerPreferences::GetInt;
+
+TEST(Saved, FlagsAndTheirEncodings) {
+    constexpr Saved<bool, int> plain{"PLAIN_{0}", true};
+    constexpr Saved<Inverted> inverted{"INVERTED", true};
+    EXPECT_TRUE(plain(3) && inverted());
+    plain.Set(3, false);
+    inverted.Set(false);
+    EXPECT_EQ(GetInt("PLAIN_3", -1), 0);
+    EXPECT_EQ(GetInt("INVERTED", -1), 1);
+    PlayerPreferences::SetInt("PLAIN_3", 2);
+    PlayerPreferences::SetInt("INVERTED", 2);
+    EXPECT_FALSE(plain(3) || inverted());
+}
+
+TEST(Saved, AbsentIsNotEmptyAndGarbageReadsAsTheDefault) {
+    constexpr Saved<std::string> text{"KEY"};
+    EXPECT_FALSE(text.Find());
+    text.Set("");
+    EXPECT_EQ(text.Find(), "");
+    text.Set("garbage");
+    EXPECT_EQ((Saved<int>{"KEY", 4}()), 4);
+    EXPECT_EQ(Saved<platform::DateTime>{"KEY"}(), platform::DateTime());
+    text.Restore(std::nullopt);
+    EXPECT_FALSE(text.Find());
+}
+
+TEST(Saved, OnlySpentGoldCountsForTheQuestAndAFortuneDoesNotWrap) {
+    using DataSaveResources::Gold;
+    Gold.Add(500000);
+    EXPECT_EQ(GetInt("RESOURCE_GOLD"), 520000);
+    EXPECT_FALSE(QuestRules::IsHasDailyQuestComplete());
+    Gold.Set(0);
+    EXPECT_EQ(QuestRules::GetCompletedUnclaimedDailyQuests(), std::vector<int>{4});
+    Gold.Add(INT_MAX);
+    Gold.Add(INT_MAX);
+    EXPECT_EQ(Gold(), INT_MAX);
+}
+
+TEST(Saved, CampaignProgress) {
+    DataSavePlay::SetStageStarNumber(5, 1, {true, false, true});
+    EXPECT_EQ(GetInt("PLAY_STAR_5_1_2"), 1);
+    EXPECT_EQ(GetInt("PLAY_STAR_5_1_1", -1), 0);
+
+    DataSavePlay::SetIsStartWithNewVersion(true);
+    platform::Settings().version += ".1";
+    EXPECT_FALSE(DataSavePlay::IsStartWithNewVersion());
+
+    platform::Settings().developer = true;
+    EXPECT_EQ(DataSavePlay::StageTarget(), 99);
+    DataSavePlay::StageTarget.Set(2);
+    EXPECT_FALSE(DataSaveTutorial::IsHasTutXPPlay());
+    GameSetup::SetNewGameCampaign(1, 0, 0);
+    EXPECT_TRUE(DataSaveTutorial::IsHasTutXPPlay());
+}
+
+TEST(Saved, GraphicsLevelScalesThePicture) {
+    GameDatas::SetGraphicsLevel(2);
+    EXPECT_EQ(Screen::ResolutionScale(), 0.7f);
+    EXPECT_EQ(GetInt("GraphicsLevel"), 2);
+}
