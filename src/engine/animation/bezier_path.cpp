@@ -1,0 +1,16 @@
+#include "engine/animation/bezier_path.h"
+
+REGISTER_COMPONENT(BezierPath);
+
+const Spline& BezierPath::Shape() const {
+    if (!shape) shape = Spline::Through(points, closed);
+    return *shape;
+}
+
+Vec2 BezierPath::GetPointAtDistance(float distance, EndOfPathInstruction end) const {
+    return node->ToWorld().Point(Shape().PointAtDistance(distance, end));
+}
+
+Vec2 BezierPath::GetDirectionAtDistance(float distance, EndOfPathInstruction end) const {
+    return node->ToWorld().Vector(Shape().DirectionAtDistance(distance, end)).Normalized();
+}
