@@ -12,8 +12,8 @@
 namespace {
 
 /// The font is kept at twice the size of a box's text, since boxes are usually enlarged.
-constexpr float fontPixels = 26;
-constexpr float boxTextSize = 13;
+constexpr float fontPixels = 30;
+constexpr float boxTextSize = 15;
 
 /// Tools may be destroyed at exit, so this never is.
 std::vector<DeveloperTool*>& AllTools() {
@@ -31,7 +31,7 @@ int sliderCount = 0;
 /// Empty when there are no fonts at all.
 std::string FindFontFile() {
     using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
-    const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>("Play")), FcPatternDestroy);
+    const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>("Noto Sans")), FcPatternDestroy);
     FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
     FcResult result;
