@@ -31,7 +31,8 @@ int sliderCount = 0;
 /// Empty when there are no fonts at all.
 std::string FindFontFile() {
     using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
-    const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>("Noto Sans")), FcPatternDestroy);
+    const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>("Noto Sans")),
+                         FcPatternDestroy);
     FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
     FcResult result;
