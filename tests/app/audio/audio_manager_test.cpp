@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "app/audio/button_sound.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/ui/button.h"
 #include "support/scene_test.h"
 
 namespace {
@@ -159,7 +161,22 @@ TEST_F(AudioManagerTest, TemplatesSoundWhenShownAndLoopsEndWhenHidden) {
     EXPECT_FALSE(IsAudible());
 }
 
+TEST_F(AudioManagerTest, ButtonsClickUnlessSilentOrGivenTheirOwnSound) {
+    Button_Sound::SoundAllButtons();
+    const auto row = Build(R"(
+        children:
+          Silent: {Button: {silent: true}}
+          Own: {Button: {}, Button_Sound: Sfx_Change}
+          Plain: {Button: {}})");
+    for (const auto& button : row->GetAllInChildren<Button>()) button->Click();
+    EXPECT_THAT(started, testing::ElementsAre("Sfx_Change", "Sfx_ClickUp"));
+}
+
 TEST_F(SceneTest, SourcesKeepRealTimeWithoutADevice) {
+    setenv("ALSOFT_DRIVERS", "none", 1);
+    Audio::OpenDevice();
+    EXPECT_THAT(TakeLog(), testing::HasSubstr("No sound device"));
+
     const auto source = GetAudioSource(SoundEffects, Sfx_Alarm2, false);
     source->pitch = 2;
     source->Play();
