@@ -55,7 +55,6 @@ void Engine::RunFrame(const std::function<void()>& draw) {
 }
 
 void Engine::NotifyPause(bool paused) {
-    Audio::SetSuspended(paused);
     if (paused) {
         HookLists::Run(Hook::Pause, [](Component& component) { component.OnPause(true); });
     } else {

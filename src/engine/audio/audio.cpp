@@ -10,13 +10,17 @@
 namespace {
 
 std::unique_ptr<AudioDevice> device;
-std::function<void(const AudioClip&)> clipObserver;
 bool allPaused = false;
 
 /// Never destroyed, since sources in other statics leave it as the process ends.
 std::vector<AudioSource*>& AllSources() {
     static auto* sources = new std::vector<AudioSource*>;
     return *sources;
+}
+
+std::function<void(const AudioClip&)>& ClipObserver() {
+    static std::function<void(const AudioClip&)> observer;
+    return observer;
 }
 
 void CloseDevice() {
@@ -53,7 +57,7 @@ void Audio::SetSuspended(bool suspended) {
 }
 
 void Audio::Observe(std::function<void(const AudioClip&)> observer) {
-    clipObserver = std::move(observer);
+    ClipObserver() = std::move(observer);
 }
 
 void Audio::Update(float seconds) {
@@ -69,7 +73,7 @@ void AudioSource::Play() {
     if (!clip) return;
     playing = true;
     if (device) voice = std::make_unique<Voice>(*device, *clip);
-    if (clipObserver) clipObserver(*clip);
+    if (ClipObserver()) ClipObserver()(*clip);
 }
 
 void AudioSource::Stop() {
