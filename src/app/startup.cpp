@@ -1,10 +1,14 @@
 #include "app/startup.h"
 
+#include "app/audio/button_sound.h"
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
 #include "platform/platform.h"
 
-void Game::Start() { Scenes::LoadNow("Logon"); }
+void Game::Start() {
+    Button_Sound::SoundAllButtons();
+    Scenes::LoadNow("Logon");
+}
 
 void Game::RunFrame(const std::function<void()>& draw) {
     platform::BeginFrame();
