@@ -2,6 +2,7 @@
 
 #include "app/events.h"
 #include "app/my_library.h"
+#include "data/data_common.h"
 #include "data/item_catalogue.h"
 #include "data/save/data_save_equipments.h"
 #include "data/save/data_save_overdrive.h"
@@ -35,7 +36,9 @@ DataGiftBox DataGiftBox::GetDataGift(const Gift& gift) {
     return {.type = gift.type,
             .number = gift.number,
             .id = gift.id,
-            .isCard = gift.isCard || gift.IsBlueprint()};
+            .isCard = gift.isCard || gift.IsBlueprint(),
+            .spriteBox = DataCommon::GetGiftBorderSprite(gift),
+            .spriteIcon = DataCommon::GetGiftIconSprite(gift)};
 }
 
 std::vector<DataGiftBox> DataGiftBox::GetListDataGiftBox(std::span<const Gift> gifts) {
@@ -51,8 +54,7 @@ void DataGiftBox::SaveGifts(const Gift& gift) {
         case GiftType::ArenaMedal: return AddCurrency(DataSaveResources::ArenaMedal, gift.number);
         case GiftType::XP: return DataSaveProgressPath::XP.Add(gift.number);
         case GiftType::BlueprintEquipment:
-        case GiftType::BlueprintSpaceship:
-            return ItemCatalogue::AddBlueprints(gift.id, gift.number);
+        case GiftType::BlueprintSpaceship: return ItemCatalogue::AddBlueprints(gift.id, gift.number);
         case GiftType::Equipment:
         case GiftType::Spaceship: return ItemCatalogue::Unlock(gift.id);
         case GiftType::Talent: return AddTalentCharges(gift.id, gift.number);

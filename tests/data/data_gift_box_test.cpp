@@ -2,6 +2,8 @@
 
 #include "app/events.h"
 #include "app/prefs/player_preferences.h"
+#include "data/balance/data_balance_battle_pass.h"
+#include "data/balance/data_balance_progress_path.h"
 #include "data/item_catalogue.h"
 #include "data/save/data_save_equipments.h"
 #include "data/save/data_save_profile.h"
@@ -55,5 +57,20 @@ TEST_F(Gifts, ThePathOnlyRevealsItems) {
         EXPECT_FALSE(DataSaveEquipments::IsOwned(id));
         DataGiftBox::SaveGifts(ItemCatalogue::UnlockGift(id));
         EXPECT_TRUE(DataSaveEquipments::IsOwned(id));
+    }
+}
+
+TEST_F(Gifts, EveryGiftOfThePathAndThePassHasItsPictures) {
+    std::vector<Gift> gifts = DataBalanceBattlePass::ExtendedGift().goldGifts;
+    const auto add = [&](const auto& more) { gifts.insert(gifts.end(), more.begin(), more.end()); };
+    for (int node = 0; node < DataBalanceProgressPath::MaxNodeNumber(); ++node) {
+        add(DataBalanceProgressPath::GetDataNoteGift(node));
+    }
+    for (const PassGift& tier : DataBalanceBattlePass::AllPassGifts()) {
+        add(tier.silverGifts);
+        add(tier.goldGifts);
+    }
+    for (const DataGiftBox& card : DataGiftBox::GetListDataGiftBox(gifts)) {
+        EXPECT_TRUE(card.spriteBox && card.spriteIcon) << EnumName(card.type) << ' ' << card.id;
     }
 }

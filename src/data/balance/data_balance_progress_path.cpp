@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/balance/lookup.h"
+#include "data/data_common.h"
 #include "data/item_catalogue.h"
 #include "data/save/data_save_progress_path.h"
 
@@ -128,8 +129,9 @@ int GetNodeXP(int node) {
 std::vector<Gift> GetDataNoteGift(int node) {
     std::vector<Gift> gifts = ClampedAt(AllNodes(), node).gifts;
     for (Gift& gift : gifts) {
-        gift.rarity =
-            gift.IsUnlock() || gift.IsBlueprint() ? ItemCatalogue::RarityOf(gift.id) : gift.rarity;
+        gift.rarity = gift.IsUnlock() || gift.IsBlueprint()
+                          ? ItemCatalogue::RarityOf(gift.id)
+                          : DataCommon::GetStandardGiftRarity(gift);
     }
     return gifts;
 }
