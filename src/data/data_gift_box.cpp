@@ -54,7 +54,8 @@ void DataGiftBox::SaveGifts(const Gift& gift) {
         case GiftType::ArenaMedal: return AddCurrency(DataSaveResources::ArenaMedal, gift.number);
         case GiftType::XP: return DataSaveProgressPath::XP.Add(gift.number);
         case GiftType::BlueprintEquipment:
-        case GiftType::BlueprintSpaceship: return ItemCatalogue::AddBlueprints(gift.id, gift.number);
+        case GiftType::BlueprintSpaceship:
+            return ItemCatalogue::AddBlueprints(gift.id, gift.number);
         case GiftType::Equipment:
         case GiftType::Spaceship: return ItemCatalogue::Unlock(gift.id);
         case GiftType::Talent: return AddTalentCharges(gift.id, gift.number);

@@ -125,7 +125,7 @@ std::string ComboText(const ComboSnapshot& tokens) {
     return text;
 }
 
-std::optional<ComboSnapshot> ResolveComboContent(const std::set<int>& reserved) {
+std::optional<ComboSnapshot> TryResolveComboContent(const std::set<int>& reserved) {
     const std::vector<int> chosen = ChooseItems(reserved);
     if (chosen.empty() && !DevSettings::ShowAllPacks()) return std::nullopt;
 

@@ -24,7 +24,7 @@ std::string ComboText(const ComboSnapshot& tokens);
 /// Four things for this player: an item of each kind that is at least as rare as the best one
 /// owned and not `reserved` by another pack, with blueprints in place of a kind that has none.
 /// None when that does not fill a pack.
-std::optional<ComboSnapshot> ResolveComboContent(const std::set<int>& reserved);
+std::optional<ComboSnapshot> TryResolveComboContent(const std::set<int>& reserved);
 
 /// The seconds that a pack stays on sale: the rarer its items, the longer.
 int ComboSaleDuration(const ComboSnapshot& tokens);

@@ -53,7 +53,7 @@ std::set<int> GetComboReservedItems(int exceptStage) {
 }
 
 bool TryCreateComboPack(int stage) {
-    const auto tokens = ResolveComboContent(GetComboReservedItems(stage));
+    const auto tokens = TryResolveComboContent(GetComboReservedItems(stage));
     if (!tokens) return false;
     ResolvedCombo.Set(stage, ComboText(*tokens));
     ComboDuration.Set(stage, ComboSaleDuration(*tokens));

@@ -124,7 +124,7 @@ TEST_F(Shop, BlueprintPrices) {
         int id;
         float saleOff;
         int number, price;
-    } cases[] = {{1002, 20, 10, 72}, {2, 0, 50, 1800},  {4003, 95, 1, 21}, {4900, 0, 1, 600},
+    } cases[] = {{1002, 20, 10, 72}, {2, 0, 50, 1800}, {4003, 95, 1, 21}, {4900, 0, 1, 600},
                  {5000, 0, 1, 91},   {1000, 50, 1, 0}, {1777, 0, 10, 30}};
     for (const auto& c : cases) {
         EXPECT_EQ(ShopDataBalance::GetBlueprintPrice(c.id, c.saleOff, c.number), c.price) << c.id;
