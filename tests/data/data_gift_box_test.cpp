@@ -60,7 +60,7 @@ TEST_F(Gifts, ThePathOnlyRevealsItems) {
     }
 }
 
-TEST_F(Gifts, EveryGiftOfThePathAndThePassHasItsPictures) {
+TEST_F(Gifts, ThePathAndThePassGiveOnlyKnownItemsAndGiftsWithAPicture) {
     std::vector<Gift> gifts = DataBalanceBattlePass::ExtendedGift().goldGifts;
     const auto add = [&](const auto& more) { gifts.insert(gifts.end(), more.begin(), more.end()); };
     for (int node = 0; node < DataBalanceProgressPath::MaxNodeNumber(); ++node) {
@@ -70,7 +70,11 @@ TEST_F(Gifts, EveryGiftOfThePathAndThePassHasItsPictures) {
         add(tier.silverGifts);
         add(tier.goldGifts);
     }
-    for (const DataGiftBox& card : DataGiftBox::GetListDataGiftBox(gifts)) {
-        EXPECT_TRUE(card.spriteBox && card.spriteIcon) << EnumName(card.type) << ' ' << card.id;
+    for (const Gift& gift : gifts) {
+        const DataGiftBox card = DataGiftBox::GetDataGift(gift);
+        const bool isItem = gift.IsUnlock() || gift.IsBlueprint();
+        EXPECT_TRUE(card.spriteBox &&
+                    (isItem ? ItemCatalogue::Contains(gift.id) : !!card.spriteIcon))
+            << EnumName(card.type) << ' ' << card.id;
     }
 }
