@@ -2,6 +2,7 @@
 
 #include "data/blueprint_icon.h"
 #include "data/save/data_save_profile.h"
+#include "screens/accounts/frame_avatar.h"
 #include "support/scene_test.h"
 
 using DataCommonTest = SceneTest;
@@ -46,4 +47,7 @@ TEST_F(DataCommonTest, LookUpsWorkWithAndWithoutACopyInTheScene) {
     EXPECT_EQ(PathOf(DataCommon::GetCountryFlagSprite("")), "none");
     EXPECT_EQ(DataSaveProfile::GetIndexDataAvatar(4), 4);
     EXPECT_EQ(DataSaveProfile::GetIndexDataAvatar(6), 0);
+    const DataFrame& gilded =
+        DataCommon::Instance()->dataFrames[DataSaveProfile::GetIndexDataFrame(10)];
+    EXPECT_TRUE(gilded.frame->Clone()->Get<FrameAvatar>());
 }

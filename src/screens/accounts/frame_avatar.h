@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/behaviour.h"
+#include "engine/ui/image.h"
+
+/// A player's picture in its frame, with the flag of their country.
+class FrameAvatar : public Component {
+public:
+    void Describe(Fields& fields) override { fields("avatar", avatar)("flag", flag); }
+
+    /// Either may be null, and is then not shown.
+    void SetAvatar(const SpriteFrame* avatarSprite, const SpriteFrame* flagSprite);
+
+private:
+    Ref<Image> avatar;
+    Ref<Image> flag;
+};
