@@ -1,13 +1,50 @@
 #include "app/startup.h"
 
 #include "app/audio/button_sound.h"
+#include "app/boot_timeline.h"
+#include "app/fps_display.h"
+#include "app/scenes/loading_manager.h"
+#include "app/scenes/scenes_manager.h"
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
+#include "platform/build_settings.h"
 #include "platform/platform.h"
+#include "services/app_phase.h"
+#include "services/services.h"
+
+namespace {
+
+void DisableInfoLogs() { Log::SetFilter(LogLevel::Warning); }
+
+void AddHiddenFpsDisplay() {
+    const Ref<Node> node = Node::Create("FPSDisplay");
+    node->KeepAcrossScenes();
+    node->Add<Oru::FPSDisplay>()->display = false;
+}
+
+void BeforeFirstScene() {
+    DisableInfoLogs();
+    ScenesManager::ResetRunnerState();
+    LoadingManager::ResetDeferredCalls();
+    AppPhase::ResetOnLoad();
+    BootTimeline::MarkEngineReady();
+    Button_Sound::SoundAllButtons();
+}
+
+/// The first scene has woken, and nothing in it has started yet.
+void AfterFirstScene() {
+    BootTimeline::MarkScene0();
+    Services::Start();
+    if (platform::Settings().developer) AddHiddenFpsDisplay();
+}
+
+}  // namespace
 
 void Game::Start() {
-    Button_Sound::SoundAllButtons();
+    BeforeFirstScene();
     Scenes::LoadNow("Logon");
+    AfterFirstScene();
 }
 
 void Game::RunFrame(const std::function<void()>& draw) {

@@ -95,7 +95,8 @@ const GlyphAtlas::Picture& GlyphAtlas::Find(const Key& key) {
 }
 
 GlyphAtlas::Picture GlyphAtlas::Draw(const Key& key) {
-    const PixelRect bounds = Stencil(key, {}).Bounds();
+    // Cairo traces nothing on an empty mask, so even measuring takes one pixel.
+    const PixelRect bounds = Stencil(key, {0, 0, 1, 1}).Bounds();
     if (bounds.width == 0) return {};
 
     const PixelRect source = Reserve(bounds.width, bounds.height);
