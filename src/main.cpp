@@ -48,7 +48,7 @@ void SetBackground(bool inBackground) {
 
 void Play(const Arguments& arguments) {
     Window window(platform::Settings().productName);
-    window.SetIcon("logon/craft");
+    window.SetIcon("logon/icon");
     platform::Clipboard::Connect(Window::ClipboardText, Window::SetClipboardText);
     Audio::OpenDevice();
     Overlay::SetGizmos(arguments.platform.developer);
