@@ -3,6 +3,7 @@
 #include "app/audio/button_sound.h"
 #include "app/boot_timeline.h"
 #include "app/fps_display.h"
+#include "app/prefs/preferences_file.h"
 #include "app/scenes/loading_manager.h"
 #include "app/scenes/scenes_manager.h"
 #include "engine/core/log.h"
@@ -23,6 +24,12 @@ void AddHiddenFpsDisplay() {
     node->Add<Oru::FPSDisplay>()->display = false;
 }
 
+void AddPreferencesFile() {
+    const Ref<Node> node = Node::Create("PreferencesFile");
+    node->KeepAcrossScenes();
+    node->Add<PreferencesFile>();
+}
+
 void BeforeFirstScene() {
     DisableInfoLogs();
     ScenesManager::ResetRunnerState();
@@ -35,6 +42,7 @@ void BeforeFirstScene() {
 /// The first scene has woken, and nothing in it has started yet.
 void AfterFirstScene() {
     BootTimeline::MarkScene0();
+    AddPreferencesFile();
     Services::Start();
     if (platform::Settings().developer) AddHiddenFpsDisplay();
 }
