@@ -10,9 +10,8 @@ namespace {
 
 constexpr float sinkSeconds = 0.05f;
 constexpr float riseSeconds = 0.14f;
-/// Brightness.
-constexpr float sunkShade = 0.86f;
-constexpr float greyShade = 0.66f;
+constexpr float sunkBrightness = 0.86f;
+constexpr Color greyTint = Color::Rgb(0x94a0c0);
 
 Watch lastPressed;
 
@@ -83,9 +82,9 @@ float Button::Depth() const {
 }
 
 Shade Button::GroupShade() const {
-    const bool isGrey = !interactable && greys;
-    const float light = isGrey ? greyShade : Lerp(1, sunkShade, Depth());
-    return {.tint = {light, light, light, 1}, .grey = isGrey ? 0.9f : 0};
+    if (!interactable && greys) return {.tint = greyTint, .grey = 1};
+    const float light = Lerp(1, sunkBrightness, Depth());
+    return {.tint = {light, light, light, 1}};
 }
 
 // Only the picture shrinks: hits, layouts and clips that drive the node's scale are left alone.

@@ -1,0 +1,108 @@
+#include "drive/driver.h"
+#include "engine/input/input.h"
+#include "engine/input/raw_input.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/label.h"
+#include "engine/ui/button.h"
+#include "engine/ui/hits.h"
+#include "engine/ui/scroll_view.h"
+
+namespace {
+
+using drive::Json;
+
+Json WindowRect(const Rect& world) {
+    const Vec2 topLeft = Screen::ToWindow(Camera::WorldToScreen({world.min.x, world.max.y}));
+    const Vec2 size = Screen::ToWindow(Camera::WorldToScreen({world.max.x, world.min.y})) - topLeft;
+    return {RoundToInt(topLeft.x), RoundToInt(topLeft.y), RoundToInt(size.x), RoundToInt(size.y)};
+}
+
+bool IsReadable(Label& label) { return label.IsLive() && !label.Words().empty(); }
+
+std::string WordsInside(const Node& node) {
+    std::string words;
+    for (const auto& label : node.GetAllInChildren<Label>()) {
+        if (IsReadable(*label)) words += (words.empty() ? "" : " ") + label->Words();
+    }
+    return words;
+}
+
+/// The node itself if it answers fingers; else the first button in it, or the button it is part of.
+Ref<Node> TapTarget(const Ref<Node>& named) {
+    if (!PointerHandler::On(*named).empty()) return named;
+    Ref<Button> button = named->GetInChildren<Button>();
+    if (!button) button = named->GetInParents<Button>();
+    return button ? button->node : nullptr;
+}
+
+Vec2 PointOnControl(Node& target) {
+    std::optional<Vec2> point = Hits::PointReaching(target);
+    for (Ref<Node> above = target.Parent(); above && !point; above = above->Parent()) {
+        const Ref<ScrollView> view = above->Get<ScrollView>();
+        if (!view || !view->IsLive() || !target.IsInside(*view->Content().node)) continue;
+        view->Reveal(Box::Of(target));
+        point = Hits::PointReaching(target);
+    }
+    if (point) return *point;
+    const Ref<Node> cover = Hits::TopAt(Box::Of(target).WorldBounds().Center());
+    if (!cover || cover->IsInside(target)) drive::Fail(target.Path() + " is out of reach");
+    drive::Fail(target.Path() + " is covered by " + cover->Path());
+}
+
+/// For things of the world, and for screens that take a tap anywhere.
+Vec2 PointOnPlainNode(Node& named) {
+    const Ref<Box> box = named.Get<Box>();
+    const Vec2 point = box ? box->WorldBounds().Center() : named.Position();
+    const Ref<Node> cover = Hits::TopAt(point);
+    if (cover && !cover->IsInside(named) && !named.IsInside(*cover)) {
+        drive::Fail(named.Path() + " is covered by " + cover->Path());
+    }
+    return point;
+}
+
+}  // namespace
+
+DRIVER_COMMAND(tap) {
+    const Ref<Node> named = drive::FindShown(command.Text(0));
+    const Ref<Node> target = TapTarget(named);
+    const Vec2 point = target ? PointOnControl(*target) : PointOnPlainNode(*named);
+    // Not one that a script or the pilot may be holding down.
+    constexpr int finger = 9;
+    RawInput::FingerDown(finger, Camera::WorldToScreen(point));
+    RawInput::FingerUp(finger);
+    constexpr int mostFrames = 8;  // earlier raw input is read first
+    for (int frame = 0; frame < mostFrames; ++frame) {
+        drive::Step();
+        const Finger* seen = Input::FindFinger(finger);
+        if (seen && seen->IsLifted()) break;
+    }
+}
+
+DRIVER_COMMAND(ui) {
+    Json& buttons = command.answer["buttons"] = Json::array();
+    for (const auto& button : Scenes::FindAll<Button>()) {
+        if (!button->IsLive()) continue;
+        Node& node = *button->node;
+        buttons.push_back({{"path", node.Path()},
+                           {"rect", WindowRect(Box::Of(node).WorldBounds())},
+                           {"handler", button->onClick ? button->onClick.Name() : ""},
+                           {"text", WordsInside(node)},
+                           {"tappable", button->interactable && Hits::PointReaching(node)}});
+    }
+    Json& labels = command.answer["labels"] = Json::array();
+    for (const auto& label : Scenes::FindAll<Label>()) {
+        if (!IsReadable(*label)) continue;
+        const Rect covered = label->TextBounds();
+        labels.push_back({{"path", label->node->Path()},
+                          {"rect", WindowRect(label->node->ToWorld().Bounds(covered))},
+                          {"text", label->Words()},
+                          {"overflows", label->Overflows()}});
+    }
+}
+
+DRIVER_CONDITION(shown) {
+    return
+        [name] { return std::ranges::any_of(Scenes::Top().FindAllEndingIn(name), &Node::IsShown); };
+}
