@@ -36,6 +36,13 @@ std::optional<float> ReadLength(std::string_view text, float fontSize) {
     return std::abs(length) <= largestLength ? std::optional(length) : std::nullopt;
 }
 
+/// Pure red and green are hard to read on dark panels, so in text these names mean lighter ones.
+std::optional<Color> ReadColor(std::string_view text) {
+    if (text == "red") return Color::Rgb(0xff5252);
+    if (text == "green") return Color::Rgb(0x6cf060);
+    return Color::Parse(text);
+}
+
 /// `inside` is what stands between the angle brackets.
 std::optional<Tag> ReadTag(std::string_view inside, float fontSize) {
     using enum Tag::Kind;
@@ -51,7 +58,7 @@ std::optional<Tag> ReadTag(std::string_view inside, float fontSize) {
 
     if (name == "sprite name" && !value.empty()) return Tag{.kind = Sprite, .sprite = value};
     if (name == "color") {
-        if (const auto color = ::Color::Parse(value)) return Tag{.kind = Color, .color = *color};
+        if (const auto color = ReadColor(value)) return Tag{.kind = Color, .color = *color};
     }
     if (const auto length = ReadLength(value, fontSize)) {
         if (name == "space") return Tag{.kind = Space, .length = *length};

@@ -225,6 +225,10 @@ FittedText FittedText::Fit(const RichText& text, TextLayout::Options options, Ve
         return wrappedAt(smallestScale);
     }
 
+    // A caption looks better on one line than on two that are only a little larger.
+    constexpr float leastGain = 1.2f;
+    if (best.layout.lines.size() == 1 && wrappedAt(best.scale * leastGain).overflows) return best;
+
     constexpr float precision = 0.02f;
     for (float tooLarge = 1; tooLarge - best.scale > precision;) {
         FittedText attempt = wrappedAt((best.scale + tooLarge) / 2);

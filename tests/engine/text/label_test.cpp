@@ -1,5 +1,6 @@
 #include "engine/text/label.h"
 
+#include "engine/render/renderer.h"
 #include "support/scene_test.h"
 
 using LabelTest = SceneTest;
@@ -38,4 +39,21 @@ TEST_F(LabelTest, InTheWorldAHundredPixelsAreAUnit) {
     EXPECT_NEAR_POINT(label->TextBounds().Center(), {0, 0});
     EXPECT_EQ(label->CharacterCount(), 3);
     EXPECT_EQ(label->Words(), "25");
+}
+
+TEST_F(LabelTest, DrawsTaggedLettersInsideADarkEdgeUpToTheVisibleCount) {
+    Build("Camera: {background: white}");
+    const auto label =
+        Build("Label: {text: '<color=#00FF00>I</color>I', size: 300, color: blue}")->Get<Label>();
+    const auto count = [](auto isWanted) {
+        return std::ranges::count_if(Renderer::Capture().pixels, isWanted);
+    };
+    const auto isGreen = [](Pixel pixel) { return pixel.g > 250 && pixel.b < 5; };
+    const auto isBlue = [](Pixel pixel) { return pixel.b > 250 && pixel.g < 5; };
+    EXPECT_GT(count([](Pixel pixel) { return pixel.g < 20 && pixel.b < 40; }), 1000);
+    EXPECT_GT(count(isBlue), 1000);
+
+    label->visibleCharacters = 1;
+    EXPECT_GT(count(isGreen), 1000);
+    EXPECT_EQ(count(isBlue), 0);
 }

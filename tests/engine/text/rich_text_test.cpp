@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 TEST(RichText, TagsNestAndNeedNotBeClosed) {
-    const RichText text =
-        RichText::Parse("<color=red>a<color=#00FF00><size=20>b</color>c</size><size=150%><b>d", 40);
+    const RichText text = RichText::Parse(
+        "<color=yellow>a<color=#00FF00><size=20>b</color>c</size><size=150%><b>d", 40);
 
     using Style = RichText::Style;
-    const std::vector<Style> expected{
-        {Colors::red}, {Colors::green, 0.5f}, {Colors::red, 0.5f}, {Colors::red, 1.5f, true}};
+    const std::vector<Style> expected{{Colors::yellow},
+                                      {Colors::green, 0.5f},
+                                      {Colors::yellow, 0.5f},
+                                      {Colors::yellow, 1.5f, true}};
     std::vector<Style> styles;
     for (const RichText::Span& span : text.spans) styles.push_back(span.style);
     EXPECT_EQ(text.characters, "abcd");
