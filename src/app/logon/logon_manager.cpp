@@ -2,6 +2,7 @@
 
 #include "app/boot_timeline.h"
 #include "app/language/language_manager.h"
+#include "app/language/language_text.h"
 #include "app/logon/data_version.h"
 #include "app/logon/popup_version_update.h"
 #include "app/network.h"
@@ -56,7 +57,7 @@ Routine LogonManager::IEStart() {
 
     isThrowUpdate =
         IsNewPlayer() || DataSaveTracking::CountOpenGame() % launchesPerUpdateCheck != 0;
-    ShowStatus(isThrowUpdate ? "txt_loading" : "txt_check_for_update");
+    textStatus->SetKey(isThrowUpdate ? "txt_loading" : "txt_check_for_update");
     if (!isThrowUpdate) Run(IECheckingForUpdates());
     co_await IERunProgress();
     LoadScene();
@@ -86,7 +87,7 @@ Routine LogonManager::IECheckingForUpdates() {
 }
 
 void LogonManager::OnVersionRead(const platform::Snapshot* record) {
-    ShowStatus("txt_loading");
+    textStatus->SetKey("txt_loading");
     std::optional<DataVersion> data;
     if (record && record->Exists()) {
         Log::Info("json:{}", record->RawJson());
@@ -123,8 +124,6 @@ Routine LogonManager::IELoadSceneAsync(Scene scene) {
         co_await NextFrame();
     }
 }
-
-void LogonManager::ShowStatus(std::string_view key) { textStatus->SetText(GetText(key)); }
 
 void LogonManager::ShowProgress(float amount) {
     progress->SetValue(amount);

@@ -4,6 +4,7 @@
 #include "engine/behaviour.h"
 
 class Label;
+class LanguageText;
 class PopupVersionUpdate;
 class Slider;
 struct DataVersion;
@@ -26,12 +27,11 @@ private:
     void CheckPopupUpdate(const DataVersion& data);
     void LoadScene();
     Routine IELoadSceneAsync(Scene scene);
-    void ShowStatus(std::string_view key);
     void ShowProgress(float amount);
 
     Ref<PopupVersionUpdate> popupUpdate;
     Ref<Label> textVersion;
-    Ref<Label> textStatus;
+    Ref<LanguageText> textStatus;
     Ref<Label> textProgress;
     Ref<Slider> progress;
     Ref<Node> parentProgress;

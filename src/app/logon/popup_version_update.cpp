@@ -1,7 +1,6 @@
 #include "app/logon/popup_version_update.h"
 
-#include "app/language/language_manager.h"
-#include "engine/text/label.h"
+#include "app/language/language_text.h"
 #include "engine/ui/group.h"
 #include "platform/build_settings.h"
 #include "platform/system/links.h"
@@ -16,12 +15,10 @@ void PopupVersionUpdate::Describe(Fields& fields) {
 }
 
 void PopupVersionUpdate::Setup(TypeUpdate typeUpdate, std::function<void(bool)> onAnswer) {
-    using language::LanguageManager::GetText;
     const bool isRequired = typeUpdate == TypeUpdate::Required;
     callback = std::move(onAnswer);
-    textHeader->SetText(GetText(isRequired ? "txt_update_required" : "txt_update_available"));
-    textInfo->SetText(
-        GetText(isRequired ? "txt_update_required_info" : "txt_update_available_info"));
+    textHeader->SetKey(isRequired ? "txt_update_required" : "txt_update_available");
+    textInfo->SetKey(isRequired ? "txt_update_required_info" : "txt_update_available_info");
     buttonExit->SetActive(!isRequired);
 
     node->SetActive(true);

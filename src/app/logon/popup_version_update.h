@@ -6,7 +6,7 @@
 #include "engine/behaviour.h"
 
 class Group;
-class Label;
+class LanguageText;
 
 /// Offers a newer release, or insists on it.
 class PopupVersionUpdate : public Component {
@@ -21,8 +21,8 @@ private:
     void OnClickButtonExit();
     Routine IEFade(float alpha);
 
-    Ref<Label> textHeader;
-    Ref<Label> textInfo;
+    Ref<LanguageText> textHeader;
+    Ref<LanguageText> textInfo;
     Ref<Node> buttonExit;
     Ref<Group> group;
     std::function<void(bool)> callback;

@@ -1,6 +1,7 @@
 #include "engine/ui/button.h"
 
 #include "engine/input/input.h"
+#include "engine/text/text_input.h"
 #include "engine/ui/box.h"
 #include "engine/ui/hits.h"
 
@@ -40,6 +41,7 @@ void Button::Wake() { Box::Of(*node); }
 
 void Button::Update() {
     if (!Input::WasPressed(key) || !interactable || !Hits::PointReaching(*node)) return;
+    if (TextInput::IsAnyEditing()) return;
     OnPointerDown({});
     isSunk = false;
     depthAtChange = 1;
