@@ -1,5 +1,7 @@
 #include "platform/system/memory.h"
 
+#include <malloc.h>
+
 #include <fstream>
 #include <string>
 
@@ -29,6 +31,8 @@ std::optional<long> ReadKb(const char* file, std::string_view label) {
 int ResidentKb() { return static_cast<int>(ReadKb("/proc/self/status", "VmRSS:").value_or(0)); }
 
 int ResidentMb() { return ResidentKb() / kbPerMb; }
+
+void ReturnFreed() { malloc_trim(0); }
 
 MemoryUsage Usage() {
     if (pretended || Clock::IsVirtual()) {

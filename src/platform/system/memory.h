@@ -11,6 +11,8 @@ namespace Memory {
 /// What this process holds.
 int ResidentKb();
 int ResidentMb();
+/// Hands what the process has freed back to the system.
+void ReturnFreed();
 
 /// How short the machine is of memory. In virtual time it is `Normal`, so that runs repeat.
 MemoryUsage Usage();

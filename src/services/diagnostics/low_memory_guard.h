@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/singleton.h"
+#include "platform/system/memory.h"
+
+/// When the machine runs short of memory: trims the pool and thins out effects at once, and after
+/// a critical warning gives memory back at the next safe moment.
+class LowMemoryGuard : public Singleton<LowMemoryGuard> {
+public:
+    void Start() override { Run(IEWatchMemory()); }
+    void OnPause(bool paused) override { pausedDuringUnload |= paused; }
+
+    void Handle(platform::MemoryUsage level);
+
+private:
+    static constexpr float longAgo = -999;
+
+    Routine IEWatchMemory();
+    void Trim(platform::MemoryUsage level);
+    bool CanUnloadNow() const;
+    Routine IEPollPendingUnload(int nth);
+    Routine IEUnloadUnusedAssets(int nth);
+
+    float lastHandledAt = longAgo;
+    float lastCriticalAt = longAgo;
+    float lastUnloadAt = longAgo;
+    int count = 0;
+    bool pausedDuringUnload = false;
+    RoutineHandle pendingUnload;
+};
