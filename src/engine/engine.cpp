@@ -16,6 +16,7 @@
 namespace {
 
 bool isQuitRequested = false;
+std::int64_t picturesDrawn = 0;
 
 template <void (Component::*Method)()>
 void RunHook(Hook hook) {
@@ -48,11 +49,16 @@ void Engine::RunFrame(const std::function<void()>& draw) {
 
     Overlay::RunTools();
     Audio::Update(Time::realDelta);
-    if (draw) draw();
+    if (draw) {
+        draw();
+        ++picturesDrawn;
+    }
 
     Routines::Resume(Routines::Pass::EndOfFrame);
     Scenes::EndFrame();
 }
+
+std::int64_t Engine::PicturesDrawn() { return picturesDrawn; }
 
 void Engine::NotifyPause(bool paused) {
     if (paused) {

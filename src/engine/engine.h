@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 /// The frame: every module of the engine, in its order.
@@ -7,6 +8,9 @@ class Engine {
 public:
     /// A sixtieth of a second. `draw`, if given, is called where the picture belongs.
     static void RunFrame(const std::function<void()>& draw = {});
+
+    /// How many frames were drawn.
+    static std::int64_t PicturesDrawn();
 
     static void NotifyPause(bool paused);
     static void NotifyQuit();

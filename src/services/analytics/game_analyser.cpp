@@ -2,7 +2,10 @@
 
 #include <deque>
 
+#include "app/language/language_manager.h"
 #include "data/save/data_save_play.h"
+#include "data/save/data_save_shop.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scenes.h"
@@ -39,6 +42,9 @@ void SetUserProperties() {
     using platform::Analytics::SetUserProperty;
     const auto flag = [](bool value) { return value ? "1" : "0"; };
     SetUserProperty("map_max", std::to_string(MapMax()));
+    SetUserProperty("paid", flag(DataSaveShop::IsPaidUser()));
+    SetUserProperty("no_ads", flag(DataSaveShop::IsRemovedAds()));
+    SetUserProperty("lang", std::string(EnumName(language::LanguageManager::GetLanguage())));
     SetUserProperty("opens", BucketOf(DataSaveTracking::CountOpenGame()));
     SetUserProperty("rv_seen", BucketOf(rewardedDoneCount()));
     SetUserProperty("pp_node", std::to_string(highestProgressNode()));

@@ -55,7 +55,7 @@ std::int64_t ReadMark() {
 std::vector<ExitRecord> LoadFreshRecords() {
     std::vector<ExitRecord> records = platform::ProcessRecords::Exits();
     std::erase_if(records, [mark = ReadMark()](auto& record) { return record.timestamp <= mark; });
-    std::ranges::stable_sort(records, {}, &ExitRecord::timestamp);
+    std::ranges::sort(records, {}, &ExitRecord::timestamp);
     records.resize(std::min(records.size(), maxReportsPerLaunch));
     return records;
 }

@@ -1,0 +1,59 @@
+#include "services/adverts/advert_card.h"
+
+#include "app/language/language_manager.h"
+#include "engine/core/format.h"
+#include "engine/resources/resources.h"
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "platform/online/adverts.h"
+
+REGISTER_COMPONENT(AdvertCard);
+
+namespace {
+
+void Sway(Node& poster, float seconds) {
+    constexpr float raysDegreesPerSecond = 14;
+    constexpr float tiltDegrees = 5;
+    constexpr float swell = 0.03f;
+    poster.Find("Rays")->SetLocalAngle(-raysDegreesPerSecond * seconds);
+    const Ref<Node> product = poster.Find("Product");
+    product->SetLocalAngle(tiltDegrees * std::sin(2 * seconds));
+    product->SetLocalScale(1 + swell * std::sin(3 * seconds));
+}
+
+}  // namespace
+
+void AdvertCard::Present(std::shared_ptr<platform::Advert> advert) {
+    const auto card = Resources::Template("Services/Advert Card")->Clone()->Get<AdvertCard>();
+    card->node->KeepAcrossScenes();
+    card->advert = std::move(advert);
+    card->Run(card->IEPlay());
+}
+
+void AdvertCard::Describe(Fields& fields) {
+    fields("posters", posters)("bar", bar)("status", status)("rewardIcon", rewardIcon);
+    fields("OnClickClose", &AdvertCard::OnClickClose);
+}
+
+void AdvertCard::OnClickClose() { advert->Close(); }
+
+Routine AdvertCard::IEPlay() {
+    const Ref<Node> poster = posters.at(advert->Number() % posters.size());
+    poster->SetActive(true);
+    for (float seconds = 0; platform::Advert::OnScreen() == advert; seconds += Time::realDelta) {
+        Sway(*poster, seconds);
+        ShowCountdown();
+        co_await NextFrame();
+        advert->Play(Time::realDelta);
+    }
+    node->Destroy();
+}
+
+void AdvertCard::ShowCountdown() {
+    const float left = advert->SecondsLeft();
+    const bool rewards = advert->Kind() == platform::AdvertKind::Rewarded;
+    const char* key = !rewards ? "txt_advert_ends_in" : left > 0 ? "txt_advert_reward_in" : "txt_advert_rewarded";
+    status->SetText(Format(language::LanguageManager::GetText(key), std::ceil(left)));
+    bar->amount = 1 - left / advert->Length();
+    rewardIcon->SetActive(rewards);
+}
