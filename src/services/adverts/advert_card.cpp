@@ -9,20 +9,6 @@
 
 REGISTER_COMPONENT(AdvertCard);
 
-namespace {
-
-void Sway(Node& poster, float seconds) {
-    constexpr float raysDegreesPerSecond = 14;
-    constexpr float tiltDegrees = 5;
-    constexpr float swell = 0.03f;
-    poster.Find("Rays")->SetLocalAngle(-raysDegreesPerSecond * seconds);
-    const Ref<Node> product = poster.Find("Product");
-    product->SetLocalAngle(tiltDegrees * std::sin(2 * seconds));
-    product->SetLocalScale(1 + swell * std::sin(3 * seconds));
-}
-
-}  // namespace
-
 void AdvertCard::Present(std::shared_ptr<platform::Advert> advert) {
     const auto card = Resources::Template("Services/Advert Card")->Clone()->Get<AdvertCard>();
     card->node->KeepAcrossScenes();
@@ -38,10 +24,8 @@ void AdvertCard::Describe(Fields& fields) {
 void AdvertCard::OnClickClose() { advert->Close(); }
 
 Routine AdvertCard::IEPlay() {
-    const Ref<Node> poster = posters.at(advert->Number() % posters.size());
-    poster->SetActive(true);
-    for (float seconds = 0; platform::Advert::OnScreen() == advert; seconds += Time::realDelta) {
-        Sway(*poster, seconds);
+    posters.at(advert->Number() % posters.size())->SetActive(true);
+    while (platform::Advert::OnScreen() == advert) {
         ShowCountdown();
         co_await NextFrame();
         advert->Play(Time::realDelta);
@@ -52,7 +36,9 @@ Routine AdvertCard::IEPlay() {
 void AdvertCard::ShowCountdown() {
     const float left = advert->SecondsLeft();
     const bool rewards = advert->Kind() == platform::AdvertKind::Rewarded;
-    const char* key = !rewards ? "txt_advert_ends_in" : left > 0 ? "txt_advert_reward_in" : "txt_advert_rewarded";
+    const char* key = !rewards   ? "txt_advert_ends_in"
+                      : left > 0 ? "txt_advert_reward_in"
+                                 : "txt_advert_rewarded";
     status->SetText(Format(language::LanguageManager::GetText(key), std::ceil(left)));
     bar->amount = 1 - left / advert->Length();
     rewardIcon->SetActive(rewards);

@@ -121,7 +121,9 @@ void GoogleAds::Show(Slot& slot, OnComplete onComplete) {
         .failed =
             [this, &slot](const std::string& error) {
                 if (slot.kind == AdvertKind::Interstitial) {
-                    Log::Warning("Interstitial ad failed to open full screen content with error : {}", error);
+                    Log::Warning(
+                        "Interstitial ad failed to open full screen content with error : {}",
+                        error);
                 }
                 Run(IESettle(&slot, false));
             },

@@ -37,7 +37,8 @@ constexpr Saved<std::string> markOfOlderVersions{"EXIT_INFO_LAST_TS"};
 std::int64_t NowMs() { return platform::Clock::UtcNow().ToUnixMilliseconds(); }
 
 bool IsQuietMoment() {
-    const bool resting = AppPhase::Base() == AppPhase::PhaseMenu ||
+    const bool resting =
+        AppPhase::Base() == AppPhase::PhaseMenu ||
         (AppPhase::Base() == AppPhase::PhasePlay && RunStatus::current.endedInThisScene);
     return resting && Time::RealNow() >= minRealtimeSeconds &&
            IsSceneSettled(quietAfterLoadSeconds) && !ScreenLoading::IsClosingCover() &&

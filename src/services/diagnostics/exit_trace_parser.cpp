@@ -15,9 +15,33 @@ constexpr std::size_t maxBlockLength = 16384;
 constexpr int maxTagLength = 40;
 constexpr int maxFramesLength = 100;
 
-constexpr Text reasonNames[] = {"unknown", "exit_self", "signaled", "low_memory", "crash", "crash_native", "anr", "initialization_failure", "permission_change", "excessive_resource_usage", "user_requested", "user_stopped", "dependency_died", "other", "freezer", "package_state_change", "package_updated"};
+constexpr Text reasonNames[] = {"unknown",
+                                "exit_self",
+                                "signaled",
+                                "low_memory",
+                                "crash",
+                                "crash_native",
+                                "anr",
+                                "initialization_failure",
+                                "permission_change",
+                                "excessive_resource_usage",
+                                "user_requested",
+                                "user_stopped",
+                                "dependency_died",
+                                "other",
+                                "freezer",
+                                "package_state_change",
+                                "package_updated"};
 
-constexpr Text waitFramePrefixes[] = {"java.lang.Object.wait", "java.lang.Thread.parkFor", "java.lang.Thread.sleep", "java.lang.Thread.join", "sun.misc.Unsafe.park", "jdk.internal.misc.Unsafe.park", "java.util.concurrent.locks.", "java.util.concurrent.Semaphore.", "java.util.concurrent.CountDownLatch."};
+constexpr Text waitFramePrefixes[] = {"java.lang.Object.wait",
+                                      "java.lang.Thread.parkFor",
+                                      "java.lang.Thread.sleep",
+                                      "java.lang.Thread.join",
+                                      "sun.misc.Unsafe.park",
+                                      "jdk.internal.misc.Unsafe.park",
+                                      "java.util.concurrent.locks.",
+                                      "java.util.concurrent.Semaphore.",
+                                      "java.util.concurrent.CountDownLatch."};
 
 /// The first keyword that the block holds decides.
 constexpr std::pair<Text, Text> hintsByKeyword[] = {
@@ -44,7 +68,9 @@ Text TrimStart(Text text) {
 }
 
 /// A mark at the very start, or none, leaves the text whole.
-Text CutAt(Text text, std::size_t position) { return position == 0 ? text : text.substr(0, position); }
+Text CutAt(Text text, std::size_t position) {
+    return position == 0 ? text : text.substr(0, position);
+}
 
 Text AfterLast(Text text, Text mark) {
     const std::size_t position = text.rfind(mark);
@@ -52,7 +78,8 @@ Text AfterLast(Text text, Text mark) {
 }
 
 bool IsWaitFrame(Text frame) {
-    return std::ranges::any_of(waitFramePrefixes, [&](Text prefix) { return frame.starts_with(prefix); });
+    return std::ranges::any_of(waitFramePrefixes,
+                               [&](Text prefix) { return frame.starts_with(prefix); });
 }
 
 /// The class and the method, without the package.
@@ -73,7 +100,8 @@ Text Enclosed(Text text) {
 }
 
 Text SymbolOf(Text rest) {
-    if (!rest.starts_with('(') || rest.starts_with("(BuildId") || rest.starts_with("(offset")) return {};
+    if (!rest.starts_with('(') || rest.starts_with("(BuildId") || rest.starts_with("(offset"))
+        return {};
     Text symbol = Enclosed(rest);
     symbol = CutAt(symbol, symbol.rfind('+'));
     return AfterLast(CutAt(symbol, symbol.find('(')), "::");
@@ -86,7 +114,8 @@ std::string ShortNativeFrame(Text line) {
     line.remove_prefix(start + 1);
     const Text path = line.substr(0, line.find(' '));
     Text library = AfterLast(AfterLast(path, "/"), "!");
-    if (constexpr Text suffix = ".so"; library.ends_with(suffix)) library.remove_suffix(suffix.size());
+    if (constexpr Text suffix = ".so"; library.ends_with(suffix))
+        library.remove_suffix(suffix.size());
     if (library == "libc") return {};
     const Text symbol = SymbolOf(TrimStart(line.substr(path.size())));
     return fmt::format("{}:{}", library, symbol.empty() ? "?" : symbol);
@@ -131,7 +160,8 @@ std::string CompactTopFrames(Text block, int count) {
             if (auto frame = ShortNativeFrame(line); !frame.empty()) native.push_back(frame);
         }
     }
-    return Shortened(fmt::to_string(fmt::join(managed.empty() ? native : managed, ">")), maxFramesLength);
+    return Shortened(fmt::to_string(fmt::join(managed.empty() ? native : managed, ">")),
+                     maxFramesLength);
 }
 
 std::string HintOf(const std::optional<std::string>& block) {

@@ -25,7 +25,9 @@ constexpr int keepIdlePerId = 4;
 constexpr std::string_view LevelUnload = "Unload";
 constexpr std::string_view OverlayUnload = "lowmem_unload";
 
-int MsSince(double start) { return RoundToInt(static_cast<float>(platform::Clock::Monotonic() - start) * 1000); }
+int MsSince(double start) {
+    return RoundToInt(static_cast<float>(platform::Clock::Monotonic() - start) * 1000);
+}
 
 GameAnalyser::LowMemory BeginReport(std::string_view level, int nth) {
     return {.map = RunStatus::current.map,

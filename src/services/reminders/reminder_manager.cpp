@@ -47,10 +47,10 @@ void RememberSoftNo(const std::string& place) {
 /// Null while the player has not decided.
 const char* ResultOf(Permission permission) {
     switch (permission) {
-    case Permission::Allowed: return "os_granted";
-    case Permission::Denied: return "os_denied_now";
-    case Permission::BlockedForApp: return "os_blocked";
-    default: return nullptr;
+        case Permission::Allowed: return "os_granted";
+        case Permission::Denied: return "os_denied_now";
+        case Permission::BlockedForApp: return "os_blocked";
+        default: return nullptr;
     }
 }
 

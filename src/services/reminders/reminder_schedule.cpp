@@ -21,8 +21,8 @@ namespace ReminderSchedule {
 namespace {
 
 namespace Notifications = platform::Notifications;
-using platform::Clock::Now;
 using platform::DateTime;
+using platform::Clock::Now;
 using Numbers = std::vector<std::int64_t>;
 
 constexpr const char* channelId = "av2_reminder";
@@ -131,7 +131,8 @@ void ScheduleMorning() {
 
 void CountIgnoredOfLastSession() {
     const auto hasFired = [](std::int64_t ticks) { return ticks <= Now().Ticks(); };
-    const auto fired = static_cast<int>(std::ranges::count_if(ReadList(pendingFireTicks), hasFired));
+    const auto fired =
+        static_cast<int>(std::ranges::count_if(ReadList(pendingFireTicks), hasFired));
     if (fired > 0 && CanPostNotification()) ignoredStreak.Add(fired);
 }
 
