@@ -4,6 +4,7 @@
 #include "platform/online/database.h"
 #include "platform/online/service.h"
 #include "platform/system/links.h"
+#include "services/adverts/ads_caller.h"
 
 namespace {
 
@@ -65,3 +66,8 @@ DRIVER_COMMAND(database) {
 }
 
 DRIVER_COMMAND(links) { command.answer["links"] = platform::Links::Opened(); }
+
+DRIVER_COMMAND(advert) {
+    if (!AdsCaller::IsRewardedVideoReady()) drive::Fail("no advert is ready");
+    AdsCaller::ShowRewardedVideo(command.Text(0), {}, {});
+}
