@@ -1,6 +1,8 @@
 #include "app/util/my_physics_2d.h"
 
 #include "engine/core/random.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 
 namespace MyPhysics2D {
 namespace {
@@ -47,6 +49,11 @@ bool IsInRange(Vec2 centerPoint, Vec2 targetPoint, float checkRange) {
 
 float GetYElip(float x, Vec2 center, float radius) {
     return ratioElip * HalfChord(radius, x - center.x);
+}
+
+Ref<Collider> GetCol2D(Vec2 position, LayerMask uiLayer) {
+    const Physics::Colliders under = Physics::OverlapPoint(Camera::ScreenToWorld(position), uiLayer);
+    return under.empty() ? Ref<Collider>() : under.front();
 }
 
 }  // namespace MyPhysics2D

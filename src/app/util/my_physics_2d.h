@@ -3,6 +3,10 @@
 #include <optional>
 
 #include "engine/core/math.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/ref.h"
+
+class Collider;
 
 /// Small rules of plane geometry used all over play.
 namespace MyPhysics2D {
@@ -26,5 +30,8 @@ inline constexpr float ratioElip = 0.3f;
 bool IsInRange(Vec2 centerPoint, Vec2 targetPoint, float checkRange);
 /// The height of the flattened circle above its centre line at `x`.
 float GetYElip(float x, Vec2 center, float radius);
+
+/// The collider under a point of the screen; empty when there is none.
+Ref<Collider> GetCol2D(Vec2 position, LayerMask uiLayer);
 
 }  // namespace MyPhysics2D

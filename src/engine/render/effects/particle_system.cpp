@@ -20,7 +20,7 @@ void ParticleSystem::Describe(Fields& fields) {
     fields("lifetime", lifetime)("speed", speed)("speedOverLife", speedOverLife);
     fields("gravity", gravity)("drag", drag)("angle", angle)("spin", spin);
     fields("sprite", sprite)("sprites", sprites)("size", size)("sizeOverLife", sizeOverLife);
-    fields("align", align)("stretch", stretch);
+    fields("aspect", aspect)("align", align)("stretch", stretch);
     fields("color", color)("color2", color2)("colorOverLife", colorOverLife);
     fields("collidesWith", collidesWith)("collisionSize", collisionSize)("pierce", pierce);
     fields("Play", &ParticleSystem::Play)("Stop", &ParticleSystem::Stop);
@@ -182,7 +182,7 @@ void ParticleSystem::Draw(Painter& painter) {
 void ParticleSystem::DrawParticle(Painter& painter, const Particle& particle) const {
     const Vec2 picture = particle.sprite ? particle.sprite->Size() : Vec2{1, 1};
     const float width = WidthOf(particle);
-    const float height = width * picture.y / picture.x + StepOf(particle, stretch).Length();
+    const float height = width * aspect * picture.y / picture.x + StepOf(particle, stretch).Length();
     const float facing = align ? HeadingOf(particle.velocity) : 0;
     const Vec2 turn = Direction(facing + particle.angle + particle.spin * particle.age);
     const Vec2 right = turn * (width / 2);

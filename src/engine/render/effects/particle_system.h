@@ -67,8 +67,9 @@ public:
     // How it looks. With `sprites`, each takes one of them.
     const SpriteFrame* sprite = nullptr;
     std::vector<const SpriteFrame*> sprites;
-    /// The width; the height follows the picture.
+    /// The width; the height follows the picture, times `aspect`.
     FloatRange size = 0.3f;
+    float aspect = 1;
     Ramp<float> sizeOverLife;
     /// Points the top of the picture where it flies, and lengthens it by `stretch` seconds' travel.
     bool align = false;

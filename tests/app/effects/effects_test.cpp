@@ -1,0 +1,114 @@
+#include "app/effects/material_effects.h"
+#include "app/effects/sub_efx_gcoin_exp.h"
+#include "app/effects/vibrate_camera.h"
+#include "app/pool/pooling_manager.h"
+#include "engine/render/effects/stroke.h"
+#include "engine/render/sprite.h"
+#include "support/scene_test.h"
+
+class EffectsTest : public SceneTest {
+protected:
+    static Ref<Node> MakeCamera() {
+        const Ref<Node> camera = Build("at: [1, 2]\nVibrateCamera:");
+        RunFrames();
+        return camera;
+    }
+};
+
+TEST_F(EffectsTest, AShakeGivesWayOnlyToALongerOneAndEndsAtRest) {
+    const Ref<Node> camera = MakeCamera();
+    Time::SetScale(0);
+    VibrateCamera::ActionVibrateStatic(150);
+    RunFrames(50);
+    VibrateCamera::ActionVibrateStatic(20, 50);
+    RunFrames(30);
+    EXPECT_GT(Distance(camera->Position(), {1, 2}), 0);
+    EXPECT_LT(Distance(camera->Position(), {1, 2}), 0.05f);
+    VibrateCamera::ActionVibrateStatic(150, 0.2f);
+    RunFrames(140);
+    EXPECT_TRUE(VibrateCamera::IsVibrating());
+    RunFrames(12);
+    EXPECT_FALSE(VibrateCamera::IsVibrating());
+    EXPECT_EQ(camera->Position(), (Vec2{1, 2}));
+}
+
+TEST_F(EffectsTest, AShakeCutOffWithItsSceneDoesNotBlockTheNext) {
+    const Ref<Node> first = MakeCamera();
+    VibrateCamera::ActionVibrateStatic(150);
+    first->DestroyNow();
+    VibrateCamera::ActionVibrateStatic();
+
+    const Ref<Node> second = MakeCamera();
+    EXPECT_FALSE(VibrateCamera::IsVibrating());
+    VibrateCamera::ActionVibrateStatic(20);
+    EXPECT_TRUE(VibrateCamera::IsVibrating());
+    VibrateCamera::StopVibrateStatic();
+    EXPECT_EQ(second->Position(), (Vec2{1, 2}));
+}
+
+TEST_F(EffectsTest, AShineStartsOverWithASingleSweep) {
+    const Ref<Node> card = Build("Sprite: fx/glow\nEffectGlow:");
+    RunFrames(10);
+    card->Get<EffectGlow>()->SetEnabled(false);
+    card->Get<EffectGlow>()->SetEnabled(true);
+    RunFrames(5);
+    EXPECT_NEAR(card->Get<Sprite>()->material.shine, 0.2f, 1e-4);
+    RunFrames(30);
+    EXPECT_EQ(card->Get<Sprite>()->material.shine, 1);
+}
+
+TEST_F(EffectsTest, AMapLinkSpansItsEndsOrHides) {
+    const Ref<Node> link = Build(R"(scale: 0.01
+Line:
+UpdateUILineUV: {root: A, target: B, UVTime: 0.5}
+children: {A: {at: [10, 0]}, B: {at: [10, 300]}})");
+    const auto updater = link->Get<UpdateUILineUV>();
+    const auto line = link->Get<Line>();
+    updater->ForceUpdate();
+    RunSeconds(1);
+    EXPECT_NEAR_POINT(line->points.at(1), {0, 300});
+    EXPECT_NEAR_POINT(line->material.uvOffset, {0.5f, 0});
+    updater->target = nullptr;
+    updater->ForceUpdate();
+    EXPECT_TRUE(line->points.empty());
+    EXPECT_FALSE(line->IsEnabled());
+}
+
+TEST_F(EffectsTest, APooledObjectComesBackWithoutItsOldTrail) {
+    const Ref<Node> shot = Build("Trail:\nTrailReset:");
+    RunFrames(2);
+    EXPECT_FALSE(shot->Get<Trail>()->IsEmpty());
+    shot->SetActive(false);
+    shot->SetActive(true);
+    EXPECT_TRUE(shot->Get<Trail>()->IsEmpty());
+}
+
+TEST_F(EffectsTest, CoinsFlyToTheirCounterAndAreUsedAgain) {
+    Sub_EfxGcoinExp::CallEffectStatic(TypeEfxGcoinExp::Ruby, Vec2{});  // nothing to act on yet
+    const Ref<Node> menu = Build(R"(BonusEffect: {countSeed: 6}
+Sub_EfxGcoinExp: {sprGold: fx/dot, sprRuby: fx/star, traPosGold: Gold, traPosRuby: Ruby}
+children: {Gold: {at: [0, 9]}, Ruby: {at: [4, 9]}})");
+    for (int burst = 0; burst < 2; ++burst) {
+        Sub_EfxGcoinExp::CallEffectStatic(TypeEfxGcoinExp::Ruby, Vec2{});
+        RunSeconds(4);
+    }
+    const auto& seeds = menu->Find("All Seed")->Children();
+    EXPECT_EQ(seeds.size(), 6u);
+    for (const auto& seed : seeds) {
+        EXPECT_FALSE(seed->IsActive());
+        EXPECT_EQ(seed->Get<Sprite>()->sprite->Name(), "star");
+        EXPECT_LT(Distance(seed->Position(), {4, 9}), 0.31f);
+    }
+}
+
+TEST_F(EffectsTest, EveryCommonEffectPlaysAndReturnsToThePool) {
+    Build("PoolingManager:");
+    for (const int id : {90000, 90003, 90005, 90101, 90102, 90103, 90104, 91001, 91002, 91003}) {
+        for (int use = 0; use < 2; ++use) {
+            const Ref<Node> effect = PoolingManager::Show(id, {});
+            RunFrames(5);
+            EXPECT_TRUE(effect->IsActive()) << id;
+            EXPECT_TRUE(RunUntil([&] { return !effect->IsActive(); }, 3)) << id;
+        }
+    }
+}
