@@ -6,5 +6,6 @@ void ConstraintTransform::LateUpdate() {
     if (!target) return;
     node->SetPosition(target->Position(), target->Z());
     node->SetAngle(target->Angle());
-    node->SetLocalScale(scaleMode == ScaleMode::LocalScale ? target->LocalScale() : target->Scale());
+    node->SetLocalScale(scaleMode == ScaleMode::LocalScale ? target->LocalScale()
+                                                           : target->Scale());
 }

@@ -53,7 +53,8 @@ void UpdateUILineUV::ForceUpdate() {
     if (!target) return;
     const Vec2 way = target->Position() - root->Position();
     const Vec2 start = line->worldSpace ? root->Position() : Vec2{};
-    line->points = {start, start + (line->worldSpace ? way : node->ToWorld().Inverse().Vector(way))};
+    line->points = {start,
+                    start + (line->worldSpace ? way : node->ToWorld().Inverse().Vector(way))};
 }
 
 void SetBloomValue::Update() { OwnMaterial().flash = amount; }

@@ -52,7 +52,8 @@ float GetYElip(float x, Vec2 center, float radius) {
 }
 
 Ref<Collider> GetCol2D(Vec2 position, LayerMask uiLayer) {
-    const Physics::Colliders under = Physics::OverlapPoint(Camera::ScreenToWorld(position), uiLayer);
+    const Physics::Colliders under =
+        Physics::OverlapPoint(Camera::ScreenToWorld(position), uiLayer);
     return under.empty() ? Ref<Collider>() : under.front();
 }
 

@@ -44,7 +44,7 @@ void Skeleton::OnLoaded() {
 
 const Ref<Rig>& Skeleton::Figure() {
     if (std::exchange(isBound, true)) return rig;
-    rig = node->GetInChildren<Rig>(Search::All);
+    rig = PresentRig();
     if (!rig && data) {
         rig = Clone(data->Get<Rig>(), node);
         rig->node->SetSiblingIndex(0);
@@ -59,8 +59,14 @@ const Ref<Rig>& Skeleton::Figure() {
     return rig;
 }
 
+// A clone of a live skeleton brings its copy of `data` along.
+Ref<Rig> Skeleton::PresentRig() const {
+    const Ref<Node> holder = data ? node->Find(data->name) : node;
+    return holder ? holder->GetInChildren<Rig>(Search::All) : Ref<Rig>();
+}
+
 void Skeleton::SetData(const Ref<Node>& rigTemplate) {
-    if (const Ref<Rig> old = node->GetInChildren<Rig>(Search::All)) {
+    if (const Ref<Rig> old = PresentRig()) {
         if (old->node == node) throw std::logic_error("a skeleton that is its own rig keeps it");
         old->node->DestroyNow();
     }

@@ -63,6 +63,7 @@ private:
 
     /// Local units to one unit of the figure.
     virtual float FigureScale() const { return 1; }
+    Ref<Rig> PresentRig() const;
     void Switch(const std::string& name, bool looping);
     void OnEnded(const std::string& name);
 

@@ -19,7 +19,8 @@ private:
 };
 
 /// Bursts of icons that fly to a counter. The statics act on the component that woke last, and do
-/// nothing when it is gone. On a canvas the icons draw where it stands; elsewhere, above everything.
+/// nothing when it is gone. On a canvas the icons draw where it stands; elsewhere, above
+/// everything.
 class BonusEffect : public Component {
 public:
     static Ref<BonusEffect> Instance();

@@ -19,7 +19,7 @@ void Bolt::Describe(Fields& fields) {
     fields("from", from)("to", to)("emitting", emitting)("interval", interval);
     fields("lifetime", lifetime)("realTime", clock.realTime)("generations", generations);
     fields("chaos", chaos)("forks", forks)("width", width)("color", color);
-    fields("glowSprite", glowSprite)("glowColor", glowColor)("glowIntensity", glowIntensity);
+    fields("sprite", sprite)("glowColor", glowColor)("glowIntensity", glowIntensity);
     fields("glowWidth", glowWidth);
 }
 
@@ -63,22 +63,20 @@ void Bolt::DrawStrike(Painter& painter, const Strike& strike) {
 void Bolt::DrawBranch(Painter& painter, const Branch& branch, RandomSource& random) {
     Jag(branch, random);
     const size_t pieces = path.size() - 1;
-    const auto lay = [&](const SpriteFrame* sprite, size_t stride, float widening, Color tint) {
+    const auto lay = [&](size_t stride, float widening, Color tint, float endAlpha) {
         ribbon.Clear();
         for (size_t joint = 0; joint <= pieces; joint += stride) {
             const float share = static_cast<float>(joint) / pieces;
-            // The glow fades in and out, or its ends would show as edges.
-            const bool isFaded = sprite && (joint == 0 || joint == pieces);
+            const float alpha = branch.alpha * (joint == 0 || joint == pieces ? endAlpha : 1);
             ribbon.Add(path[joint], branch.width * widening * Lerp(1, branch.taper, share),
-                       tint.WithAlpha(isFaded ? 0 : Clamp01(tint.a * branch.alpha)), 0.5f);
+                       tint.WithAlpha(Clamp01(tint.a * alpha)), 0.5f);
         }
         ribbon.Draw(painter, sprite);
     };
-    if (glowSprite) {
-        lay(glowSprite, std::max<size_t>(pieces / glowPieces, 1), glowWidth,
-            glowColor.WithAlpha(glowColor.a * glowIntensity));
-    }
-    lay(nullptr, 1, 1, color);
+    // The glow fades in and out, or its ends would show as edges.
+    lay(std::max<size_t>(pieces / glowPieces, 1), glowWidth,
+        glowColor.WithAlpha(glowColor.a * glowIntensity), 0);
+    lay(1, 1, color, 1);
 }
 
 /// Fills `path` by pushing the middle of each piece aside, again and again.

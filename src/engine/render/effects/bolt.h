@@ -29,14 +29,14 @@ public:
     /// How far it strays, as a share of its length.
     float chaos = 0.13f;
     int forks = 2;
-    FloatRange width{0.04f, 0.07f};
+    /// A soft strip, laid along the bolt once for its core and once, `glowWidth` times as wide, for
+    /// its glow.
+    const SpriteFrame* sprite = nullptr;
+    FloatRange width{0.14f, 0.22f};
     Color color;
-
-    /// Laid along the bolt, `glowWidth` times as wide; without one there is no glow.
-    const SpriteFrame* glowSprite = nullptr;
     Color glowColor = Color::Rgb(0x35a8ff);
     float glowIntensity = 1;
-    float glowWidth = 9;
+    float glowWidth = 4;
 
 private:
     /// Only the seed is kept; the shape is worked out when it is drawn.

@@ -182,7 +182,8 @@ void ParticleSystem::Draw(Painter& painter) {
 void ParticleSystem::DrawParticle(Painter& painter, const Particle& particle) const {
     const Vec2 picture = particle.sprite ? particle.sprite->Size() : Vec2{1, 1};
     const float width = WidthOf(particle);
-    const float height = width * aspect * picture.y / picture.x + StepOf(particle, stretch).Length();
+    const float height =
+        width * aspect * picture.y / picture.x + StepOf(particle, stretch).Length();
     const float facing = align ? HeadingOf(particle.velocity) : 0;
     const Vec2 turn = Direction(facing + particle.angle + particle.spin * particle.age);
     const Vec2 right = turn * (width / 2);
