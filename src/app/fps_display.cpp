@@ -5,12 +5,13 @@
 #include "engine/render/screen.h"
 #include "platform/clock.h"
 #include "platform/device.h"
+#include "play/run/game_screen.h"
 
 namespace Oru {
 namespace {
 
-constexpr int referenceWidth = 1080;
-constexpr int referenceHeight = 1920;
+constexpr int referenceWidth = GameScreen::Width;
+constexpr int referenceHeight = GameScreen::Height;
 
 struct Tier {
     int from;
