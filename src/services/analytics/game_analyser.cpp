@@ -64,7 +64,7 @@ void OnDependenciesChecked(const platform::Task<>& check) {
 }
 
 /// There is no timer: a failed start is tried again by whatever is logged next.
-void RunWhenReady(Action action) {
+void CheckFirebaseAnalyticsLog(Action action) {
     if (isInit) return action();
     if (queued.size() == MaxQueuedEvents) queued.pop_front();
     queued.push_back(std::move(action));
@@ -84,12 +84,12 @@ void Initialize() {
     platform::CheckDependencies(platform::Service::Analytics).Then(OnDependenciesChecked);
 }
 
-void RefreshUserProperties() { RunWhenReady(SetUserProperties); }
+void RefreshUserProperties() { CheckFirebaseAnalyticsLog(SetUserProperties); }
 
 void Log(const char* eventName, std::vector<Param> params) {
     params.emplace_back("map_max", MapMax());
     params.emplace_back("open_n", DataSaveTracking::CountOpenGame());
-    RunWhenReady([eventName, params = std::move(params)] {
+    CheckFirebaseAnalyticsLog([eventName, params = std::move(params)] {
         platform::Analytics::LogEvent(eventName, {params.begin(), params.end()});
     });
 }

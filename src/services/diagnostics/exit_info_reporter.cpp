@@ -32,7 +32,7 @@ constexpr std::int64_t firstRunWindowMs = 7 * dayMs;
 
 /// Holds the time of the newest exit reported. It is a file so that it outlasts a wiped save.
 constexpr const char* markFileName = "exit_info_last_ts";
-constexpr Saved<std::string> markOfOlderVersions{"EXIT_INFO_LAST_TS"};
+constexpr Saved<std::string> keyLastSeen{"EXIT_INFO_LAST_TS"};  // where older versions kept it
 
 std::int64_t NowMs() { return platform::Clock::UtcNow().ToUnixMilliseconds(); }
 
@@ -47,7 +47,7 @@ bool IsQuietMoment() {
 
 /// A mark from the far future would silence every report, so it counts as none.
 std::int64_t ReadMark() {
-    std::istringstream text(platform::Files::Read(markFileName).value_or(markOfOlderVersions()));
+    std::istringstream text(platform::Files::Read(markFileName).value_or(keyLastSeen()));
     std::int64_t mark = 0;
     const bool usable = text >> mark && (text >> std::ws).eof() && mark <= NowMs() + dayMs;
     return usable ? mark : NowMs() - firstRunWindowMs;

@@ -103,10 +103,6 @@ int FirebaseDatabaseManager::AddEventOnChangeChild(const std::string& path, List
     return Query(path).OnChildChanged(std::move(handler));
 }
 
-void FirebaseDatabaseManager::RemoveEventOnChange(int id) {
-    platform::Database::RemoveListener(id);
-}
-
 void FirebaseDatabaseManager::Download(const DatabaseReference& query, OnRead onComplete) {
     if (!CanActive()) return Answer(onComplete, nullptr);
     Begin(IEDownloadDatabse(query, std::move(onComplete)));

@@ -45,7 +45,8 @@ public:
     /// These answer the id by which the listener is removed.
     static int AddEventOnChangeValue(const std::string& path, Listener handler);
     static int AddEventOnChangeChild(const std::string& path, Listener handler);
-    static void RemoveEventOnChange(int id);
+    static void RemoveEventOnChangeValue(int id) { platform::Database::RemoveListener(id); }
+    static void RemoveEventOnChangeChild(int id) { platform::Database::RemoveListener(id); }
 
     void Wake() override;
 

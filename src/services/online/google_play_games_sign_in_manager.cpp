@@ -14,12 +14,12 @@ void AnswerWhenDone(const platform::Task<>& request, Callback callback) {
 }
 
 void Report(const char* kind, const std::string& id, double value, Callback callback = {}) {
-    if (IsSignIn()) AnswerWhenDone(Games::Report(kind, id, value), std::move(callback));
+    if (IsSignInService()) AnswerWhenDone(Games::Report(kind, id, value), std::move(callback));
 }
 
 void Show(const char* view, const std::string& id) {
     const auto show = [view, id](bool) { Games::Report(view, id, 0); };
-    IsSignIn() ? show(true) : SignInService(show);
+    IsSignInService() ? show(true) : SignInService(show);
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ LocalUser GetUser() {
     return Games::LocalPlayer();
 }
 
-bool IsSignIn() { return GetUser().authenticated && Network::InternetAccess(); }
+bool IsSignInService() { return GetUser().authenticated && Network::InternetAccess(); }
 
 void ReportProgresschivement(const std::string& achievementID, double progress, Callback callBack) {
     Report("achievement_progress", achievementID, progress, std::move(callBack));

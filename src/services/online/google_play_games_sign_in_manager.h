@@ -16,9 +16,9 @@ void SignInService(Callback onSuccess);
 /// In a developer build, a stand-in who is always signed in.
 LocalUser GetUser();
 /// Signed in and online.
-bool IsSignIn();
+bool IsSignInService();
 
-/// These do nothing unless `IsSignIn`.
+/// These do nothing unless `IsSignInService`.
 void ReportProgresschivement(const std::string& achievementID, double progress, Callback callBack);
 void IncrementingAchievement(const std::string& achievementID, int steps, Callback callBack);
 void RecordingEvent(const std::string& eventID, int step);

@@ -92,9 +92,13 @@ DateTime ShiftIntoDaytime(DateTime when) {
     return preferred.AddDays(1);
 }
 
-void Send(int id, DateTime when, const char* bodyKey, std::string tag) {
+std::string TagFor(const std::string& subject) {
+    return DataSavePlay::StageTarget() <= lastEarlyStage ? subject + "_early" : subject;
+}
+
+void Send(int id, DateTime when, const char* bodyKey, const char* subject) {
     using language::LanguageManager::GetText;
-    if (DataSavePlay::StageTarget() <= lastEarlyStage) tag += "_early";
+    const std::string tag = TagFor(subject);
     Notifications::Schedule({.id = id,
                              .channelId = channelId,
                              .title = GetText("txt_notif_title"),
