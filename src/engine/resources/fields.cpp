@@ -75,7 +75,7 @@ void Fields::Read(const Data& map, const ReadContext& context,
                   std::initializer_list<std::string_view> ignored) const {
     for (const Data& entry : map.Entries()) {
         if (std::ranges::count(ignored, entry.key) > 0) continue;
-        const Field* field = Find(entry.key);
+        const Field* field = entry.key.empty() && !list.empty() ? &list[0] : Find(entry.key);
         if (!field) {
             std::string known;
             for (const Field& other : list) known += fmt::format(" {}", other.name);

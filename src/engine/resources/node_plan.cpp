@@ -38,12 +38,26 @@ void Replace(NodePlan& plan, const Data& entry) {
     component->key = entry.Text();
 }
 
+/// A component's single value becomes the entry without a key, which is its first field.
+Data Spelled(const Data& entry) {
+    const bool isComponent = std::isupper(static_cast<unsigned char>(entry.key[0]));
+    if (!isComponent || !entry.IsScalar()) return entry;
+    return {Data::Kind::Map, entry.key, {}, {entry.WithText(entry.text)}, entry.file, entry.line};
+}
+
 void ApplyValue(NodePlan& plan, const Data& entry) {
+    const Data value = Spelled(entry);
     Data* own = plan.values.Find(entry.key);
     if (!own) {
-        plan.values.items.push_back(entry);
-    } else if (!entry.IsNull()) {
-        own->Merge(entry);
+        plan.values.items.push_back(value);
+    } else if (!value.IsNull()) {
+        own->Merge(value);
+        if (!own->Find("")) return;
+        // The first field may now be there twice, so what was written last is read last.
+        for (const Data& written : value.items) {
+            const auto merged = std::ranges::find(own->items, written.key, &Data::key);
+            std::rotate(merged, merged + 1, own->items.end());
+        }
     }
 }
 

@@ -75,14 +75,7 @@ void TemplateBuilder::ReadComponents() {
     for (const auto& [component, values] : pending) {
         const Ref<Node> node = component->node;
         const ReadContext context{node, [&](const auto* file) { return RootOfFile(node, file); }};
-        const Fields fields = Fields::Of(*component);
-        // A single value in place of the map goes to the first field.
-        if (values->IsScalar() && !fields.List().empty()) {
-            const Field& first = fields.List().front();
-            first.type->read(first.value, *values, context);
-            continue;
-        }
-        fields.Read(*values, context, {"enabled"});
+        Fields::Of(*component).Read(*values, context, {"enabled"});
         if (const Data* enabled = values->Find("enabled")) component->SetEnabled(enabled->Bool());
     }
     for (const auto& [component, values] : pending) {

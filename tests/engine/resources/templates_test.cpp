@@ -51,7 +51,7 @@ TEST_F(Templates, ExtendIncludeAndOverride) {
     const auto ship = Build(R"(
 children:
   Muzzle: {}
-  Left: {extends: Turret}
+  Left: {extends: Turret, TestGun: 5}
   Right:
     extends: Turret
     with: {shots: 4}
@@ -62,7 +62,8 @@ children:
 )");
     const auto left = ship->Find("Left")->Get<TestGun>();
     const auto right = ship->Find("Right")->Get<TestGun>();
-    EXPECT_EQ(left->shots, 2);
+    EXPECT_EQ(left->shots, 5);
+    EXPECT_TRUE(left->muzzle) << "a single value leaves the other fields alone";
     EXPECT_EQ(right->shots, 4);
     EXPECT_EQ(right->aim, Aim::Seeking);
     EXPECT_EQ(right->muzzle, ship->Find("Right/Muzzle")) << "'/' is the included file's root";
