@@ -11,6 +11,7 @@ public:
     static void SoundAllButtons();
 
     void Describe(Fields& fields) override;
+    void Start() override;
     void OnDown();
     void OnClick();
 

@@ -15,6 +15,8 @@ public:
     static Ref<Camera> Main();
     static Rect View();
     static float HalfHeight();
+    /// The half-height at which the view fits the screen, whatever the camera is set to.
+    static float FittingHalfHeight();
     /// Screen pixels count from the bottom left.
     static Vec2 ScreenToWorld(Vec2 point);
     static Vec2 WorldToScreen(Vec2 point);
@@ -22,7 +24,4 @@ public:
     /// Half the view's height; it starts as the one that fits the screen.
     float halfHeight = FittingHalfHeight();
     Color background = Colors::black;
-
-private:
-    static float FittingHalfHeight();
 };

@@ -78,7 +78,7 @@ void Box::SetSize(Vec2 value) {
 }
 
 void Box::SetAnchor(const BoxAnchor& value) {
-    anchor = value;
+    if (std::exchange(anchor, value) == value) return;
     slotSize.reset();
     NoteOwnChange();
 }

@@ -43,6 +43,7 @@ public:
     void SetWidth(std::optional<float> width);
     void SetHeight(std::optional<float> height);
     void SetSize(Vec2 value);
+    bool HasAutoWidth() const { return !size.width; }
     const BoxAnchor& GetAnchor() const { return anchor; }
     void SetAnchor(const BoxAnchor& value);
     void SetPivot(Vec2 value);

@@ -13,6 +13,7 @@ struct BoxAnchor {
     bool StretchesX() const { return min.x != max.x; }
     bool StretchesY() const { return min.y != max.y; }
     Vec2 Center() const { return (min + max) / 2; }
+    friend bool operator==(const BoxAnchor&, const BoxAnchor&) = default;
 };
 
 /// Written `[w, h]` or as one value for both. An axis that is `auto` fits the box's content.

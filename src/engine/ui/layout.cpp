@@ -35,8 +35,10 @@ std::vector<float> Share(const std::vector<Box*>& items, float room, float gap, 
     return lengths;
 }
 
+/// An `auto` width stops at the column's, so that a long text wraps.
 float WidthInColumn(Box& item, float room) {
-    return item.GetAnchor().StretchesX() ? room : item.WantedWidth();
+    if (item.GetAnchor().StretchesX()) return room;
+    return item.HasAutoWidth() ? std::min(item.WantedWidth(), room) : item.WantedWidth();
 }
 
 }  // namespace

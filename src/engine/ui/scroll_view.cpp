@@ -23,6 +23,10 @@ void ScrollView::Describe(Fields& fields) {
     fields("content", content)("horizontal", horizontal)("thumb", thumb);
 }
 
+void ScrollView::OnLoaded() {
+    if (!content) throw std::invalid_argument("a scroll view needs its content");
+}
+
 void ScrollView::LateUpdate() {
     if (!isDragged) Coast();
     if (thumb) ShowThumb();

@@ -11,6 +11,7 @@ class Box;
 class ScrollView : public Component, public PointerHandler {
 public:
     void Describe(Fields& fields) override;
+    void OnLoaded() override;
     void LateUpdate() override;
     void OnDisable() override;
 

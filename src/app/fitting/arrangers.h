@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/fitting/padding.h"
+#include "engine/behaviour.h"
+
+// Helpers that arrange the children of a node of the world. With its refresh flag set in a
+// template, each does its work once, as that template loads. On a canvas use `Row`, `Column` and
+// `Grid`.
+
+/// A row or a column that begins at the first child.
+class Align : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void OnLoaded() override;
+
+    void SetAlign(bool includeInactive);
+    float GetDistance() const { return distance; }
+
+private:
+    float distance = 0;
+    bool verticle = false;
+    int direction = 1;
+    bool isRefresh = false;
+};
+
+/// A row centred on the node.
+class AlignCenter : public Component {
+public:
+    void Describe(Fields& fields) override { fields("distance", distance)("isRefresh", isRefresh); }
+    void OnLoaded() override;
+
+    void SetAlign(bool includeInactive);
+    float GetDistance() const { return distance; }
+
+private:
+    float distance = 0;
+    bool isRefresh = false;
+};
+
+/// A grid of the active children, centred on the node and hanging below it.
+class GridLayoutManager : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void OnLoaded() override;
+    void Start() override { UpdateGridLayout(); }
+
+    /// Answers the number of rows.
+    int UpdateGridLayout();
+    /// For the next layout.
+    void UpdateSpacing(float x, float y) { spacing = {x, y}; }
+
+private:
+    Vec2 cellSize;
+    Vec2 spacing;
+    Padding padding;
+    /// As many columns as the view's width holds.
+    bool flexible = true;
+    int fixedColumnCount = 0;
+    bool refresh = false;
+};
+
+/// Turns the children into a fan.
+class ArrangeCircle : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void OnLoaded() override;
+
+private:
+    float arcRange = 360;
+    float startAngle = 0;
+    bool arrange = false;
+};
+
+/// Gives everything drawn at or below its node one drawing order, as the template loads.
+class ChangeSorting : public Component {
+public:
+    void Describe(Fields& fields) override { fields("sortingOrder", sortingOrder); }
+    void OnLoaded() override;
+
+private:
+    int sortingOrder = 0;
+};

@@ -1,0 +1,27 @@
+#include "app/input/gestures_manager.h"
+
+#include "app/events.h"
+#include "app/input/button_channels.h"
+#include "app/input/player_input.h"
+#include "engine/input/input.h"
+#include "engine/text/text_input.h"
+
+namespace Oru::Gestures {
+
+REGISTER_COMPONENT(GesturesManager, KeyboardInput);
+
+void GesturesManager::Update() {
+    if (const auto mouse = node->Get<StandaloneInput>()) mouse->Read(uiLayer);
+    if (const auto touches = node->Get<MultipleTouchInput>()) touches->Read(uiLayer);
+    if (const auto ship = node->Get<PlayerInput>()) ship->Read(uiLayer);
+    if (const auto keyboard = node->Get<KeyboardInput>()) keyboard->Read();
+}
+
+// In a text field the key only ends the typing, which may already have happened in this frame.
+void KeyboardInput::Read() {
+    const bool isTyping = TextInput::IsAnyEditing();
+    const bool isTaken = std::exchange(wasTyping, isTyping) || isTyping;
+    if (Input::WasPressed(Key::Escape) && !isTaken) Events::Post(EventID::OnEscape);
+}
+
+}  // namespace Oru::Gestures

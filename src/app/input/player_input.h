@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/behaviour.h"
+
+struct Finger;
+
+namespace Oru::Gestures {
+
+/// Follows the one finger that steers the ship: the first that is not on a control. It posts
+/// `OnTouchDown`, `OnTouchMove` and `OnTouchUp` with a world position (`Vec2`), and in every frame
+/// `OnHold` with an `IntAndFloat`: `secondFinger` and its distance in the frame another one lands.
+class PlayerInput : public Component {
+public:
+    static constexpr int secondFinger = 2;
+
+    void Describe(Fields& fields) override { fields("allIgroneUI", allIgroneUI); }
+    void Read(LayerMask uiLayer);
+
+private:
+    static constexpr int noFinger = -1;
+
+    void Pick(LayerMask uiLayer);
+    void Follow(const ::Finger& tracked, LayerMask uiLayer);
+    bool IsFree(const ::Finger& finger, LayerMask uiLayer) const;
+
+    /// Controls that the ship can be steered through.
+    std::vector<Ref<Node>> allIgroneUI;
+    int fingerId = noFinger;
+};
+
+}  // namespace Oru::Gestures
