@@ -18,7 +18,7 @@ constexpr float inFrontOfBullet = -0.5f;
 
 void Bullet_Linearly::Describe(Fields& fields) {
     Bullet_Object::Describe(fields);
-    fields("throughAll", throughAll)("speedMultiplier", speedMultiplier)("border", border);
+    fields("throughAll", throughAll)("border", border);
     fields("parentPoints", parentPoints)("checkPoints", checkPoints)("pointRadius", pointRadius);
     fields("offLinecastMode", offLinecastMode)("fixedOnLinecast", fixedOnLinecast);
     fields("delayStartTime", delayStartTime)("delayPool", delayPool)("bodyOffNow", bodyOffNow);
@@ -100,6 +100,13 @@ bool Bullet_Linearly::OnCastHit(Collider& hit, Vec2 landing) {
     if (throughAll) return false;
     node->SetPosition(landing);
     CallPool();
+    return true;
+}
+
+bool Bullet_Linearly::BurstOn(Collider& hit) {
+    OnCollide(hit);
+    DestroyedEffect();
+    Pool();
     return true;
 }
 

@@ -29,6 +29,8 @@ protected:
     /// A line cast met a target; at `landing` the check point would touch it. Answers whether the
     /// bullet is done moving for this frame.
     virtual bool OnCastHit(Collider& hit, Vec2 landing);
+    /// For variants that no cast hit passes, whatever `throughAll` and `delayPool` say.
+    bool BurstOn(Collider& hit);
     void DestroyedEffect(float zOffset = 0);
 
     /// Armed, and neither spent by a hit nor stopped.

@@ -42,3 +42,9 @@ void Bullet_Object::ReportEnd() {
 }
 
 void Bullet_Object::ReturnToPool() { PoolingManager::PoolObject(node); }
+
+void Bullet_Object::FlyAlong(Routine flight) {
+    node->SetActive(true);
+    StopRoutines();
+    Run(std::move(flight));
+}

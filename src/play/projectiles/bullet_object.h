@@ -33,6 +33,8 @@ protected:
     /// Calls `onDestroy`, at most once a flight.
     void ReportEnd();
     void ReturnToPool();
+    /// For a flight that is a routine. It activates the bullet, as routines need.
+    void FlyAlong(Routine flight);
 
     BulletInfo bulletInfo;
     Ref<Node> target;

@@ -1,8 +1,13 @@
 #include "play/projectiles/destroy_border.h"
 
-#include "engine/render/camera.h"
+#include <limits>
 
-float ViewBottom() { return playField.max.y - 2 * Camera::HalfHeight(); }
+#include "play/run/game_screen.h"
+
+DestroyBorder DestroyBorder::None() {
+    constexpr float far = std::numeric_limits<float>::max();
+    return {-far, far, -far, far};
+}
 
 void DestroyBorder::Describe(Fields& fields) {
     fields("left", left)("right", right)("bottom", bottom)("top", top);
@@ -10,5 +15,5 @@ void DestroyBorder::Describe(Fields& fields) {
 
 bool DestroyBorder::IsOutside(Vec2 point) const {
     return point.x < left || point.x > right || point.y > top ||
-           (point.y < bottom && point.y < ViewBottom() - belowView);
+           (point.y < bottom && point.y < GameScreen::Bot() - belowView);
 }

@@ -5,11 +5,11 @@
 /// The part of the play field that every screen shows. Taller screens show more below it.
 inline constexpr Rect playField{{-5.4f, -9.6f}, {5.4f, 9.6f}};
 
-/// The height of this screen's lower edge.
-float ViewBottom();
-
 /// Where a bullet's flight ends.
 struct DestroyBorder {
+    /// One that nothing ever leaves.
+    static DestroyBorder None();
+
     void Describe(Fields& fields);
     bool IsOutside(Vec2 point) const;
 
