@@ -1,9 +1,10 @@
 #include "play/projectiles/share_damage.h"
 
+#include "data/balance/data_balance_enemies.h"
 #include "play/run/object_collider.h"
 
 float ShareDamage::Against(const ObjectCollider& target) const {
     const float fullHealth = target.GetIHealthHandler()->GetStartHealth();
-    return target.OwnerID() >= firstBossId ? std::max(bossMin, fullHealth * bossPercent)
-                                           : std::max(min, fullHealth * percent);
+    return IsBossId(target.OwnerID()) ? std::max(bossMin, fullHealth * bossPercent)
+                                      : std::max(min, fullHealth * percent);
 }

@@ -4,9 +4,6 @@ class ObjectCollider;
 
 /// The damage of skills and talents: a share of the target's full health, with a floor.
 struct ShareDamage {
-    /// Pool ids from here on count as bosses.
-    static constexpr int firstBossId = 37000;
-
     float Against(const ObjectCollider& target) const;
 
     float min = 0;
