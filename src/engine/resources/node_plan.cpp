@@ -97,8 +97,13 @@ const Data& ParameterValue(const Data& use, const Ancestors& ancestors) {
     use.Fail("'with' gives no value for " + use.text);
 }
 
+bool IsParameter(const std::string& text) { return text.size() > 1 && text.starts_with('$'); }
+
 void FillValue(Data& value, const Ancestors& ancestors) {
-    if (value.text.size() > 1 && value.text.starts_with('$')) {
+    // A key can be one too: the time of a clip's key frame.
+    if (IsParameter(value.key))
+        value.key = ParameterValue(value.WithText(value.key), ancestors).text;
+    if (IsParameter(value.text)) {
         Data filled = ParameterValue(value, ancestors);
         filled.key = value.key;
         value = std::move(filled);
