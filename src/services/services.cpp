@@ -5,6 +5,7 @@
 #include "services/diagnostics/low_memory_guard.h"
 #include "services/diagnostics/performance_watcher.h"
 #include "services/online/firebase_database_manager.h"
+#include "services/reminders/notification_priming_popup.h"
 #include "services/reminders/reminder_manager.h"
 #include "services/save_notices.h"
 
@@ -14,6 +15,7 @@ void Services::Start() {
     ExitInfoReporter::Instance();
     FirebaseDatabaseManager::Instance();
     GoogleAds::Instance();
+    NotificationPrimingPopup::Install();
     ReminderManager::Instance();
     SaveNotices::Install();
 }

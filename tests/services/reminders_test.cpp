@@ -1,8 +1,10 @@
 #include "app/startup.h"
 #include "platform/system/notifications.h"
+#include "services/reminders/notification_priming_popup.h"
 #include "services/reminders/reminder_manager.h"
 #include "services/reminders/reminder_schedule.h"
 #include "services/services_fixture.h"
+#include "ui/frame/popup_notice.h"
 
 namespace Notifications = platform::Notifications;
 namespace Preferences = platform::Preferences;
@@ -76,14 +78,21 @@ TEST_F(RemindersTest, AnAnnouncedOverlaySchedulesUntilItExpires) {
 
 TEST_F(RemindersTest, AsksForPermissionOnceALaunch) {
     Launch();
-    Preferences::SetInt("REMINDER_PERM_SOFT_NO", 2);
-    ReminderManager::primingRequest = [](const auto& onYes, const auto& onLater) {
-        onLater();
-        onYes();
-    };
+    NotificationPrimingPopup::Install();
     ReminderManager::AskPermissionIfNeeded("daily_login");
+    Scenes::Find<PopupNotice>()->OnClickConfirm();
+    RunSeconds(1);
     ReminderManager::AskPermissionIfNeeded("offline_rewards");
+    EXPECT_EQ(Popup::OpenPopupCount(), 0);
     Game::SetPaused(false);
-    EXPECT_THAT(Sent("notif_perm", "result"),
-                ElementsAre("soft_no_final", "ask", "exact_no", "os_granted"));
+    EXPECT_THAT(Sent("notif_perm", "result"), ElementsAre("ask", "exact_no", "os_granted"));
+}
+
+TEST_F(RemindersTest, ClosingThePopupCountsAsLater) {
+    Preferences::SetInt("REMINDER_PERM_SOFT_NO", 2);
+    NotificationPrimingPopup::Install();
+    ReminderManager::AskPermissionIfNeeded("daily_login");
+    Scenes::Find<PopupNotice>()->OnClickButtonExit();
+    RunSeconds(1);
+    EXPECT_THAT(Sent("notif_perm", "result"), ElementsAre("soft_no_final"));
 }

@@ -13,6 +13,7 @@ constexpr float smallestWindow = 0.75f;
 }  // namespace
 
 void Popup::Describe(Fields& fields) {
+    fields("window", window);
     fields("Show", &Popup::Show)("OnClickButtonExit", &Popup::OnClickButtonExit);
 }
 
@@ -65,8 +66,8 @@ Routine Popup::IEFadeCanvas(float alpha, std::function<void()> callback) {
 
 void Popup::SetAlpha(float alpha) {
     canvasGroup->alpha = alpha;
-    if (const Ref<Node> window = node->Find("Window")) {
+    if (const Ref<Node> swelling = window ? window : node->Find("Window")) {
         const float swell = MyEasy::EasyLerp(alpha, EaseType::easeOutBack);
-        window->SetLocalScale(smallestWindow + (1 - smallestWindow) * swell);
+        swelling->SetLocalScale(smallestWindow + (1 - smallestWindow) * swell);
     }
 }

@@ -40,5 +40,6 @@ private:
     void FinishExit();
 
     static inline int openCount = 0;
+    Ref<Node> window;  // for a template whose window has another name
     bool isClosing = false;
 };
