@@ -1,0 +1,65 @@
+#include "play/run/enemies/enemy_gun.h"
+
+#include "engine/animation/animator.h"
+#include "play/run/game_manager.h"
+#include "play/run/game_screen.h"
+
+namespace Enemy {
+
+namespace {
+constexpr float viewMargin = 0.3f;
+constexpr float pointBlank = 2.5f;
+/// Keeps the guns of a formation from firing as one.
+constexpr float delaySpread = 0.35f;
+}  // namespace
+
+Ref<Node> Ship() {
+    const auto game = GameManager::Existing();
+    return game ? game->Player : nullptr;
+}
+
+void EnemyGun::Describe(Fields& fields) {
+    fields("aim", aim)("delay", delay)("windUp", windUp)("rest", rest)("attacks", attacks);
+    fields("isStunnable", isStunnable);
+    fields("StartAttack", &EnemyGun::StartAttack)("StopAttack", &EnemyGun::StopAttack);
+}
+
+void EnemyGun::StopAttack() {
+    attacking.Stop();
+    Show("Idle");
+}
+
+void EnemyGun::Show(const std::string& state) const {
+    if (const auto animator = node->Get<Animator>()) animator->SetTrigger(state);
+}
+
+float EnemyGun::HeadingFrom(const Node& muzzle) const {
+    const Ref<Node> quarry = aim ? Target() : nullptr;
+    return quarry ? HeadingOf(quarry->Position() - muzzle.Position()) : muzzle.Angle();
+}
+
+bool EnemyGun::HasFairShot() const {
+    const Vec2 here = node->Position();
+    if (!GameScreen::Field().Grown(-viewMargin).Contains(here)) return false;
+    const Ref<Node> ship = Ship();
+    return !ship || (here.y > ship->Position().y && Distance(here, ship->Position()) > pointBlank);
+}
+
+Routine EnemyGun::IELoop() {
+    const auto isFair = [this] { return HasFairShot(); };
+    co_await Until(isFair);
+    co_await Seconds(delay * gameRandom.Range(1 - delaySpread, 1 + delaySpread));
+    for (int made = 0; attacks == 0 || made < attacks; ++made) {
+        co_await Until(isFair);
+        Show("WindUp");
+        co_await Seconds(windUp);
+        if (HasFairShot()) {
+            co_await IEAttack();
+        } else {
+            Show("Idle");
+        }
+        co_await Seconds(rest);
+    }
+}
+
+}  // namespace Enemy

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "play/run/base_health.h"
+
+namespace Enemy {
+
+/// Health in one or more lives, each scaled for the run when it begins.
+class EnemyHealth : public BaseHealth {
+public:
+    void Describe(Fields& fields) override;
+    void OnLoaded() override;
+
+    void Initialize() override;
+    void Initialize(int wave);
+    /// Ends the current life. On the last one it raises `onDeath`, whatever `isAutoDie` says.
+    void DestroyObject() override;
+
+    int LifeCount() const { return static_cast<int>(lives.size()); }
+    /// What is left of all its lives together, from 0 to 1.
+    float TotalShare() const;
+
+    /// In place of `onDeath` when `isAutoDie` is off.
+    Signal<BaseHealth&> onFakeDie;
+    /// The base health of each life.
+    std::vector<float> lives{1000};
+    /// Already lowered when the events of a life's end run.
+    int remainLifeCount = 0;
+    bool isAutoDie = true;
+
+protected:
+    void SetStartHealthPoint() override;
+    void OnEmptied() override { EndLife(isAutoDie ? onDeath : onFakeDie); }
+
+private:
+    void EndLife(const Signal<BaseHealth&>& onLast);
+
+    int waveIndex = 0;
+};
+
+}  // namespace Enemy

@@ -1,0 +1,180 @@
+#include "play/run/waves/game_load_waves.h"
+
+#include "app/audio/audio_manager.h"
+#include "app/events.h"
+#include "app/pool/pooling_manager.h"
+#include "data/stages/data_balance_maps.h"
+#include "engine/core/log.h"
+#include "engine/resources/resources.h"
+#include "play/run/data_collect.h"
+#include "play/run/enemies/enemy_controller.h"
+#include "play/run/enemies/enemy_movement.h"
+#include "play/run/game_setup.h"
+#include "play/run/waves/map_movement.h"
+#include "play/run/waves/wave.h"
+
+REGISTER_COMPONENT(GameLoadWaves);
+
+namespace {
+
+constexpr int stagesPerChapter = 10;
+/// How long the field may stay empty before the next group is called in.
+constexpr float patience = 0.5f;
+/// Each wave's part of the map's length.
+constexpr float waveLength = 20;
+constexpr float enemyZ = 7;
+
+const std::vector<int>* CheckedWaves() {
+    const auto& list = GameLoadWaves::lisWaveCheck;
+    return list && !list->empty() ? list.get() : nullptr;
+}
+
+void ApplyTestStage() {
+    const int stage = GameLoadWaves::stageIncodeTest;
+    if (GameSetup::GameMode == GameMode::Challenge && stage >= 0) {
+        GameChallengeSetup::level = std::max(stage - 1, 0);
+    } else if (GameSetup::GameMode == GameMode::Campaign) {
+        const int tested = stage <= 0 && CheckedWaves() ? GameLoadWaves::stageBalanceWaveTest : stage;
+        if (tested > 0) GameCampaignSetup::StageIndex = tested - 1;
+    }
+}
+
+std::vector<std::string> WrappedList(const DataBalanceMaps::WaveLists& lists, int index) {
+    return WaveMeta::NamesOf(lists[std::max(index, 0) % lists.size()]);
+}
+
+std::vector<std::string> ArenaList(int index) {
+    return WrappedList(DataBalanceMaps::ArenaLists(GameArenaSetup::ArenaRank), index);
+}
+
+std::vector<std::string> WavesOfRun() {
+    using namespace DataBalanceMaps;
+    switch (GameSetup::GameMode) {
+        case GameMode::Arena: return ArenaList(GameArenaSetup::ArenaMapIndex);
+        case GameMode::Trial: return WaveMeta::NamesOf(TrialWaves());
+        case GameMode::Challenge:
+            if (CheckedWaves()) return WaveMeta::NamesOf(*CheckedWaves());
+            return WrappedList(GameChallengeSetup::challenge == GameChallengeSetup::Rescue
+                                   ? LisLisWaveChallengeRescue()
+                                   : LisLisWaveChallengeProtect(),
+                               GameChallengeSetup::level);
+        case GameMode::Campaign: break;
+    }
+    return GetListWaves(GameCampaignSetup::StageIndex, GameLoadWaves::stageIncodeTest,
+                        CheckedWaves());
+}
+
+/// A map that does not exist is stood in for by its folder's first, and that by the campaign's.
+std::string MapPath(const std::string& folder, int index) {
+    const std::string path = folder + "/Map-" + std::to_string(index + 1);
+    if (Resources::Exists(path)) return path;
+    return index > 0 ? MapPath(folder, 0) : DataResourcePaths::PathMapCampaign + "/Map-1";
+}
+
+std::string MapOfRun() {
+    using namespace DataResourcePaths;
+    switch (GameSetup::GameMode) {
+        case GameMode::Arena: return MapPath(PathMapArena, GameArenaSetup::ArenaRank);
+        case GameMode::Challenge: return MapPath(PathMapChallenge, GameChallengeSetup::challenge);
+        case GameMode::Trial: return MapPath(PathMapCampaign, 0);
+        case GameMode::Campaign: break;
+    }
+    return MapPath(PathMapCampaign, GameCampaignSetup::StageIndex / stagesPerChapter);
+}
+
+}  // namespace
+
+void GameLoadWaves::Load() {
+    ApplyTestStage();
+    map = Resources::Template(MapOfRun())->Clone(node)->Get<MapMovement>();
+    Enqueue(WavesOfRun());
+    for (const Wave* wave : queue) enemyTotal += wave->Facts().enemies;
+    DataCollect::EnemyCount = enemyTotal;
+    map->MaxLength = IsEndless() ? std::numeric_limits<float>::max()
+                                 : waveLength * static_cast<float>(queue.size());
+}
+
+void GameLoadWaves::Enqueue(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        if (const auto* wave = Resources::Load<Wave>(WaveMeta::PathOf(name))) {
+            WaveMeta::Check(name, wave->Facts());
+            queue.push_back(wave);
+        } else {
+            Log::Warning("There is no wave " + name);
+        }
+    }
+}
+
+void GameLoadWaves::StartWaves() {
+    if (!std::exchange(hasStarted, true)) playing = Run(IEPlay());
+}
+
+Ref<Node> GameLoadWaves::Map() const { return map ? map->node : nullptr; }
+AllClipName GameLoadWaves::Music() const { return map->music; }
+bool GameLoadWaves::IsEndless() const { return GameSetup::GameMode == GameMode::Arena; }
+
+int GameLoadWaves::AliveCount() const {
+    return static_cast<int>(
+        std::ranges::count_if(spawned, [](const auto& enemy) { return enemy && enemy->IsInPlay(); }));
+}
+
+Routine GameLoadWaves::IEPlay() {
+    for (int index = 0; index < std::ssize(queue); ++index) {
+        const Wave& wave = *queue[index];
+        current = {index, wave.name, wave.Facts().isBoss};
+        onWave(current);
+        co_await IEPlayWave(wave);
+
+        if (IsEndless() && index + 1 == std::ssize(queue)) {
+            Enqueue(ArenaList(DataBalanceMaps::GetListMapArenaRandom(GameArenaSetup::ArenaRank)));
+        }
+        hasSpawnedAll = index + 1 == std::ssize(queue);
+        if (current.isBoss || hasSpawnedAll) {
+            co_await IEWaitForEmptyField();
+        } else {
+            co_await IEWaitUntil(waveClock + wave.rest);
+        }
+        map->Process = waveLength * static_cast<float>(index + 1);
+        if (current.isBoss && !hasSpawnedAll) Oru::AudioManager::PlayMusic(Music());
+    }
+    hasSpawnedAll = true;
+}
+
+Routine GameLoadWaves::IEPlayWave(const Wave& wave) {
+    const std::vector<Wave::Spawn> schedule = wave.Schedule();
+    waveClock = 0;
+    for (const Wave::Spawn& spawn : schedule) {
+        if (spawn.spawner->isBoss) co_await IEWaitForEmptyField();
+        if (!spawn.spawner->isBoss) co_await IEWaitUntil(spawn.time);
+        Spawn(*spawn.spawner, spawn.member);
+        map->Process += waveLength / static_cast<float>(schedule.size() + 1);
+    }
+}
+
+Routine GameLoadWaves::IEWaitUntil(float waveTime) {
+    for (float emptyFor = 0; waveClock < waveTime;) {
+        co_await NextFrame();
+        emptyFor = AliveCount() == 0 ? emptyFor + Time::Delta() : 0;
+        waveClock = emptyFor < patience ? waveClock + Time::Delta() : waveTime;
+    }
+}
+
+Routine GameLoadWaves::IEWaitForEmptyField() {
+    co_await Until([this] { return AliveCount() == 0; });
+}
+
+void GameLoadWaves::Spawn(const Aviarel::EnemySpawner& spawner, const Aviarel::Member& member) {
+    const Ref<Node> body = spawner.enemy->CloneInactive();
+    body->SetPosition(spawner.StartOf(member), enemyZ);
+    PoolingManager::GetObject(body);
+
+    const auto enemy = body->Get<Enemy::EnemyController>();
+    std::erase_if(spawned, [](const auto& other) { return !other || !other->IsInPlay(); });
+    spawned.push_back(enemy);
+    enemy->Appear({.waveIndex = current.index});
+    if (!spawner.isBoss) {
+        const auto movement = body->Get<Enemy::EnemyMovement>();
+        movement->Fly(spawner.IEFly(*movement, member));
+    }
+    Events::Post(EventID::OnSpawnEnemy, body);
+}
