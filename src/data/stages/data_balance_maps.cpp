@@ -1,7 +1,5 @@
 #include "data/stages/data_balance_maps.h"
 
-#include <map>
-
 #include "app/language/language_manager.h"
 #include "data/stages/wave_meta.h"
 #include "engine/behaviour.h"

@@ -1,7 +1,6 @@
 #include "data/stages/wave_meta.h"
 
 #include <map>
-#include <set>
 
 #include <fmt/format.h>
 
@@ -57,7 +56,7 @@ int EnemiesIn(std::span<const std::string> waveNames) {
 
 void Check(const std::string& waveName, WaveFacts actual) {
     if (FromTable(waveName).value_or(actual) != actual) {
-        Log::Warning("Datas/WaveMeta is out of date for " + waveName + ": build again");
+        Log::Warning("Datas/WaveMeta is out of date for {}: build again", waveName);
     }
 }
 

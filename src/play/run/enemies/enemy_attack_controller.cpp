@@ -16,7 +16,8 @@ void EnemyAttackController::Wake() {
 
 void EnemyAttackController::StartAttack() {
     stunned = false;
-    if (enemyAffected) enemyAffected->onStunChanged.Set(this, &EnemyAttackController::OnStunChanged);
+    if (enemyAffected)
+        enemyAffected->onStunChanged.Set(this, &EnemyAttackController::OnStunChanged);
     for (const auto& gun : allGuns) gun->StartAttack();
 }
 

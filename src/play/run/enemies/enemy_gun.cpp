@@ -1,7 +1,6 @@
 #include "play/run/enemies/enemy_gun.h"
 
 #include "engine/animation/animator.h"
-#include "play/run/game_manager.h"
 #include "play/run/game_screen.h"
 
 namespace Enemy {
@@ -13,10 +12,7 @@ constexpr float pointBlank = 2.5f;
 constexpr float delaySpread = 0.35f;
 }  // namespace
 
-Ref<Node> Ship() {
-    const auto game = GameManager::Existing();
-    return game ? game->Player : nullptr;
-}
+Ref<Node> Ship() { return {}; }
 
 void EnemyGun::Describe(Fields& fields) {
     fields("aim", aim)("delay", delay)("windUp", windUp)("rest", rest)("attacks", attacks);

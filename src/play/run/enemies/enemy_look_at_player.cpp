@@ -39,7 +39,8 @@ void EnemyLookAtPlayer::Aim() {
     if (!quarry) return;
     // In the parent's space, so that a mirrored limb aims true as well.
     Vec2 way = quarry->Position() - parentRotate->Position();
-    if (const Ref<Node> parent = parentRotate->Parent()) way = parent->ToWorld().Inverse().Vector(way);
+    if (const Ref<Node> parent = parentRotate->Parent())
+        way = parent->ToWorld().Inverse().Vector(way);
     const float turn = Clamp(DeltaAngle(restAngle, HeadingOf(way) - nose), -limit, limit);
     parentRotate->SetLocalAngle(
         LerpAngle(parentRotate->LocalAngle(), restAngle + turn, lerpSpeed * Time::Delta()));

@@ -175,7 +175,8 @@ public:
         return member.Sided(path.GetPointAtDistance(0));
     }
     Routine IEFly(EnemyMovement& movement, Member member) const override {
-        co_await IEFollowPath(movement, path, {.offset = {}, .isMirrored = member.isMirrored}, speed);
+        co_await IEFollowPath(movement, path, {.offset = {}, .isMirrored = member.isMirrored},
+                              speed);
         co_await PointSpawner::IEFly(movement, member);
     }
 

@@ -34,7 +34,8 @@ void ApplyTestStage() {
     if (GameSetup::GameMode == GameMode::Challenge && stage >= 0) {
         GameChallengeSetup::level = std::max(stage - 1, 0);
     } else if (GameSetup::GameMode == GameMode::Campaign) {
-        const int tested = stage <= 0 && CheckedWaves() ? GameLoadWaves::stageBalanceWaveTest : stage;
+        const int tested =
+            stage <= 0 && CheckedWaves() ? GameLoadWaves::stageBalanceWaveTest : stage;
         if (tested > 0) GameCampaignSetup::StageIndex = tested - 1;
     }
 }
@@ -100,7 +101,7 @@ void GameLoadWaves::Enqueue(const std::vector<std::string>& names) {
             WaveMeta::Check(name, wave->Facts());
             queue.push_back(wave);
         } else {
-            Log::Warning("There is no wave " + name);
+            Log::Warning("There is no wave {}", name);
         }
     }
 }
@@ -114,8 +115,8 @@ AllClipName GameLoadWaves::Music() const { return map->music; }
 bool GameLoadWaves::IsEndless() const { return GameSetup::GameMode == GameMode::Arena; }
 
 int GameLoadWaves::AliveCount() const {
-    return static_cast<int>(
-        std::ranges::count_if(spawned, [](const auto& enemy) { return enemy && enemy->IsInPlay(); }));
+    return static_cast<int>(std::ranges::count_if(
+        spawned, [](const auto& enemy) { return enemy && enemy->IsInPlay(); }));
 }
 
 Routine GameLoadWaves::IEPlay() {

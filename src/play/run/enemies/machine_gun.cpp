@@ -1,0 +1,49 @@
+#include "play/run/enemies/machine_gun.h"
+
+#include "app/audio/audio_manager.h"
+#include "data/balance/data_balance_enemies.h"
+#include "play/run/object_collider.h"
+
+REGISTER_COMPONENT(MachineGun);
+
+void MachineGun::Describe(Fields& fields) {
+    EnemyGun::Describe(fields);
+    fields("bullet", bullet)("damage", damage)("speed", speed)("lifetime", lifetime);
+    fields("force", force)("targetLayer", targetLayer)("barrels", barrels)("sound", sound);
+    fields("ways", ways)("arc", arc)("shots", shots)("interval", interval)("turn", turn);
+    fields("speedStep", speedStep)("scatter", scatter)("Shoot", &MachineGun::Shoot);
+}
+
+Routine MachineGun::IEAttack() {
+    for (int number = 0; number < shots; ++number) {
+        if (number > 0) co_await Seconds(interval);
+        FireSalvo(number);
+    }
+}
+
+float MachineGun::FanAngle(int way) const {
+    if (ways < 2) return 0;
+    if (arc >= 360) return 360.f * way / ways;
+    return Lerp(-arc / 2, arc / 2, static_cast<float>(way) / (ways - 1));
+}
+
+void MachineGun::FireSalvo(int number) {
+    Shot shot{.force = force,
+              .target = force == BulletForceType::Enemy ? Target() : nullptr,
+              .targetLayer = targetLayer,
+              .speed = speed + speedStep * number,
+              .lifetime = lifetime,
+              .onCollision = [damage = damage](const Ref<Node>& hit, Vec2) {
+                  ObjectCollider::Hurt(hit, DataBalanceEnemyDamage::GetEnemyDamage(damage));
+              }};
+    const float sweep = turn * (number - (shots - 1) / 2.f);
+    for (const Ref<Node>& barrel : barrels.empty() ? std::vector{node} : barrels) {
+        for (int way = 0; way < ways; ++way) {
+            shot.angle = HeadingFrom(*barrel) + sweep + FanAngle(way);
+            if (scatter > 0) shot.angle += gameRandom.Range(-scatter, scatter);
+            FireBullet(bullet, barrel->Position(), shot);
+        }
+    }
+    Show("Fire");
+    Oru::AudioManager::PlayOneShot(TypeAudioSource::SoundEffects, sound);
+}
