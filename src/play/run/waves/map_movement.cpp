@@ -4,6 +4,8 @@
 
 REGISTER_COMPONENT(MapMovement, ParallaxLayer);
 
+void MapMovement::Describe(Fields& fields) { fields("sky", sky)("music", music); }
+
 void MapMovement::Update() { scrolled += Time::Delta() * (sky ? sky->multiple : 1); }
 
 void ParallaxLayer::Describe(Fields& fields) {

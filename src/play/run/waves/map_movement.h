@@ -9,7 +9,7 @@ class UpdateShaderGraphsUV;
 /// The root of a map. It scrolls the scenery at the pace of its sky, and holds how far the run is.
 class MapMovement final : public SingletonPersistent<MapMovement> {
 public:
-    void Describe(Fields& fields) override { fields("sky", sky)("music", music); }
+    void Describe(Fields& fields) override;
     void Update() override;
 
     /// The time it has scrolled for, at its normal pace.
