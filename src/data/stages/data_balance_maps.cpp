@@ -4,6 +4,7 @@
 #include "data/stages/wave_meta.h"
 #include "engine/behaviour.h"
 #include "engine/core/format.h"
+#include "engine/core/random.h"
 #include "engine/resources/asset.h"
 #include "engine/resources/resources.h"
 #include "play/run/game_setup.h"

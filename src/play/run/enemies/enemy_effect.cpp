@@ -3,6 +3,7 @@
 #include "app/audio/audio_manager.h"
 #include "app/effects/vibrate_camera.h"
 #include "app/pool/pooling_manager.h"
+#include "engine/core/random.h"
 #include "engine/render/drawable.h"
 #include "play/run/base_health.h"
 

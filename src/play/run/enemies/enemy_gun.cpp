@@ -1,6 +1,7 @@
 #include "play/run/enemies/enemy_gun.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/random.h"
 #include "play/run/game_screen.h"
 
 namespace Enemy {

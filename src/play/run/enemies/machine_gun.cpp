@@ -2,6 +2,7 @@
 
 #include "app/audio/audio_manager.h"
 #include "data/balance/data_balance_enemies.h"
+#include "engine/core/random.h"
 #include "play/run/object_collider.h"
 
 REGISTER_COMPONENT(MachineGun);
