@@ -48,11 +48,6 @@ constexpr std::pair<int, float (*)(int)> bonusBySupply[] = {
     {SupplyId::CannonDamage, GetCannonIncreaseDamage},
 };
 
-bool IsFixedTableStage() {
-    return GameSetup::GameMode == GameMode::Campaign && GameCampaignSetup::StageMode == 0 &&
-           GameCampaignSetup::StageIndex < std::ssize(AllFixedDataItems);
-}
-
 bool Lists(std::span<const int> ids, int id) { return std::ranges::find(ids, id) != ids.end(); }
 
 DataItemSuppliesIngame OfferOf(const DataItemSupplies& row, const DataItemSuppliesIngame& state) {
@@ -98,6 +93,11 @@ float GetNextTimeDrop(int suppliesShown) {
     if (IsTrial()) return gameRandom.Range(2.f, 4.f);
     const bool isQuick = IsFixedTableStage() || suppliesShown < quickDrops;
     return static_cast<float>(isQuick ? gameRandom.Range(3, 6) : gameRandom.Range(5, 10));
+}
+
+bool IsFixedTableStage() {
+    return GameSetup::GameMode == GameMode::Campaign && GameCampaignSetup::StageMode == 0 &&
+           GameCampaignSetup::StageIndex < std::ssize(AllFixedDataItems);
 }
 
 bool IsTrial() { return GameSetup::GameMode == GameMode::Trial; }

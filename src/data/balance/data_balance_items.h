@@ -78,6 +78,8 @@ float TimeNextMinHp();
 float GetNextTimeDrop(int suppliesShown);
 
 bool IsTrial();
+/// One of the first stages at their easiest, which offer only a few supplies.
+bool IsFixedTableStage();
 int MaxScreenItems();
 std::span<const DataItemSupplies> GetAllDataItems();
 int GetSupplyWeight(int id);

@@ -16,3 +16,10 @@ inline int RescueCount = 0;
 inline void Reset() { Gold = Kill = EnemyCount = Power = LootBox = Overdrive = RescueCount = 0; }
 
 }  // namespace DataCollect
+
+namespace DataPlayArena {
+
+/// The score of an arena run.
+inline int ArenaPoint = 0;
+
+}  // namespace DataPlayArena
