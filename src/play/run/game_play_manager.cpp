@@ -1,6 +1,6 @@
 #include "play/run/game_play_manager.h"
 
-#include "app/pool/pooling_manager.h"
+#include "app/pool/object_pool.h"
 #include "data/balance/data_balance_arena.h"
 #include "data/balance/data_balance_features.h"
 #include "data/balance/data_balance_items.h"
@@ -8,6 +8,7 @@
 #include "data/save/data_save_talent.h"
 #include "engine/core/random.h"
 #include "engine/ui/button.h"
+#include "play/projectiles/energy_shockwave.h"
 #include "play/run/data_collect.h"
 #include "play/run/game_session_tracker.h"
 #include "play/run/game_setup.h"
@@ -86,10 +87,13 @@ void GamePlayManager::OnEnemyDie(const Ref<Node>& enemy) {
 void GamePlayManager::CheckBurstShockWave(Vec2 position) {
     using namespace DataBalanceItems;
     if (lvShockWave <= 0 || gameRandom.Range(0.f, 100.f) >= GetShockwaveRate(lvShockWave)) return;
-    const Ref<Node> wave = PoolingManager::GetObject(supplyShockwaveId, position);
-    if (!wave) return;
-    wave->SetLocalScale(GetShockwaveScale(lvShockWave));
-    wave->SetActive(true);
+    const int level = lvShockWave;
+    const ShareDamage damage{GetShockWaveDamageMin(level), GetShockWaveDamagePercent(level),
+                             GetShockWaveDamageBossMin(level),
+                             GetShockWaveDamageBossPercent(level)};
+    Energy_Shockwave::Burst(supplyShockwaveId, position,
+                            {.layers = Layer::Named("Enemy"), .share = damage},
+                            GetShockwaveScale(level));
 }
 
 void GamePlayManager::SetActiveProtectiveShield(float seconds) {

@@ -1,6 +1,20 @@
 #include "play/run/run_boards.h"
 
-void RunBoards::OpenPause() {}
-void RunBoards::OpenReborn() {}
-bool RunBoards::IsRebornShown() { return false; }
-void RunBoards::OpenEndgame(bool) {}
+#include "ui/frame/board_names.h"
+#include "ui/frame/board_object.h"
+#include "ui/frame/board_ui_manager.h"
+
+void RunBoards::OpenPause() { BoardUIManager::OpenBoard(BoardNames::boardPause); }
+
+void RunBoards::OpenReborn() { BoardUIManager::OpenBoard(BoardNames::boardReborn); }
+
+bool RunBoards::IsRebornShown() {
+    // It hides itself without closing.
+    return BoardUIManager::IsOpen(BoardNames::boardReborn) &&
+           BoardUIManager::GetBoard(BoardNames::boardReborn)->node->IsShown();
+}
+
+void RunBoards::OpenEndgame(bool victory) {
+    RunResult::victory = victory;
+    BoardUIManager::OpenBoard(BoardNames::boardEndgame);
+}

@@ -17,7 +17,6 @@
 #include "play/run/run_boards.h"
 #include "play/run/run_events.h"
 #include "play/run/run_ship.h"
-#include "play/run/waves/game_load_waves.h"
 
 namespace {
 
@@ -55,7 +54,7 @@ void RunOutcome::Wake() {
 }
 
 Routine RunOutcome::IECheckEndgame() {
-    co_await Until([this] { return waves->IsCleared(); });
+    co_await Until([] { return false; });
     const float deadline = Time::Now() + bossDeathLimit;
     co_await While([=, this] { return lastBoss && lastBoss->IsShown() && Time::Now() < deadline; });
     ItemManager::Instance()->CollectAll();

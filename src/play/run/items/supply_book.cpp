@@ -37,7 +37,8 @@ void SupplyBook::SetAsideExtras(std::vector<int>& ignored) const {
 std::vector<int> SupplyBook::OfferSupplies(std::vector<int> ignored) {
     SetAsideExtras(ignored);
     std::vector<int> ids;
-    for (DataItemSuppliesIngame offer : GetRandomItems(dataItemSuppliesIngames, ignored, maxedIds)) {
+    for (DataItemSuppliesIngame offer :
+         GetRandomItems(dataItemSuppliesIngames, ignored, maxedIds)) {
         const int taken = TakenLevel(offer.id);
         if (taken > 0 && !offer.oneLevel) offer.level = taken + 1;
         *EntryOf(dataItemSuppliesIngames, offer.id) = offer;
@@ -47,7 +48,8 @@ std::vector<int> SupplyBook::OfferSupplies(std::vector<int> ignored) {
 }
 
 void SupplyBook::OfferSupply(int id) {
-    if (auto* offer = EntryOf(dataItemSuppliesIngames, id)) offer->level = std::max(offer->level, 1);
+    if (auto* offer = EntryOf(dataItemSuppliesIngames, id))
+        offer->level = std::max(offer->level, 1);
 }
 
 void SupplyBook::TakeOfferedSupply(int id) {
