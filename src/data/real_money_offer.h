@@ -6,3 +6,7 @@
 /// store would take the payment. There is none: `grant` runs at once and the player counts as
 /// having paid.
 void BuyRealMoneyOffer(const std::function<void()>& grant);
+
+/// Buys one of `ShopDataBalance::RubyBundleValues` and answers the rubies credited: double for the
+/// player's first.
+int BuyRubyPack(int pack);

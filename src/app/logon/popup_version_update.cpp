@@ -1,17 +1,15 @@
 #include "app/logon/popup_version_update.h"
 
 #include "app/language/language_text.h"
-#include "engine/ui/group.h"
 #include "platform/build_settings.h"
 #include "platform/system/links.h"
 
 REGISTER_COMPONENT(PopupVersionUpdate);
 
 void PopupVersionUpdate::Describe(Fields& fields) {
-    fields("textHeader", textHeader)("textInfo", textInfo)("buttonExit", buttonExit)("group",
-                                                                                     group);
+    Popup::Describe(fields);
+    fields("textHeader", textHeader)("textInfo", textInfo)("buttonExit", buttonExit);
     fields("OnClickUpdate", &PopupVersionUpdate::OnClickUpdate);
-    fields("OnClickButtonExit", &PopupVersionUpdate::OnClickButtonExit);
 }
 
 void PopupVersionUpdate::Setup(TypeUpdate typeUpdate, std::function<void(bool)> onAnswer) {
@@ -20,10 +18,7 @@ void PopupVersionUpdate::Setup(TypeUpdate typeUpdate, std::function<void(bool)> 
     textHeader->SetKey(isRequired ? "txt_update_required" : "txt_update_available");
     textInfo->SetKey(isRequired ? "txt_update_required_info" : "txt_update_available_info");
     buttonExit->SetActive(!isRequired);
-
-    node->SetActive(true);
-    group->alpha = 0;
-    Restart(fading, IEFade(1));
+    Show();
 }
 
 void PopupVersionUpdate::OnClickUpdate() {
@@ -33,15 +28,5 @@ void PopupVersionUpdate::OnClickUpdate() {
 
 void PopupVersionUpdate::OnClickButtonExit() {
     callback(false);
-    Restart(fading, IEFade(0));
-}
-
-Routine PopupVersionUpdate::IEFade(float alpha) {
-    constexpr float fadeSeconds = 0.2f;
-    group->interactable = alpha > 0;
-    while (group->alpha != alpha) {
-        group->alpha = MoveTowards(group->alpha, alpha, Time::realDelta / fadeSeconds);
-        co_await NextFrame();
-    }
-    node->SetActive(alpha > 0);
+    Popup::OnClickButtonExit();
 }

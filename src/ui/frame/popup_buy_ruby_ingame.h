@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/frame/popup.h"
+
+class Label;
+
+/// Offers one pack of rubies in a run, where the shop is out of reach.
+class PopupBuyRubyIngame : public Popup {
+public:
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+
+private:
+    void OnClickBuy();
+
+    /// Of the shop's ruby packs.
+    int pack = 0;
+    Ref<Label> textNumber;
+    Ref<Node> firstPurchase;
+};

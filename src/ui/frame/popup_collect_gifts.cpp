@@ -1,0 +1,70 @@
+#include "ui/frame/popup_collect_gifts.h"
+
+#include "app/audio/audio_manager.h"
+#include "data/balance/data_balance_shop_boxes.h"
+#include "engine/ui/box.h"
+#include "engine/ui/group.h"
+#include "engine/ui/scroll_view.h"
+#include "ui/frame/gift_box.h"
+
+REGISTER_COMPONENT(PopupCollectGifts);
+
+namespace {
+
+std::vector<Gift> Unwrapped(const Gift& gift) {
+    using namespace DataBalanceShopBoxes;
+    if (gift.type == GiftType::RandomGift) return GetRandomBoxGifts(gift.number);
+    if (gift.type == GiftType::RandomBlueprint) return GetRandomBlueprintGifts(gift.number);
+    return {gift};
+}
+
+/// Answers what the player really got.
+std::vector<Gift> Grant(std::span<const Gift> gifts) {
+    std::vector<Gift> granted;
+    for (const Gift& gift : gifts) std::ranges::copy(Unwrapped(gift), std::back_inserter(granted));
+    for (const Gift& gift : granted) DataGiftBox::SaveGifts(gift);
+    return granted;
+}
+
+}  // namespace
+
+void PopupCollectGifts::Describe(Fields& fields) {
+    Popup::Describe(fields);
+    fields("list", list)("giftBoxTemplate", giftBoxTemplate)("maxListHeight", maxListHeight);
+}
+
+void PopupCollectGifts::Setup(std::span<const Gift> gifts, std::function<void()> exitAction,
+                              float speed, bool displayOnly) {
+    const auto shown = displayOnly ? std::vector(gifts.begin(), gifts.end()) : Grant(gifts);
+    onExit = std::move(exitAction);
+    Show();
+    LayOutCards(shown);
+    Oru::AudioManager::PlayOneShot(TypeAudioSource::UISoundEffects,
+                                   AllClipName::Sfx_MissionComplete);
+    Restart(revealing, IEReveal(speed));
+}
+
+// Every card takes its place at once, unseen, so that none moves while the others appear.
+void PopupCollectGifts::LayOutCards(std::span<const Gift> gifts) {
+    for (const auto& card : std::exchange(cards, {})) card->node->DestroyNow();
+    Box& content = list->Content();
+    for (const Gift& gift : gifts) {
+        const Ref<GiftBox> card = cards.emplace_back(Clone(giftBoxTemplate, content.node));
+        card->SetGift(gift);
+        card->fxNewEquipment->SetActive(gift.IsUnlock());
+        card->canvasGroup->alpha = 0;
+    }
+    Box::Of(*list->node).SetHeight(std::min(content.Size().y, maxListHeight));
+    list->SetOffset(0);
+}
+
+Routine PopupCollectGifts::IEReveal(float speed) {
+    for (const Ref<GiftBox>& card : std::vector(cards)) {
+        co_await RealSeconds(speed);
+        card->canvasGroup->alpha = 1;
+        card->Appear();
+        list->Reveal(Box::Of(*card->node));
+        Oru::AudioManager::PlayOneShot(TypeAudioSource::UISoundEffects,
+                                       AllClipName::Sfx_CollectCoin);
+    }
+}

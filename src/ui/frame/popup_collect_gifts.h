@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/gift.h"
+#include "ui/frame/popup.h"
+
+class Box;
+class GiftBox;
+class ScrollView;
+
+/// Grants a list of rewards and deals them out as cards.
+class PopupCollectGifts : public Popup {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Unless `displayOnly`, everything is credited before this returns, the random kinds as what
+    /// they turn into. `speed` is the real seconds from one card to the next.
+    void Setup(std::span<const Gift> gifts, std::function<void()> onExit = {}, float speed = 0.08f,
+               bool displayOnly = false);
+    void Setup(const Gift& gift, std::function<void()> onExit = {}, float speed = 0.08f,
+               bool displayOnly = false) {
+        Setup(std::span(&gift, 1), std::move(onExit), speed, displayOnly);
+    }
+
+private:
+    void LayOutCards(std::span<const Gift> gifts);
+    Routine IEReveal(float speed);
+
+    Ref<ScrollView> list;
+    Ref<GiftBox> giftBoxTemplate;
+    /// The list is as tall as its cards, up to this.
+    float maxListHeight = 1000;
+
+    std::vector<Ref<GiftBox>> cards;
+    RoutineHandle revealing;
+};
