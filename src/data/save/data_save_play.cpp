@@ -1,6 +1,7 @@
 #include "data/save/data_save_play.h"
 
 #include "platform/build_settings.h"
+#include "screens/flow/instruction_manager.h"
 #include "services/analytics/game_analyser.h"
 
 namespace DataSavePlay {
@@ -12,8 +13,8 @@ constexpr Saved<bool, std::string_view> startedWithVersion{"CHECK_NEW_VERSION{0}
 }  // namespace
 
 // A developer starts with the whole campaign open.
-int DefaultStageTarget() { return platform::Settings().developer ? 99 : 0; }
-int DefaultChapterUnlocked() { return platform::Settings().developer ? 9 : 0; }
+int DefaultStageTarget() { return InstructionManager::IgroneProgress() ? 99 : 0; }
+int DefaultChapterUnlocked() { return InstructionManager::IgroneProgress() ? 9 : 0; }
 
 void ReportStageTarget(int) { GameAnalyser::RefreshUserProperties(); }
 

@@ -1,13 +1,13 @@
 #include "data/save/data_save_progress_path.h"
 
-#include "platform/build_settings.h"
+#include "screens/flow/instruction_manager.h"
 #include "screens/rewards/quests/quest_rules.h"
 #include "services/analytics/game_analyser.h"
 
 namespace DataSaveProgressPath {
 
 // A developer starts on the first node.
-int DefaultXP() { return platform::Settings().developer ? 10 : 0; }
+int DefaultXP() { return InstructionManager::IgroneProgress() ? 10 : 0; }
 
 void ReportXP(int xp) {
     const int gain = SaturatedDifference(xp, XP());
