@@ -9,6 +9,7 @@
 #include "data/save/data_save_equipments.h"
 #include "data/save/data_save_play.h"
 #include "data/save/data_save_progress_path.h"
+#include "engine/core/random.h"
 #include "play/run/game_main_threads.h"
 #include "play/run/game_setup.h"
 #include "play/run/game_timer.h"
