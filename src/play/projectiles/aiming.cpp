@@ -6,12 +6,12 @@
 #include "play/projectiles/bullet.h"
 #include "play/projectiles/destroy_border.h"
 #include "play/run/object_collider.h"
+#include "play/weapons/targeting.h"
 
 bool IsLiveTarget(const Collider& collider, std::span<const int> ignoredIds) {
-    const auto hitBox = ObjectCollider::LiveOn(collider.node);
-    if (!hitBox || IsShield(*collider.node)) return false;
-    const auto life = hitBox->GetIAliveHandler();
-    return life && life->IsAlive() && std::ranges::count(ignoredIds, hitBox->OwnerID()) == 0;
+    const Ref<Node>& hitBox = collider.node;
+    return CanBeAttacked(hitBox) && !IsShield(*hitBox) &&
+           std::ranges::count(ignoredIds, hitBox->Get<ObjectCollider>()->OwnerID()) == 0;
 }
 
 Ref<Node> NearestLiveTarget(const Physics::Colliders& candidates, Vec2 from,

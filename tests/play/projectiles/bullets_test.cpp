@@ -253,8 +253,9 @@ TEST_F(Bullets, SeekersTurnToALiveTargetAndPassOverShieldsAndIgnoredIds) {
     const auto wanted = Target({4, 4});
     Target({-2, 2})->tag = "Shield";
     Target({-3, 3}, 0.5f, 30009);
-    for (const char* seeker : {"Homing_Missile2: {}", "Homing_Missile3: {listIgroneEnemies: [30009]}",
-                               "Bullet_Player3: {listIgroneEnemies: [30009]}"}) {
+    for (const char* seeker :
+         {"Homing_Missile2: {}", "Homing_Missile3: {listIgroneEnemies: [30009]}",
+          "Bullet_Player3: {listIgroneEnemies: [30009]}"}) {
         EXPECT_TRUE(EndsInPool(FireBullet(Make(seeker), Counted(6)))) << seeker;
         EXPECT_EQ(std::exchange(hits, {}), std::vector{wanted}) << seeker;
     }
@@ -262,8 +263,8 @@ TEST_F(Bullets, SeekersTurnToALiveTargetAndPassOverShieldsAndIgnoredIds) {
 
 TEST_F(Bullets, HomersReachATargetOffTheirHeading) {
     const auto target = Target({4, 3});
-    for (const char* homer : {"Homing_Missile: {}", "Homing_Missile1: {}", "Bullet_JumpCheckAuto: {}",
-                              "Homing_MissileNoLerp: {lerpAngle: 200}",
+    for (const char* homer : {"Homing_Missile: {}", "Homing_Missile1: {}",
+                              "Bullet_JumpCheckAuto: {}", "Homing_MissileNoLerp: {lerpAngle: 200}",
                               "BulletSlowDownAndCheckTarget: {isFacing: true}"}) {
         EXPECT_TRUE(EndsInPool(FireBullet(Make(homer), Counted(6)))) << homer;
         EXPECT_EQ(std::exchange(hits, {}), std::vector{target}) << homer;
@@ -279,7 +280,8 @@ TEST_F(Bullets, HomersReachATargetOffTheirHeading) {
 TEST_F(Bullets, AMissileKeepsItsHeadingAtItsTurnLimit) {
     Shot shot = Counted(2);
     shot.target = Target({-3, -8});
-    const auto missile = FireBullet(Make("Homing_Missile2: {lerpAngle: 1, maxLerpValue: 90}"), shot);
+    const auto missile =
+        FireBullet(Make("Homing_Missile2: {lerpAngle: 1, maxLerpValue: 90}"), shot);
     RunSeconds(3);
     EXPECT_NEAR(missile->Angle(), 90, 2);
 }
