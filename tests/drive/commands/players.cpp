@@ -1,0 +1,136 @@
+// Saves of players further on, so that a script need not play its way there.
+
+#include "data/balance/data_balance_play.h"
+#include "data/balance/data_balance_progress_path.h"
+#include "data/balance/data_balance_spaceship.h"
+#include "data/item_catalogue.h"
+#include "data/save/data_save_arena.h"
+#include "data/save/data_save_battle_pass.h"
+#include "data/save/data_save_challenges.h"
+#include "data/save/data_save_daily_login.h"
+#include "data/save/data_save_equipments.h"
+#include "data/save/data_save_offline_rewards.h"
+#include "data/save/data_save_play.h"
+#include "data/save/data_save_progress_path.h"
+#include "data/save/data_save_shop.h"
+#include "data/save/data_save_spaceship.h"
+#include "data/save/data_save_tutorial.h"
+#include "drive/driver.h"
+#include "platform/clock.h"
+
+namespace {
+
+struct Loadout {
+    int fuselage;
+    int statLevel;
+    /// Of the fuselage and of every item.
+    int rank;
+    int itemLevel;
+    /// Main gun, cannon and drone.
+    std::array<int, 3> left;
+    std::array<int, 3> right;
+};
+
+/// What a steady player flies in each chapter. The stages are tuned against these.
+constexpr Loadout referenceLoadouts[] = {
+    {0, 3, 0, 5, {1000, 2000, noItem}, {1005, 2001, noItem}},
+    {4, 12, 1, 14, {1001, 2000, 3000}, {1005, 2001, 3002}},
+    {4, 22, 1, 20, {1002, 2002, 3000}, {1005, 2000, 3002}},
+    {1, 30, 2, 26, {1002, 2002, 3001}, {1008, 2004, 3003}},
+    {1, 40, 2, 30, {1004, 2004, 3001}, {1008, 2007, 3008}},
+    {3, 48, 3, 35, {1004, 2003, 3004}, {1007, 2007, 3001}},
+    {3, 58, 3, 40, {1004, 2003, 3004}, {1007, 2008, 3005}},
+    {5, 60, 3, 40, {1003, 2005, 3004}, {1007, 2009, 3005}},
+    {5, 68, 4, 44, {1003, 2005, 3006}, {1006, 2009, 3005}},
+    {2, 75, 4, 47, {1003, 2005, 3006}, {1006, 2006, 3007}},
+};
+constexpr Loadout bestLoadout{2, 80, 4, 50, {1003, 2005, 3006}, {1009, 2006, 3007}};
+
+void Own(int id) {
+    ItemCatalogue::Unlock(id);
+    DataSaveEquipments::SetIsNew(id, false);
+}
+
+std::vector<int> FitSide(const std::array<int, 3>& ids, const Loadout& loadout) {
+    for (const int id : ids) {
+        if (id == noItem) continue;
+        Own(id);
+        Equipment item = *DataSaveEquipments::FindDefault(id);
+        item.rank = loadout.rank;
+        item.level = loadout.itemLevel;
+        DataSaveEquipments::SaveEquipmentData(item);
+    }
+    return {ids.begin(), ids.end()};
+}
+
+void Fit(const Loadout& loadout) {
+    DataSaveEquipments::CheckInit();
+    Own(loadout.fuselage);
+    DataSaveSpaceship::SetRank(loadout.fuselage, loadout.rank);
+    for (int stat = 0; stat < DataBalanceSpaceship::NumberStats; ++stat) {
+        DataSaveSpaceship::SetLevel(loadout.fuselage, stat, loadout.statLevel);
+    }
+    DataSaveEquipments::Save(0, loadout.fuselage, FitSide(loadout.left, loadout),
+                             FitSide(loadout.right, loadout));
+}
+
+void FinishLessons() {
+    using namespace DataSaveTutorial;
+    IndexForceClickHome.Set(4);
+    IndexForceClickStage.Set(10);
+    IndexForceClickEquipment.Set(10);
+    for (const auto& pointer : {IsFocusUpgradeFuselage, IsFocusUpgradeEquipment,
+                                IsFocusUpgradeStarEquipment, IsFocusSpeed}) {
+        pointer.Set(false);
+    }
+    for (const auto& done : {IsHasTutPlayStage4, IsHasTutWorldButton, IsRevealedHomeQuestButton,
+                             IsRevealedHomeOfflineButton}) {
+        done.Set(true);
+    }
+    for (const auto& lesson :
+         {IsHasShowInstructionGameSpeed, IsHasTutUnlockCannonsPlay, IsHasIntructionTalentPlay,
+          IsHasTutCannonOpenEquipment, IsHasTutEquipFireGun}) {
+        lesson.Set(false);
+    }
+    SetIsHasTutXPPlay(false);
+}
+
+/// The first node of the progress path gives them.
+void FitStarterCannons() {
+    using namespace DataSaveProgressPath;
+    for (const auto& xp : {XP, XPSave, XPSaveChecker}) {
+        // Past the setter, which would count it towards the quests.
+        PlayerPreferences::SetInt(xp.key, DataBalanceProgressPath::GetNodeXP(0));
+    }
+    Fit({0, 0, 0, 0, {1000, 2000, noItem}, {1005, 2001, noItem}});
+}
+
+void SettleNotices() {
+    DataSaveArena::IsPopNoticeUnlockArena.Set(false);
+    DataSaveChallenges::IsPopNoticeUnlockChallenge.Set(false);
+    DataSaveBattlePass::IsPopNoticeUnlockBattlePass.Set(false);
+    DataSaveShop::IsFirstTimeBuyRuby.Set(true);
+    DataSaveDailyLogin::LastDate.Set(platform::Clock::Now());
+    DataSaveOfflineRewards::ResetTime();
+}
+
+}  // namespace
+
+DRIVER_COMMAND(veteran) {
+    const int target = command.Int(0);
+    FitStarterCannons();
+    DataSavePlay::ChapterUnlocked.Set(target / DataBalancePlay::stagesPerChapter);
+    PlayerPreferences::SetInt(DataSavePlay::StageTarget.key, target);
+    for (int stage = 0; stage < target; ++stage) {
+        DataSavePlay::SetStageStarNumber(stage, 0, {true, true, true});
+    }
+    FinishLessons();
+    SettleNotices();
+}
+
+DRIVER_COMMAND(gear) {
+    if (command.Text(0) == "max") return Fit(bestLoadout);
+    const int chapter = command.Int(0);
+    if (chapter < 0 || chapter >= std::ssize(referenceLoadouts)) drive::Fail("no such chapter");
+    Fit(referenceLoadouts[chapter]);
+}
