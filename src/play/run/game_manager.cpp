@@ -20,6 +20,7 @@
 #include "play/run/run_boards.h"
 #include "play/run/run_outcome.h"
 #include "play/run/run_ship.h"
+#include "play/run/waves/game_load_waves.h"
 
 namespace {
 
@@ -41,10 +42,10 @@ Ref<Node> GameManager::Player() {
     return game && game->ship ? game->ship->Body() : nullptr;
 }
 
-Ref<Node> GameManager::Map() const { return {}; }
+Ref<Node> GameManager::Map() const { return waves->Map(); }
 
 void GameManager::Describe(Fields& fields) {
-    fields("story", story)("hud", hud)("view", view);
+    fields("waves", waves)("story", story)("hud", hud)("view", view);
     fields("OnClickPause", &GameManager::OnClickPause);
 }
 
@@ -75,12 +76,18 @@ Routine GameManager::IEOpening() {
     co_await IEStory();
 
     GameSessionTracker::BeginRun();
+    waves->onWave.Add(this, [](const WaveInfo& wave) {
+        GameSessionTracker::OnWave(wave.index, wave.name, wave.isBoss);
+    });
+    waves->Load();
     isStarted = true;
     if (ship) co_await IEFlyIn();
+    Oru::AudioManager::PlayMusic(waves->Music());
     if (!InstructionGate::IsThroughInstruction) {
         co_await Until([] { return InstructionGate::IsThroughInstruction; });
     }
 
+    waves->StartWaves();
     BootTimeline::MarkDone();
     Events::Post(EventID::GameStartedEvent);
 }

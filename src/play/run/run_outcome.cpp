@@ -17,6 +17,7 @@
 #include "play/run/run_boards.h"
 #include "play/run/run_events.h"
 #include "play/run/run_ship.h"
+#include "play/run/waves/game_load_waves.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void RunOutcome::Wake() {
 }
 
 Routine RunOutcome::IECheckEndgame() {
-    co_await Until([] { return false; });
+    co_await Until([this] { return waves->IsCleared(); });
     const float deadline = Time::Now() + bossDeathLimit;
     co_await While([=, this] { return lastBoss && lastBoss->IsShown() && Time::Now() < deadline; });
     ItemManager::Instance()->CollectAll();
@@ -162,6 +163,7 @@ Routine RunOutcome::IERevive() {
 void RunOutcome::Lose(float delay) {
     if (!End("defeat")) return;
     checking.Stop();
+    waves->StopWaves();
     Restart(flow, IEDefeat(delay));
 }
 
