@@ -53,7 +53,8 @@ void SetUpTrial(int id) {
 }
 
 Ref<BaseHealth> ShipHealth() {
-    const Ref<IRunShip> ship = GameManager::Player() ? GamePlayManager::Instance()->Ship() : nullptr;
+    const Ref<IRunShip> ship =
+        GameManager::Player() ? GamePlayManager::Instance()->Ship() : nullptr;
     return ship ? ship->Health() : nullptr;
 }
 
