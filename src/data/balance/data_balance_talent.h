@@ -8,6 +8,9 @@ namespace DataBalanceTalent {
 inline constexpr int NumberTalent = 5;
 
 inline constexpr int RocketCount = 10;
+inline constexpr float BombLifeTime = 10;
+inline constexpr float BombRadiusStartCheck = 2.3f;
+inline constexpr float BombRadiusAttack = 6.9f;
 inline constexpr float StunRadius = 10;
 inline constexpr float StunTime = 6.8f;
 inline constexpr float DurationShield = 4;

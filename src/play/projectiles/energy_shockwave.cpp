@@ -1,9 +1,7 @@
 #include "play/projectiles/energy_shockwave.h"
 
 #include "app/pool/pooling_manager.h"
-#include "engine/physics/physics.h"
-#include "play/projectiles/bullet.h"
-#include "play/run/object_collider.h"
+#include "play/projectiles/sweep.h"
 
 Ref<Node> Energy_Shockwave::Burst(int id, Vec2 position, const Shockwave& wave, float scale) {
     const Ref<Node> copy = PoolingManager::GetObject(id, position);
@@ -17,20 +15,15 @@ Ref<Node> Energy_Shockwave::Burst(int id, Vec2 position, const Shockwave& wave, 
 void Energy_Shockwave::Step() {
     const Vec2 center = node->Position();
     const float radius = Distance(center, borderPoint->Position());
-    for (const auto& collider : Physics::OverlapCircle(center, radius, wave.layers)) {
-        if (collider->node != node) OnTouch(collider->node);
-    }
+    Sweep(Physics::OverlapCircle(center, radius, wave.layers),
+          [this](ObjectCollider& target) { OnTouch(target); });
 }
 
-void Energy_Shockwave::OnTouch(const Ref<Node>& object) const {
-    RevokeEnemyBullet(*object);
-    const auto target = ObjectCollider::LiveOn(object);
-    if (!target) return;
-
-    const float damage = wave.share.percent > 0 ? wave.share.Against(*target) : wave.damage;
-    if (damage > 0) ObjectCollider::Hurt(object, damage, true);
-    if (wave.stunDuration <= 0 || !ObjectCollider::LiveOn(object)) return;
-    if (const auto stunnable = target->GetIStunHandler()) stunnable->Stun(wave.stunDuration);
+void Energy_Shockwave::OnTouch(const ObjectCollider& target) const {
+    const float damage = wave.share.percent > 0 ? wave.share.Against(target) : wave.damage;
+    if (damage > 0) ObjectCollider::Hurt(target.node, damage, true);
+    if (wave.stunDuration <= 0 || !ObjectCollider::LiveOn(target.node)) return;
+    if (const auto stunnable = target.GetIStunHandler()) stunnable->Stun(wave.stunDuration);
 }
 
 REGISTER_COMPONENT(Energy_Shockwave);

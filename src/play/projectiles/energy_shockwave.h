@@ -25,7 +25,7 @@ public:
     void Setup(const Shockwave& value) { wave = value; }
 
 private:
-    void OnTouch(const Ref<Node>& object) const;
+    void OnTouch(const ObjectCollider& target) const;
 
     Ref<Node> borderPoint;
     Shockwave wave;
