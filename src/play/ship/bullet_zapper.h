@@ -26,4 +26,5 @@ private:
     int idShockwave = 0;
 
     float timeToActive = 0;
+    RoutineHandle ray;
 };

@@ -18,7 +18,6 @@ public:
     const SpriteFrame* Icon() const;
 
     /// In durations, or in items. The whole ones show as a counter and the rest as the fill.
-    float Amount() const { return amount; }
     void SetAmount(float value);
 
 private:
@@ -28,6 +27,4 @@ private:
     std::vector<Color> allColors;
     Ref<Node> parentNumber;
     Ref<Label> textNumber;
-
-    float amount = 0;
 };

@@ -47,7 +47,7 @@ private:
 
     void Mount(Sides& weapons, const WeaponPair& pair, const GunSetupData& setup);
     GunSetupData WithFireGate(GunSetupData setup);
-    void PassOnPower(const Node& gun) const;
+    void PassOnPower(const Ref<Node>& gun) const;
     void PassOnSuper() const;
 
     Ref<Node> gunParent;

@@ -4,7 +4,6 @@
 
 #include "play/ship/loadout.h"
 
-class BaseHealth;
 class Fuselage;
 class PlayerAttack;
 class PlayerFuselageSkill;
@@ -25,6 +24,7 @@ public:
     static inline int iTest = -1;
 
     void Describe(Fields& fields) override;
+    void Wake() override;
     void Start() override { Run(IEStart()); }
 
     /// Builds the loadout, which is skipped for an unchanged squadron slot unless `igroneCheck`.
@@ -93,6 +93,8 @@ private:
     void SetReviveShield(bool on);
     void BurstReviveShield();
 
+    /// What the ship wears besides its fuselage; hidden while it is dead.
+    Ref<Node> trappings;
     /// Hidden while a switch runs.
     Ref<Node> btnTransform;
     LayerMask bulletLayer;

@@ -4,6 +4,7 @@
 
 #include "play/run/base_health.h"
 
+class PlayerHealthBar;
 class PlayerShield;
 
 /// The ship's health: what its fuselage and drones give, behind its shields.
@@ -11,6 +12,7 @@ class PlayerHealth : public BaseHealth {
 public:
     void Describe(Fields& fields) override;
 
+    void Wake() override;
     void Initialize() override;
     void SetStartHealthPoint() override;
     /// Raises the full value by a share of the fuselage's own, and heals nothing.
@@ -29,5 +31,6 @@ private:
     Routine IEStarRegen();
 
     Ref<PlayerShield> playerShield;
+    Ref<PlayerHealthBar> healthBar;
     RoutineHandle regenRoutine;
 };

@@ -40,13 +40,14 @@ private:
 
     void Extend(Countdown& effect, Vec2 position);
     void CountDown(Countdown& effect);
-    Routine MoveItem(int poolId, Vec2 start, TypeItem type);
+    Routine MoveItem(int poolId, Vec2 start, Ref<ItemTimer> cell);
     Routine IEHealSpark(Vec2 start);
 
     Ref<BaseHealth> health;
-    /// Its first child is the pattern of a cell.
-    Ref<Node> parentTimers;
+    /// Switched off, in the column that its copies join.
+    Ref<ItemTimer> cellPattern;
     Ref<Node> hpBarPoint;
+    Call fxHeal;
 
     Countdown superPowerUp{TypeItem::SuperPowerUp, 6, &onSuperPowerUp};
     Countdown superPowerUpDrone{TypeItem::SuperPowerUpDrone, 6, &onSuperPowerUpDrone};

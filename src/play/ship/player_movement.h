@@ -13,11 +13,11 @@ public:
     /// The switch button.
     void OnForceTransform() { onTransformTypes(); }
     void SetSleepStatus(bool asleep);
+    bool IsAsleep() const { return isSleep; }
     /// Lets go of the ship without switching sides.
     void Stop() { isHoldPlayer = false; }
 
     Signal<> onTransformTypes;
-    Signal<bool> onHolding;
     /// True once the finger has been away for long, false when it is back.
     Signal<bool> onSleep;
 
@@ -31,9 +31,8 @@ public:
 
 private:
     void OnBegan(const Vec2& finger);
-    void OnMoved(const Vec2& finger);
+    void OnDragged(const Vec2& finger);
     void OnEnded();
-    using Component::OnMoved;
 
     Ref<Node> sleepObject;
 

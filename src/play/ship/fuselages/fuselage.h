@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "data/balance/data_balance_fuselage.h"
 #include "engine/behaviour.h"
 
@@ -24,6 +22,8 @@ public:
     void SetTouchable(bool touchable);
     /// Folds into the form of that side, and answers how many seconds it takes.
     float PlayTransform(bool isRight, bool isTutorial = false);
+    /// Takes that form without folding.
+    void HoldForm(bool isRight);
 
     int id = 0;
     Ref<Skeleton> skeleton;

@@ -25,7 +25,7 @@ private:
     Routine IECooldown();
     Routine IEActiveShield(float duration);
     Routine IEAutoCastFirstSkillOnTrial();
-    int ChargesLeft() const;
+    int Charges() const;
     void SetReady(bool ready);
     void SetFill(float amount);
     void UpdateChargesLabel();

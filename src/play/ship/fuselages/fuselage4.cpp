@@ -1,0 +1,99 @@
+#include "app/pool/pooling_manager.h"
+#include "engine/core/random.h"
+#include "play/projectiles/bullet.h"
+#include "play/run/game_screen.h"
+#include "play/run/object_collider.h"
+#include "play/ship/fuselages/fuselage.h"
+#include "play/ship/player_shield.h"
+#include "play/ship/ship_blasts.h"
+
+using namespace DataBalanceFuselage;
+
+/// Wears the rotating shield and, once ranked up, a shield that bursts when it is hit. Its skill
+/// is a rain of rockets from below the field.
+class Fuselage4 : public Fuselage {
+public:
+    void Describe(Fields& fields) override {
+        Fuselage::Describe(fields);
+        fields("timeCharge", timeCharge)("timeStun", timeStun)("targetLayer", targetLayer);
+    }
+
+    void StartAttack() override {
+        const auto playerShield = node->GetInParents<PlayerShield>();
+        if (!playerShield || std::exchange(isStarted, true)) return;
+        playerShield->breakShieldOneHit.Set(
+            this, [this] { ShipBlasts::Stun(node->Position(), timeStun); });
+        Run(IEApplyArmorByRank(playerShield));
+        if (HasSubEffect()) Run(IEChargeEnergyShield(playerShield));
+    }
+
+    void StopAttack() override {
+        isStarted = false;
+        StopRoutines();
+    }
+
+    float SkillShieldDuration() const override { return GetShieldDurationOfFuselage4 + shieldTail; }
+    void OnActiveSkill() override { Run(IEAttackRockets()); }
+
+private:
+    static constexpr int rocketId = 80043;
+    static constexpr int rocketBlastId = 91001;
+    static constexpr float rocketGap = 0.04f;
+    static constexpr float rocketLifetime = 5;
+    /// Lanes to each side of the middle.
+    static constexpr int lanes = 16;
+    static constexpr float laneWidth = 0.5f;
+    /// The shield holds until the last rocket has crossed the field.
+    static constexpr float shieldTail = 1.5f;
+
+    Routine IEApplyArmorByRank(Ref<PlayerShield> playerShield) {
+        // Building a loadout clears the rotating shield after it has started the fuselage.
+        co_await EndOfFrame();
+        playerShield->SetShieldRotate(PassiveLevel());
+    }
+
+    Routine IEChargeEnergyShield(Ref<PlayerShield> playerShield) {
+        for (;;) {
+            while (playerShield->IsHasShieldOneHit()) co_await NextFrame();
+            playerShield->SetIsHasShieldOneHit(true);
+            co_await Seconds(timeCharge);
+        }
+    }
+
+    Routine IEAttackRockets() {
+        const int count = RoundToInt(GetShieldDurationOfFuselage4 / rocketGap);
+        for (int rocket = 0; rocket < count; ++rocket) {
+            FireRocket();
+            co_await Seconds(rocketGap);
+        }
+    }
+
+    void FireRocket() const {
+        const Vec2 start{gameRandom.Range(-lanes, lanes) * laneWidth, GameScreen::Bot() - 1};
+        FireBullet(rocketId, start,
+                   {.force = BulletForceType::Ally,
+                    .targetLayer = targetLayer,
+                    .speed = static_cast<float>(gameRandom.Range(15, 18)),
+                    .lifetime = rocketLifetime,
+                    .onCollision = OnBulletNormalCollided,
+                    .throughShield = true});
+    }
+
+    static void OnBulletNormalCollided(const Ref<Node>& hit, Vec2 position) {
+        const auto target = ObjectCollider::LiveOn(hit);
+        if (!target) return;
+        const int id = target->OwnerID();
+        const float share =
+            target->GetIHealthHandler()->GetStartHealth() * GetDamagePercentOfFuselage4(id);
+        ObjectCollider::Hurt(hit, std::max(GetDamageMinOfFuselage4(id), share));
+        PoolingManager::Show(rocketBlastId, position);
+    }
+
+    /// The least time between two one-hit shields.
+    float timeCharge = 50;
+    float timeStun = 3;
+    LayerMask targetLayer;
+    bool isStarted = false;
+};
+
+REGISTER_COMPONENT(Fuselage4);
