@@ -1,3 +1,4 @@
+#include "app/audio/audio_manager.h"
 #include "play/ship/fuselages/fuselage.h"
 #include "play/ship/player_item_timer.h"
 
@@ -26,6 +27,7 @@ private:
         for (int item = 0; item < count; ++item) {
             node->GetInParents<PlayerItemTimer>()->OnGetItemSuperPowerUp(node->Position());
             fxSurge();
+            Oru::AudioManager::PlayOneShot(TypeAudioSource::SoundEffects, AllClipName::Sfx_CollectSupperPower);
             co_await Seconds(itemGap);
         }
     }
