@@ -6,7 +6,8 @@
 inline Routine FlyToHud(Ref<Node> flier, Ref<Node> target) {
     constexpr float speed = 20;
     while (flier->Position() != target->Position()) {
-        flier->SetPosition(MoveTowards(flier->Position(), target->Position(), speed * Time::Delta()));
+        flier->SetPosition(
+            MoveTowards(flier->Position(), target->Position(), speed * Time::Delta()));
         co_await NextFrame();
     }
 }

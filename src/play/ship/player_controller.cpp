@@ -21,6 +21,7 @@
 #include "play/ship/player_pickups.h"
 #include "play/ship/player_power_up.h"
 #include "play/ship/player_shield.h"
+#include "play/ship/player_supply.h"
 
 // Last stand, death and revive are in player_controller_life.cpp.
 
@@ -128,7 +129,8 @@ bool PlayerController::BuildFuselage(int idSpaceship) {
     const auto hitBox = body->Get<PlayerCollider>();
     hitBox->playerShield = playerShield;
     hitBox->onCollectItems.Add(playerPickups.Get(), &PlayerPickups::OnCollectItems);
-    hitBox->onHitEnemy.Add(this, [this](float damage) { playerHealth->TakeDamage({damage}, false); });
+    hitBox->onHitEnemy.Add(this,
+                           [this](float damage) { playerHealth->TakeDamage({damage}, false); });
     return true;
 }
 

@@ -8,12 +8,12 @@
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "play/run/data_collect.h"
-#include "play/run/hud/floating_text.h"
 #include "play/run/game_play_manager.h"
 #include "play/run/game_setup.h"
+#include "play/run/hud/floating_text.h"
 #include "play/run/items/item_manager.h"
-#include "play/run/items/pickup_id.h"
 #include "play/run/items/pickup.h"
+#include "play/run/items/pickup_id.h"
 #include "play/ship/player_attack.h"
 #include "play/ship/player_controller.h"
 #include "play/ship/player_health.h"
@@ -135,7 +135,9 @@ void PlayerPickups::CollectSupply(int id, int lv) {
         case SupplyId::MainGunDamage:
             ship->addDmgMainGunBySupply = GetMainGunIncreaseDamage(lv);
             break;
-        case SupplyId::CannonDamage: ship->addDmgCannonBySupply = GetCannonIncreaseDamage(lv); break;
+        case SupplyId::CannonDamage:
+            ship->addDmgCannonBySupply = GetCannonIncreaseDamage(lv);
+            break;
         case SupplyId::DroneDamage: ship->addDmgDroneBySupply = GetDroneIncreaseDamage(lv); break;
         case SupplyId::MaxHealth:
             ship->playerHealth->SetStartHealthPoint(GetIncreaseMaxHealthPoint(lv));

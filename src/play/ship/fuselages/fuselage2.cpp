@@ -8,7 +8,8 @@ using namespace DataBalanceFuselage;
 class Fuselage2 : public Fuselage {
 public:
     float SkillShieldDuration() const override {
-        return GetShieldDurationOfFuselage2 + (HasSubEffect() ? SubEffectShieldBonusOfFuselage2 : 0);
+        return GetShieldDurationOfFuselage2 +
+               (HasSubEffect() ? SubEffectShieldBonusOfFuselage2 : 0);
     }
 
     void Describe(Fields& fields) override {
@@ -27,7 +28,8 @@ private:
         for (int item = 0; item < count; ++item) {
             node->GetInParents<PlayerItemTimer>()->OnGetItemSuperPowerUp(node->Position());
             fxSurge();
-            Oru::AudioManager::PlayOneShot(TypeAudioSource::SoundEffects, AllClipName::Sfx_CollectSupperPower);
+            Oru::AudioManager::PlayOneShot(TypeAudioSource::SoundEffects,
+                                           AllClipName::Sfx_CollectSupperPower);
             co_await Seconds(itemGap);
         }
     }
