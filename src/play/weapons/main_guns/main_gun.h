@@ -3,6 +3,14 @@
 #include "play/weapons/data/weapon_data.h"
 #include "play/weapons/equipped_weapon.h"
 
+/// A measure that grows evenly with a gun's level.
+struct LevelCurve {
+    constexpr float At(int level) const { return start + perLevel * level; }
+
+    float start;
+    float perLevel;
+};
+
 /// A mixin with what all ten main guns share: a normal and a super mode, each with its own data
 /// and look, and the rule for a hit.
 class MainGun : public EquippedWeapon, public IGunSuper {

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "play/weapons/target_chain.h"
+
+class LightningBolt;
+
+/// One bolt of a gun. It holds on to a target, and reports an impact ten times a second.
+class GunLightning final : public Component {
+public:
+    using Impact = std::function<void(const Ref<Node>& target)>;
+
+    void Describe(Fields& fields) override;
+    void Update() override;
+
+    /// Being given the target that it holds does not delay the next impact.
+    void SetTarget(const Ref<Node>& newTarget, float range, Impact newImpact);
+    /// Flickers upwards, at nothing.
+    void Grope() { state = State::Groping; }
+    void Stop();
+
+private:
+    /// `Lingering`: the target is lost, and the bolt stays for a moment where it was.
+    enum class State { Off, Groping, Attacking, Lingering };
+
+    bool IsCanAttack() const;
+    void Strike();
+    void Linger();
+
+    Ref<LightningBolt> lightningBolt;
+    State state = State::Off;
+    Ref<Node> target;
+    float attackRange = 0;
+    Impact impact;
+    /// Until the next impact, or the end of the lingering.
+    ShotTimer timer;
+    /// Empty until this target has been reached.
+    std::optional<Vec2> lastPos;
+    IdlePoint idlePoint;
+};
+
+/// Ties a part that was taken out of its gun to the gun's life.
+class PointChild final : public Component {
+public:
+    void Describe(Fields& fields) override { fields("objParent", objParent); }
+    void LateUpdate() override;
+    void OnDisable() override;
+
+private:
+    Ref<Node> objParent;
+};
