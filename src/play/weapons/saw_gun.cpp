@@ -53,8 +53,8 @@ void SawGun::Wake() {
 void SawGun::LateUpdate() {
     const Vec2 home = axle->Position();
     const Vec2 lag = Lerp(estimatePosition, home, speedSawLerp * Time::Delta()) - home;
-    estimatePosition = home + Vec2{Clamp(lag.x, -longestLag, longestLag),
-                                   Clamp(lag.y, -longestLag, longestLag)};
+    estimatePosition =
+        home + Vec2{Clamp(lag.x, -longestLag, longestLag), Clamp(lag.y, -longestLag, longestLag)};
     sawParent->SetPosition(estimatePosition);
     if (hide) return;
     sawParent->SetLocalScale(

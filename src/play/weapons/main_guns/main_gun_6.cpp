@@ -78,7 +78,9 @@ private:
                 Bolts()[i]->SetLightning();
                 continue;
             }
-            Bolts()[i]->SetLightning(start, states[i].idlePoint.Get(start, radius, idleMinHeightShare * radius, idleBoltRefreshTime));
+            Bolts()[i]->SetLightning(
+                start, states[i].idlePoint.Get(start, radius, idleMinHeightShare * radius,
+                                               idleBoltRefreshTime));
         }
     }
 
