@@ -1,0 +1,32 @@
+#include "support/dummy_target.h"
+
+#include "app/pool/object_pool.h"
+#include "engine/scene/scenes.h"
+#include "play/projectiles/bullet.h"
+
+REGISTER_COMPONENT(DummyTarget);
+
+Ref<DummyTarget> TargetTest::Target(Vec2 position, const std::string& layer, int id, float health,
+                                    float radius) {
+    const Ref<Node> node = Build(fmt::format(
+        "{{layer: {}, ObjectPool: {}, DummyTarget: , ObjectCollider: , CircleCollider: {{radius: {}}}}}",
+        layer, id, radius));
+    node->SetPosition(position);
+    const auto target = node->Get<DummyTarget>();
+    target->startHp = health;
+    target->Initialize();
+    return target;
+}
+
+Ref<Node> TargetTest::HangingBullet(Vec2 position) {
+    constexpr int orb = 81001;
+    return FireBullet(orb, position, {.lifetime = 60});
+}
+
+std::vector<Ref<Node>> TargetTest::Shown(int id) {
+    std::vector<Ref<Node>> shown;
+    for (const auto& copy : Scenes::FindAll<ObjectPool>()) {
+        if (copy->GetID() == id && copy->node->IsShown()) shown.push_back(copy->node);
+    }
+    return shown;
+}
