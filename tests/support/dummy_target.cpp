@@ -8,9 +8,10 @@ REGISTER_COMPONENT(DummyTarget);
 
 Ref<DummyTarget> TargetTest::Target(Vec2 position, const std::string& layer, int id, float health,
                                     float radius) {
-    const Ref<Node> node = Build(fmt::format(
-        "{{layer: {}, ObjectPool: {}, DummyTarget: , ObjectCollider: , CircleCollider: {{radius: {}}}}}",
-        layer, id, radius));
+    const Ref<Node> node =
+        Build(fmt::format("{{layer: {}, ObjectPool: {}, DummyTarget: , ObjectCollider: , "
+                          "CircleCollider: {{radius: {}}}}}",
+                          layer, id, radius));
     node->SetPosition(position);
     const auto target = node->Get<DummyTarget>();
     target->startHp = health;

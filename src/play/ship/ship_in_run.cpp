@@ -5,6 +5,8 @@
 #include "play/ship/player_health.h"
 #include "play/ship/player_movement.h"
 #include "play/ship/player_shield.h"
+#include "play/ship/skills/player_skill.h"
+#include "play/ship/skills/player_talent.h"
 
 /// Hands each of the run's orders to the part of the ship that carries it out.
 class ShipInRun final : public Component, public IRunShip {
@@ -43,15 +45,19 @@ public:
         Part<PlayerFuselageSkill>().SetActiveButton(isActive);
     }
     void UseFuselageSkill() override { Part<PlayerFuselageSkill>().OnActiveByUI(); }
-    void SetOverdriveButton(bool) override {}
-    void UseOverdrive() override {}
-    void UseTalent() override {}
-    bool IsTalentAvailable() const override { return false; }
+    void SetOverdriveButton(bool isActive) override {
+        Part<PlayerSkill>().SetActiveButton(isActive);
+    }
+    void UseOverdrive() override { Part<PlayerSkill>().OnActiveByUI(); }
+    void UseTalent() override { Part<PlayerTalent>().OnActiveTalentByUI(); }
+    bool IsTalentAvailable() const override {
+        return Part<PlayerTalent>().IsButtonTalentAvailable();
+    }
 
 private:
     template <class T>
     T& Part() const {
-        return *node->Get<T>();
+        return *node->GetInChildren<T>();
     }
 };
 

@@ -34,7 +34,9 @@ protected:
     Ref<Beam> MakeBeam(const std::string& fields, float angle = 90) {
         const Ref<Node> node = Build("extends: Effects/Beam\nat: [0, -5]\nBeam: " + fields);
         node->SetAngle(angle);
-        node->Get<Beam>()->impactCallback = [this](const Ref<Node>& hit) { touched.push_back(hit); };
+        node->Get<Beam>()->impactCallback = [this](const Ref<Node>& hit) {
+            touched.push_back(hit);
+        };
         return node->Get<Beam>();
     }
 
@@ -47,9 +49,10 @@ TEST_F(Hazards, AShockwaveGrowsOverWhatIsNearAndPoolsItself) {
     const auto boss = Target({4, 0}, "Enemy", bossId, 1000);
     const auto far = Target({0, 6});
     const auto bullet = HangingBullet({-4, 0});
-    const auto wave = Energy_Shockwave::Burst(
-        91004, {},
-        {.layers = LayerMask::Of({"Enemy", "Bullet"}), .stunDuration = 3, .share = {5, 0.5f, 20, 0.01f}});
+    const auto wave = Energy_Shockwave::Burst(91004, {},
+                                              {.layers = LayerMask::Of({"Enemy", "Bullet"}),
+                                               .stunDuration = 3,
+                                               .share = {5, 0.5f, 20, 0.01f}});
     RunSeconds(0.6f);
 
     EXPECT_GT(near->hits.size(), boss->hits.size());
@@ -277,7 +280,8 @@ TEST_F(Hazards, TheWideCloakHoldsAllTheFieldForItsTime) {
 
 TEST_F(Hazards, AStaticBulletHitsOnceInEachUse) {
     const auto bullet = Build(
-        "{extends: PoolingObjects/Bullets/PlayerShell, Bullet_Static: {igroneShieldCollider: true}}");
+        "{extends: PoolingObjects/Bullets/PlayerShell, Bullet_Static: {igroneShieldCollider: "
+        "true}}");
     Target({})->node->tag = "Shield";
     const auto target = Target({});
     for (int use = 0; use < 2; ++use) {

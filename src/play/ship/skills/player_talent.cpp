@@ -54,8 +54,7 @@ void PlayerTalent::Describe(Fields& fields) {
     fields("parentTalentPoints", parentTalentPoints)("allParentPoints", allParentPoints);
 }
 
-void PlayerTalent::Init() {
-    parentTalentPoints->SetActive(false);
+void PlayerTalent::Start() {
     talentId = DataSaveTalent::CurrentTalentID();
     if (talentId < 0 || DataSaveTalent::TalentNumber(talentId) <= 0) return SetEnabled(false);
 
@@ -67,9 +66,9 @@ void PlayerTalent::Init() {
     UpdatePointCount();
 
     Events::Listen(EventID::GameStartedEvent, this, &PlayerTalent::OnGameStarted);
-    Events::Listen(EventID::OnReborn, this, [this] { parentTalentPoints->SetActive(true); });
+    Events::Listen(EventID::OnReborn, this, [this] { SetLocked(false); });
     for (const EventID id : {EventID::OnPlayerDie, EventID::OnVictory}) {
-        Events::Listen(id, this, [this] { parentTalentPoints->SetActive(false); });
+        Events::Listen(id, this, [this] { SetLocked(true); });
     }
 }
 
@@ -87,7 +86,12 @@ void PlayerTalent::OnGameStarted() {
     Events::Listen(EventID::OnHold, this, &PlayerTalent::OnHold);
     Events::Listen(EventID::AddCoin, this, &PlayerTalent::OnChangeCoins);
     UpdatePointCount();
-    parentTalentPoints->SetActive(true);
+    SetLocked(false);
+}
+
+void PlayerTalent::SetLocked(bool value) {
+    isLocked = value;
+    parentTalentPoints->SetActive(!value);
 }
 
 void PlayerTalent::UpdatePointCount() {

@@ -11,19 +11,17 @@ struct IntAndFloat;
 class PlayerTalent : public Component {
 public:
     void Describe(Fields& fields) override;
+    /// Without a talent for this run, it disables itself.
+    void Start() override;
     void Update() override;
 
-    /// Without a talent for this run, it disables itself.
-    void Init();
     void OnActiveTalentByUI();
     bool IsButtonTalentAvailable() const;
-
-    /// While the ship is dead.
-    bool isLocked = false;
 
 private:
     void LayOutMarkers();
     void OnGameStarted();
+    void SetLocked(bool value);
     void OnHold(const IntAndFloat& hold);
     void OnChangeCoins();
     void UpdatePointCount();
@@ -46,6 +44,8 @@ private:
     int talentId = -1;
     int pointMaxCount = 0;
     int pointCount = 0;
+    /// Before the run starts, while the ship is dead, and after its victory.
+    bool isLocked = true;
     /// The game time until which it cannot be used again.
     float lockedUntil = 0;
     /// Gold towards the next charge, and the run's gold when that was last counted.
