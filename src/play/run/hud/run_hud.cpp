@@ -28,7 +28,7 @@ void RunHud::Counter::Show(int value) {
 void RunHud::Describe(Fields& fields) {
     fields("btnTransform", btnTransform)("overdrive", overdrive)("talent", talent);
     fields("fxFocusFuselageSkill", fxFocusFuselageSkill)("buttons", buttons);
-    fields("gold", gold)("score", score)("scorePanel", scorePanel);
+    fields("gold", gold)("score", score)("scorePanel", scorePanel)("fxHurt", fxHurt);
 }
 
 void RunHud::Start() {
@@ -37,6 +37,7 @@ void RunHud::Start() {
     PlaceButtons();
     // The side is chosen in the pause board's settings.
     Events::Listen(EventID::ResumeGameEvent, this, &RunHud::PlaceButtons);
+    Events::Listen(EventID::OnPlayerTakeDamage, this, [this] { fxHurt->SetActive(true); });
 }
 
 void RunHud::Update() {

@@ -44,6 +44,8 @@ private:
 
     void PlaceButtons();
 
+    /// Reddens the edges of the screen, and hides itself.
+    Ref<Node> fxHurt;
     Counter gold;
     Counter score;
     Ref<Node> scorePanel;
