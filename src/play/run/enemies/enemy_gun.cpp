@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
+#include "play/run/game_manager.h"
 #include "play/run/game_screen.h"
 
 namespace Enemy {
@@ -13,11 +14,9 @@ constexpr float pointBlank = 2.5f;
 constexpr float delaySpread = 0.35f;
 }  // namespace
 
-Ref<Node> Ship() { return {}; }
-
 void EnemyGun::Describe(Fields& fields) {
     fields("aim", aim)("delay", delay)("windUp", windUp)("rest", rest)("attacks", attacks);
-    fields("isStunnable", isStunnable);
+    fields("isStunnable", isStunnable)("AttackOnce", &EnemyGun::AttackOnce);
     fields("StartAttack", &EnemyGun::StartAttack)("StopAttack", &EnemyGun::StopAttack);
 }
 
@@ -26,9 +25,11 @@ void EnemyGun::StopAttack() {
     Show("Idle");
 }
 
-void EnemyGun::Show(const std::string& state) const {
-    if (const auto animator = node->Get<Animator>()) animator->SetTrigger(state);
+void EnemyGun::ShowOn(const Node& muzzle, const std::string& state) {
+    if (const auto animator = muzzle.Get<Animator>()) animator->SetTrigger(state);
 }
+
+Ref<Node> EnemyGun::Target() const { return prefersDecoy && decoy ? decoy : GameManager::Player(); }
 
 float EnemyGun::HeadingFrom(const Node& muzzle) const {
     const Ref<Node> quarry = aim ? Target() : nullptr;
@@ -38,11 +39,18 @@ float EnemyGun::HeadingFrom(const Node& muzzle) const {
 bool EnemyGun::HasFairShot() const {
     const Vec2 here = node->Position();
     if (!GameScreen::Field().Grown(-viewMargin).Contains(here)) return false;
-    const Ref<Node> ship = Ship();
+    const Ref<Node> ship = GameManager::Player();
     return !ship || (here.y > ship->Position().y && Distance(here, ship->Position()) > pointBlank);
 }
 
+Routine EnemyGun::IEAttackOnce() {
+    Show("WindUp");
+    co_await Seconds(windUp);
+    co_await IEAttack();
+}
+
 Routine EnemyGun::IELoop() {
+    prefersDecoy = decoy && gameRandom.Range(0, 2) == 0;
     const auto isFair = [this] { return HasFairShot(); };
     co_await Until(isFair);
     co_await Seconds(delay * gameRandom.Range(1 - delaySpread, 1 + delaySpread));

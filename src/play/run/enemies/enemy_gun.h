@@ -2,12 +2,7 @@
 
 #include "engine/behaviour.h"
 
-class Animator;
-
 namespace Enemy {
-
-/// The player's ship; empty while there is none.
-Ref<Node> Ship();
 
 /// The rhythm that all enemy weapons share: wait for a fair moment, wind up, attack, rest. The
 /// `Animator` beside it, if any, plays "WindUp", "Fire" and "Idle".
@@ -17,19 +12,25 @@ public:
 
     void StartAttack() { Restart(attacking, IELoop()); }
     void StopAttack();
+    /// One wind-up and attack, fair or not.
+    void AttackOnce() { Restart(attacking, IEAttackOnce()); }
 
+    /// While there is one, it draws the fire of half the guns.
+    static inline Ref<Node> decoy;
     bool isStunnable = true;
 
 protected:
     virtual Routine IEAttack() = 0;
-    void Show(const std::string& state) const;
+    virtual void Show(const std::string& state) const { ShowOn(*node, state); }
+    static void ShowOn(const Node& muzzle, const std::string& state);
 
     /// The muzzle's heading or, with `aim`, the way to the target.
     float HeadingFrom(const Node& muzzle) const;
-    Ref<Node> Target() const { return target ? target : Ship(); }
+    Ref<Node> Target() const;
 
 private:
     Routine IELoop();
+    Routine IEAttackOnce();
     /// In view, and neither upon its target nor behind it.
     bool HasFairShot() const;
 
@@ -41,7 +42,7 @@ private:
     /// How many attacks it makes; 0 for no limit.
     int attacks = 0;
 
-    Ref<Node> target;
+    bool prefersDecoy = false;
     RoutineHandle attacking;
 };
 

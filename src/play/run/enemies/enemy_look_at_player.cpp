@@ -1,6 +1,6 @@
 #include "play/run/enemies/enemy_look_at_player.h"
 
-#include "play/run/enemies/enemy_gun.h"
+#include "play/run/game_manager.h"
 
 REGISTER_COMPONENT(EnemyLookAtPlayer);
 
@@ -35,7 +35,7 @@ void EnemyLookAtPlayer::Update() {
 }
 
 void EnemyLookAtPlayer::Aim() {
-    const Ref<Node> quarry = target ? target : Enemy::Ship();
+    const Ref<Node> quarry = target ? target : GameManager::Player();
     if (!quarry) return;
     // In the parent's space, so that a mirrored limb aims true as well.
     Vec2 way = quarry->Position() - parentRotate->Position();

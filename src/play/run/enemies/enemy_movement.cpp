@@ -36,6 +36,11 @@ void EnemyMovement::Describe(Fields& fields) {
     fields("parentRotate", parentRotate)("facing", facing)("bank", bank);
 }
 
+void EnemyMovement::OnEnable() {
+    lastPosition.reset();
+    hasTurned = false;
+}
+
 void EnemyMovement::LateUpdate() {
     if (!parentRotate || (!facing && bank == 0) || Time::Delta() == 0) return;
     const Vec2 here = node->Position();

@@ -16,7 +16,7 @@ public:
     using Track = std::function<Vec2(float distance)>;
 
     void Describe(Fields& fields) override;
-    void OnEnable() override { lastPosition.reset(); }
+    void OnEnable() override;
     void LateUpdate() override;
 
     /// Flies to the path's start and along it. Only a path that stops ever completes.

@@ -22,6 +22,10 @@ Routine MachineGun::IEAttack() {
     }
 }
 
+void MachineGun::Show(const std::string& state) const {
+    for (const Ref<Node>& barrel : Barrels()) ShowOn(*barrel, state);
+}
+
 float MachineGun::FanAngle(int way) const {
     if (ways < 2) return 0;
     if (arc >= 360) return 360.f * way / ways;
@@ -38,7 +42,7 @@ void MachineGun::FireSalvo(int number) {
                   ObjectCollider::Hurt(hit, DataBalanceEnemyDamage::GetEnemyDamage(damage));
               }};
     const float sweep = turn * (number - (shots - 1) / 2.f);
-    for (const Ref<Node>& barrel : barrels.empty() ? std::vector{node} : barrels) {
+    for (const Ref<Node>& barrel : Barrels()) {
         for (int way = 0; way < ways; ++way) {
             shot.angle = HeadingFrom(*barrel) + sweep + FanAngle(way);
             if (scatter > 0) shot.angle += gameRandom.Range(-scatter, scatter);

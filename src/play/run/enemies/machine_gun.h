@@ -15,6 +15,8 @@ public:
 
 private:
     Routine IEAttack() override;
+    void Show(const std::string& state) const override;
+    std::vector<Ref<Node>> Barrels() const { return barrels.empty() ? std::vector{node} : barrels; }
     void FireSalvo(int number);
     float FanAngle(int way) const;
 

@@ -2,9 +2,9 @@
 
 #include "data/stages/data_balance_maps.h"
 #include "engine/resources/resources.h"
-#include "play/run/enemies/enemy_gun.h"
 #include "play/run/enemies/enemy_movement.h"
 #include "play/run/enemies/path_data.h"
+#include "play/run/game_manager.h"
 #include "play/run/game_screen.h"
 
 using Enemy::EnemyMovement;
@@ -112,7 +112,7 @@ private:
     Vec2 WayOut(Vec2 from) const {
         if (exit == Exit::Up) return {0, 1};
         if (exit == Exit::Out) return {Sign(from.x), 0};
-        const Ref<Node> ship = exit == Exit::Dive ? Enemy::Ship() : nullptr;
+        const Ref<Node> ship = exit == Exit::Dive ? GameManager::Player() : nullptr;
         if (ship && ship->Position().y < from.y - 1) return (ship->Position() - from).Normalized();
         return {0, -1};
     }

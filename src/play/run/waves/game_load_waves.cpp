@@ -88,6 +88,10 @@ std::string MapOfRun() {
 void GameLoadWaves::Load() {
     ApplyTestStage();
     map = Resources::Template(MapOfRun())->Clone(node)->Get<MapMovement>();
+    if (GameSetup::GameMode == GameMode::Challenge) {
+        const bool isRescue = GameChallengeSetup::challenge == GameChallengeSetup::Rescue;
+        Resources::Template(isRescue ? "Challenges/Rescue" : "Challenges/Protect")->Clone(node);
+    }
     Enqueue(WavesOfRun());
     for (const Wave* wave : queue) enemyTotal += wave->Facts().enemies;
     DataCollect::EnemyCount = enemyTotal;
@@ -145,8 +149,7 @@ Routine GameLoadWaves::IEPlayWave(const Wave& wave) {
     const std::vector<Wave::Spawn> schedule = wave.Schedule();
     waveClock = 0;
     for (const Wave::Spawn& spawn : schedule) {
-        if (spawn.spawner->isBoss) co_await IEWaitForEmptyField();
-        if (!spawn.spawner->isBoss) co_await IEWaitUntil(spawn.time);
+        co_await (spawn.spawner->isBoss ? IEWaitForEmptyField() : IEWaitUntil(spawn.time));
         Spawn(*spawn.spawner, spawn.member);
         map->Process += waveLength / static_cast<float>(schedule.size() + 1);
     }

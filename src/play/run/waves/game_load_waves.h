@@ -33,7 +33,7 @@ public:
     /// The stage whose health and damage `lisWaveCheck` is played with.
     static inline int stageBalanceWaveTest = -1;
 
-    /// Places the map and sets `DataCollect::EnemyCount`.
+    /// Places the map and a challenge's objects, and sets `DataCollect::EnemyCount`.
     void Load();
     /// Lets the enemies come. A second call does nothing.
     void StartWaves();
