@@ -1,0 +1,312 @@
+#include "screens/flow/result/board_endgame.h"
+
+#include "app/audio/audio_manager.h"
+#include "app/language/language_manager.h"
+#include "app/my_library.h"
+#include "app/string_formats.h"
+#include "data/balance/data_balance_battle_pass.h"
+#include "data/balance/data_balance_progress_path.h"
+#include "data/balance/data_balance_shop_boxes.h"
+#include "data/balance/data_balance_x2_gold.h"
+#include "data/balance/lookup.h"
+#include "data/save/data_save_play.h"
+#include "data/save/data_save_progress_path.h"
+#include "data/save/data_save_tutorial.h"
+#include "data/save/data_save_x2_gold.h"
+#include "engine/animation/my_easy.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/text/label.h"
+#include "engine/ui/button.h"
+#include "engine/ui/group.h"
+#include "engine/ui/hits.h"
+#include "engine/ui/scroll_view.h"
+#include "platform/clock.h"
+#include "play/run/data_collect.h"
+#include "play/run/game_setup.h"
+#include "play/run/game_timer.h"
+#include "screens/flow/menu/home_manager.h"
+#include "screens/flow/menu/tutorial_cannon_fast_track.h"
+#include "screens/flow/result/endgame_campaign.h"
+#include "screens/flow/result/endgame_challenges.h"
+#include "screens/flow/result/popup_x2_gold.h"
+#include "services/adverts/ads_caller.h"
+#include "services/analytics/game_analyser.h"
+#include "ui/frame/gift_box.h"
+
+REGISTER_COMPONENT(BoardEndgame);
+
+namespace {
+
+// In real seconds.
+constexpr float victoryHeaderTime = 5;
+constexpr float defeatHeaderTime = 3;
+constexpr float interstitialTimeout = 8;
+constexpr float fadeTime = 0.5f;
+constexpr float tapIgnoreSeconds = 1.2f;
+constexpr float firstUnboxDelay = 0.5f;
+constexpr float unboxInterval = 0.05f;
+
+constexpr int goldPerXPOnVictory = 10;
+constexpr int goldPerXPOnDefeat = 20;
+/// By arena rank.
+constexpr int pointsPerMedal[] = {900, 890, 880, 870, 860, 850, 840, 830, 820, 810};
+constexpr char x2Placement[] = "endgame_x2";
+
+/// Such a player is led on by the hand, and sees no offers.
+bool IsNewPlayer() { return DataSavePlay::StageTarget() <= 2; }
+bool IsMode(GameMode mode) { return GameSetup::GameMode == mode; }
+
+void SetTimeScales(float scale) {
+    GameTimer::RawTimeScale = scale;
+    Time::SetScale(scale);
+}
+
+/// Sets up what follows the run, and answers the scene for it.
+Scene PrepareWayOn(bool victory) {
+    if (IsMode(GameMode::Arena)) HomeManager::BoardDefault = BoardNames::boardArena;
+    if (!IsMode(GameMode::Campaign)) return Scene::Menu;
+
+    const int stage = GameCampaignSetup::StageIndex;
+    if (stage == 0 && DataSavePlay::StageTarget() == 1) {
+        GameSetup::SetNewGameCampaign(1, 0, 0);
+        return Scene::Play;
+    }
+    if (stage >= 2) {
+        GameAnalyser::LogUiClick("endgame_home");
+    } else if (!IsNewPlayer()) {
+        HomeManager::BoardAdditive = BoardNames::boardStage;
+        GameSetup::SetNewGameCampaign(victory ? stage + 1 : stage, 0, -1);
+    }
+    return Scene::Menu;
+}
+
+}  // namespace
+
+void BoardEndgame::Describe(Fields& fields) {
+    fields("canvasBackground", canvasBackground)("canvasParent", canvasParent);
+    fields("pointMid", pointMid)("pointTop", pointTop);
+    fields("headerVictory", headerVictory)("headerDefeat", headerDefeat);
+    fields("textGoldCollected", textGoldCollected)("btnX2Gold", btnX2Gold);
+    fields("autoX2Gold", autoX2Gold)("textAutoX2Time", textAutoX2Time)("popupX2Gold", popupX2Gold);
+    fields("parentGifts", parentGifts)("maxGiftsWidth", maxGiftsWidth);
+    fields("giftBoxTemplate", giftBoxTemplate);
+    fields("btnContinue", btnContinue)("fxFocusContinue", fxFocusContinue);
+    fields("endgameCampaign", endgameCampaign)("endgameChallenges", endgameChallenges);
+    fields("panelArena", panelArena)("textArenaPoint", textArenaPoint);
+    fields("OnClickButtonContinue", &BoardEndgame::OnClickButtonContinue);
+    fields("OnClickX2Gold", &BoardEndgame::OnClickX2Gold);
+}
+
+// The show
+
+void BoardEndgame::SetActive(BoardData board) {
+    BoardObject::SetActive(board);
+    // A scene has one run, and a run pays once.
+    if (!board.isActived || std::exchange(hasOpened, true)) return;
+    fxFocusContinue->SetActive(IsNewPlayer());
+    skipAwards = false;
+    awardsRunning = true;
+    Run(IESetupBoard());
+}
+
+Routine BoardEndgame::WaitAwardOrSkip(float seconds) {
+    for (float waited = 0; waited < seconds && !skipAwards; waited += Time::realDelta) {
+        co_await NextFrame();
+    }
+}
+
+Routine BoardEndgame::IESetupBoard() {
+    SetTimeScales(1);
+    DataBalanceBattlePass::CheckAddPoint(DataCollect::Kill);
+    OfferX2Gold();
+
+    const Ref<Node> header = victory ? headerVictory : headerDefeat;
+    header->SetLocalPosition(pointMid->LocalPosition());
+    header->SetActive(true);
+    Oru::AudioManager::PlayOneShot(TypeAudioSource::UISoundEffects,
+                                   victory ? AllClipName::Sfx_Victory : AllClipName::Sfx_Defeat);
+    co_await WaitAwardOrSkip(victory ? victoryHeaderTime : defeatHeaderTime);
+    if (victory && !ScenesManager::IsLoading()) co_await IEInterstitial();
+
+    Run(IERaiseHeader(header));
+    co_await IEFadeCanvas(canvasBackground);
+    canvasParent->node->SetActive(true);
+    Run(IEFadeCanvas(canvasParent));
+
+    textGoldCollected->SetText(Format("{0}: <size=80><sprite name=gold_icon><size=90> {1}",
+                                      language::LanguageManager::GetText("txt_collected"),
+                                      ToText(DataCollect::Gold, StringFormats::FomatOfResource)));
+    DataGiftBox::SaveGifts({GiftType::Gold, DataCollect::Gold});
+    co_await IEShowModePanel();
+    SetGifts();
+}
+
+Routine BoardEndgame::IEInterstitial() {
+    const auto isOver = std::make_shared<bool>(false);
+    AdsCaller::ShowEndgameInterstitial([isOver] { *isOver = true; });
+    const float deadline = Time::RealNow() + interstitialTimeout;
+    while (!*isOver && Time::RealNow() < deadline) co_await NextFrame();
+}
+
+Routine BoardEndgame::IERaiseHeader(Ref<Node> header) {
+    for (float time = 0; time < fadeTime && !skipAwards; time += Time::realDelta) {
+        const float share = MyEasy::EasyLerp(time / fadeTime, EaseType::easeInOutCubic);
+        header->SetLocalPosition(Lerp(pointMid->LocalPosition(), pointTop->LocalPosition(), share));
+        co_await NextFrame();
+    }
+    header->SetLocalPosition(pointTop->LocalPosition());
+    SetTimeScales(0);
+}
+
+Routine BoardEndgame::IEFadeCanvas(Ref<Group> group) {
+    for (group->alpha = 0; group->alpha < 1 && !skipAwards;) {
+        co_await NextFrame();
+        group->alpha = MoveTowards(group->alpha, 1.f, Time::realDelta / fadeTime);
+    }
+    group->alpha = 1;
+}
+
+Routine BoardEndgame::IEShowModePanel() {
+    if (IsMode(GameMode::Campaign)) {
+        co_await endgameCampaign->SetEndgameCampaign(victory);
+    } else if (IsMode(GameMode::Challenge)) {
+        endgameChallenges->SetEndgameChallenges(victory);
+    } else {
+        panelArena->SetActive(true);
+        textArenaPoint->SetText(ToText(DataPlayArena::ArenaPoint, StringFormats::FomatOfResource));
+    }
+}
+
+// The rewards
+
+void BoardEndgame::SetGifts() {
+    if (DataBalanceX2Gold::IsAutoX2()) AddGoldX2();
+    btnContinue->SetActive(true);
+    AwardXP();
+    if (victory) AwardLootBoxes();
+    awardsRunning = false;
+}
+
+void BoardEndgame::AwardXP() {
+    int xp = DataCollect::Gold / (victory ? goldPerXPOnVictory : goldPerXPOnDefeat);
+    // The cannon lesson needs exactly the path's first node.
+    if (DataSaveTutorial::IsHasTutXPPlay()) {
+        DataSaveTutorial::SetIsHasTutXPPlay(false);
+        DataSaveProgressPath::XP.Set(0);
+        xp = DataBalanceProgressPath::GetNodeXP(0);
+    }
+    if (xp < 1) return;
+    Award({GiftType::XP, xp});
+    if (!IsMode(GameMode::Arena)) return;
+    const int medals =
+        DataPlayArena::ArenaPoint / ClampedAt(pointsPerMedal, GameArenaSetup::ArenaRank);
+    if (medals > 0) Award({GiftType::ArenaMedal, medals});
+}
+
+void BoardEndgame::AwardLootBoxes() {
+    for (int box = 0; box < DataCollect::LootBox; ++box) {
+        const Ref<GiftBox> card = GetNewGiftBox();
+        card->SetBoxIdle();
+        card->SetGift(DataBalanceShopBoxes::GetRandomGifts());  // which credits it
+        Run(IEDelayUnbox(card, firstUnboxDelay + unboxInterval * box));
+    }
+}
+
+Routine BoardEndgame::IEDelayUnbox(Ref<GiftBox> card, float delay) {
+    co_await WaitAwardOrSkip(delay);
+    card->Unbox();
+    Oru::AudioManager::PlayOneShot(TypeAudioSource::UISoundEffects, AllClipName::Sfx_CollectPower);
+}
+
+void BoardEndgame::Award(const Gift& gift, std::string status) {
+    DataGiftBox::SaveGifts(gift);
+    DataGiftBox display = DataGiftBox::GetDataGift(gift);
+    display.status = std::move(status);
+    const Ref<GiftBox> card = GetNewGiftBox();
+    card->SetGift(display);
+    card->Appear();
+}
+
+// The window is as wide as its cards, so that a few stand in the middle and many scroll.
+Ref<GiftBox> BoardEndgame::GetNewGiftBox() {
+    Box& row = parentGifts->Content();
+    const Ref<GiftBox> card = Clone(giftBoxTemplate, row.node);
+    card->node->SetActive(true);
+    Box::Of(*parentGifts->node).SetWidth(std::min(row.Size().x, maxGiftsWidth));
+    parentGifts->Reveal(Box::Of(*card->node));
+    return card;
+}
+
+// Double gold
+
+void BoardEndgame::OfferX2Gold() {
+    if (DataBalanceX2Gold::IsAutoX2()) {
+        Run(IEUpdateAutoX2Time());
+    } else if (AdsCaller::IsRewardedVideoReady() && DataCollect::Gold > 0 && !IsNewPlayer()) {
+        btnX2Gold->SetActive(true);
+        if (AdsCaller::IsRewardedOfferAvailable()) GameAnalyser::LogRewardedOffer(x2Placement);
+    }
+}
+
+void BoardEndgame::OnClickX2Gold() {
+    GameAnalyser::LogUiClick(x2Placement);
+    if (!DataBalanceX2Gold::IsAutoX2()) popupX2Gold->Setup([this] { OnX2PopupClosed(); });
+}
+
+void BoardEndgame::OnX2PopupClosed() {
+    if (DataBalanceX2Gold::IsAutoX2()) {
+        Run(IEUpdateAutoX2Time());
+        return AddGoldX2();
+    }
+    AdsCaller::ShowRewardedVideo(x2Placement, {}, [self = Ref(this)](bool rewarded) {
+        if (rewarded && self) self->AddGoldX2();
+    });
+}
+
+// Time bought while the stars are still being stamped gets here twice.
+void BoardEndgame::AddGoldX2() {
+    if (DataCollect::Gold < 1 || std::exchange(isGoldDoubled, true)) return;
+    Award({GiftType::Gold, DataCollect::Gold}, "X2");
+    btnX2Gold->SetActive(false);
+}
+
+Routine BoardEndgame::IEUpdateAutoX2Time() {
+    for (;;) {
+        const double left =
+            (DataSaveX2Gold::DateAutoX2Gold() - platform::Clock::Now()).TotalSeconds();
+        autoX2Gold->SetActive(left >= 0);
+        if (left < 0) break;
+        textAutoX2Time->SetText(MyLibrary::SecondsToStringHHMMSS(left));
+        co_await NextFrame();
+    }
+}
+
+// Taps
+
+void BoardEndgame::Update() {
+    if (!Input::PointerPressed() || ScenesManager::IsLoading()) return;
+    if (awardsRunning && !skipAwards && Popup::OpenPopupCount() == 0) {
+        skipAwards = true;
+        tapIgnoreUntil = Time::RealNow() + tapIgnoreSeconds;
+        GameAnalyser::LogUiClick("endgame_skip");
+    } else if (IsTapAnywhere()) {
+        OnClickButtonContinue();
+    }
+}
+
+bool BoardEndgame::IsTapAnywhere() const {
+    if (!IsMode(GameMode::Campaign) || !IsNewPlayer() || !btnContinue->IsShown()) return false;
+    const Ref<Node> hit = Hits::TopAt(Camera::ScreenToWorld(Input::PointerPosition()));
+    return !hit || (hit->IsInside(*node) && !hit->GetInParents<Button>());
+}
+
+void BoardEndgame::OnClickButtonContinue() {
+    if (Time::RealNow() < tapIgnoreUntil) return;
+    GameAnalyser::LogUiClick("endgame_continue");
+    if (TutorialCannonFastTrack::CanStartFromEndgame(victory)) {
+        return TutorialCannonFastTrack::GoToCannonInstruction();
+    }
+    SetTimeScales(1);
+    LeaveForScene(PrepareWayOn(victory));
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "data/gift.h"
+#include "play/run/run_boards.h"
+#include "ui/frame/board_object.h"
+
+class EndgameCampaign;
+class EndgameChallenges;
+class GiftBox;
+class Group;
+class Label;
+class PopupX2Gold;
+class ScrollView;
+
+/// Closes a run, and is the only one to credit its rewards. A tap hurries the show, but changes
+/// neither what is credited nor the order.
+class BoardEndgame : public BoardObject, public RunResult {
+public:
+    static bool SkipAwards() { return skipAwards; }
+    /// Real time.
+    static Routine WaitAwardOrSkip(float seconds);
+
+    void Describe(Fields& fields) override;
+    void SetActive(BoardData board) override;
+    void Update() override;
+
+    /// Credits the gift and adds its card to the row of rewards.
+    void Award(const Gift& gift, std::string status = {});
+
+private:
+    Routine IESetupBoard();
+    Routine IEInterstitial();
+    Routine IERaiseHeader(Ref<Node> header);
+    Routine IEFadeCanvas(Ref<Group> group);
+    Routine IEShowModePanel();
+
+    void SetGifts();
+    void AwardXP();
+    void AwardLootBoxes();
+    Routine IEDelayUnbox(Ref<GiftBox> card, float delay);
+    Ref<GiftBox> GetNewGiftBox();
+
+    void OfferX2Gold();
+    void OnClickX2Gold();
+    void OnX2PopupClosed();
+    void AddGoldX2();
+    Routine IEUpdateAutoX2Time();
+
+    bool IsTapAnywhere() const;
+    void OnClickButtonContinue();
+
+    Ref<Group> canvasBackground;
+    Ref<Group> canvasParent;
+    Ref<Node> pointMid;
+    Ref<Node> pointTop;
+    Ref<Node> headerVictory;
+    Ref<Node> headerDefeat;
+    Ref<Label> textGoldCollected;
+    Ref<Node> btnX2Gold;
+    Ref<Node> autoX2Gold;
+    Ref<Label> textAutoX2Time;
+    Ref<PopupX2Gold> popupX2Gold;
+    /// Its content is the row of cards.
+    Ref<ScrollView> parentGifts;
+    float maxGiftsWidth = 900;
+    Ref<GiftBox> giftBoxTemplate;
+    Ref<Node> btnContinue;
+    Ref<Node> fxFocusContinue;
+    Ref<EndgameCampaign> endgameCampaign;
+    Ref<EndgameChallenges> endgameChallenges;
+    Ref<Node> panelArena;
+    Ref<Label> textArenaPoint;
+
+    static inline bool skipAwards = false;
+    bool hasOpened = false;
+    bool awardsRunning = false;
+    bool isGoldDoubled = false;
+    /// The tap that skips must not also leave.
+    float tapIgnoreUntil = 0;
+};
