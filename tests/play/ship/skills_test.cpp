@@ -8,6 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
+#include "play/projectiles/bullet.h"
 #include "play/run/data_collect.h"
 #include "play/run/game_manager.h"
 #include "play/run/game_play_manager.h"
@@ -182,6 +183,17 @@ TEST_F(Skills, AMineNearTheShipExplodesAfterASecondAndHurts) {
     EXPECT_NEAR(bystander->hits.size(), 5, 1);
     EXPECT_EQ(bystander->hits.at(0), DataBalanceEnemyDamage::GetEnemyDamage(120));
     EXPECT_TRUE(RunUntil([] { return Shown(92002).empty(); }));
+}
+
+TEST_F(Skills, ASwordFindsTheShipFromWhereverItPoints) {
+    StartRun(Overdrive);
+    bool hasHit = false;
+    FireBullet(81076, {4, 5},
+               {.targetLayer = Layer::Named("Player"),
+                .speed = 4,
+                .lifetime = 5,
+                .onCollision = [&](const Ref<Node>&, Vec2) { hasHit = true; }});
+    EXPECT_TRUE(RunUntil([&] { return hasHit; }, 4));
 }
 
 }  // namespace
