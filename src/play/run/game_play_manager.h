@@ -42,7 +42,6 @@ public:
     void CheckBurstShockWave(Vec2 position);
 
     Ref<RunHud> hud;
-    int cannonsMultipleShot = 1;
     int lvShockWave = 0;
     /// An EMP has silenced the ship.
     bool isLocking = false;

@@ -14,6 +14,7 @@ class PlayerPickups;
 class PlayerPowerUp;
 class PlayerShield;
 class PlayerSupply;
+class Tint;
 
 /// The root of the ship. It builds the loadout, wires the ship's parts to one another, and leads
 /// the ship through its side switches, its death and its revive.
@@ -93,8 +94,8 @@ private:
     void SetReviveShield(bool on);
     void BurstReviveShield();
 
-    /// What the ship wears besides its fuselage; hidden while it is dead.
-    Ref<Node> trappings;
+    /// What the ship wears besides its fuselage: unseen while it is dead, but still at work.
+    Ref<Tint> trappings;
     /// Hidden while a switch runs.
     Ref<Node> btnTransform;
     LayerMask bulletLayer;

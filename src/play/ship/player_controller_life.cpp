@@ -49,9 +49,11 @@ void PlayerController::ActiveLastStand() {
 }
 
 void PlayerController::OnDeath() {
-    fuselage->StopAttack();
-    fuselage->node->SetActive(false);
-    trappings->SetActive(false);
+    if (fuselage) {
+        fuselage->StopAttack();
+        fuselage->node->SetActive(false);
+    }
+    trappings->alpha = 0;
     playerAttack->StopAttack();
     playerMovement->Stop();
     playerMovement->isFreeze = true;
@@ -69,7 +71,7 @@ void PlayerController::Reborning() {
     reborning = true;
     playerHealth->SetCurrentHealth(playerHealth->startHp);
     SetReviveShield(true);
-    trappings->SetActive(true);
+    trappings->alpha = 1;
     if (fuselage) {
         fuselage->node->SetActive(true);
         fuselage->skeleton->SetAlpha(reviveAlpha);

@@ -1,8 +1,8 @@
 #include "app/pool/pooling_manager.h"
 #include "engine/core/random.h"
 #include "play/projectiles/bullet.h"
+#include "play/projectiles/sweep.h"
 #include "play/run/game_screen.h"
-#include "play/run/object_collider.h"
 #include "play/ship/fuselages/fuselage.h"
 #include "play/ship/player_shield.h"
 #include "play/ship/ship_blasts.h"
@@ -62,9 +62,11 @@ private:
 
     Routine IEAttackRockets() {
         const int count = RoundToInt(GetShieldDurationOfFuselage4 / rocketGap);
-        for (int rocket = 0; rocket < count; ++rocket) {
+        const float start = Time::Now();
+        for (int fired = 1; fired <= count; ++fired) {
             FireRocket();
-            co_await Seconds(rocketGap);
+            // Timed from the start, or waits rounded up to frames would stretch the rain.
+            co_await Seconds(start + fired * rocketGap - Time::Now());
         }
     }
 
@@ -79,13 +81,12 @@ private:
                     .throughShield = true});
     }
 
+    static float RocketDamage(int id, float maxHealth) {
+        return std::max(GetDamageMinOfFuselage4(id), maxHealth * GetDamagePercentOfFuselage4(id));
+    }
+
     static void OnBulletNormalCollided(const Ref<Node>& hit, Vec2 position) {
-        const auto target = ObjectCollider::LiveOn(hit);
-        if (!target) return;
-        const int id = target->OwnerID();
-        const float share =
-            target->GetIHealthHandler()->GetStartHealth() * GetDamagePercentOfFuselage4(id);
-        ObjectCollider::Hurt(hit, std::max(GetDamageMinOfFuselage4(id), share));
+        HurtByRule(hit, RocketDamage, false);
         PoolingManager::Show(rocketBlastId, position);
     }
 

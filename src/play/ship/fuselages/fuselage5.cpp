@@ -1,8 +1,6 @@
 #include "engine/animation/my_easy.h"
-#include "engine/physics/physics.h"
-#include "play/projectiles/bullet.h"
+#include "play/projectiles/sweep.h"
 #include "play/run/game_play_manager.h"
-#include "play/run/object_collider.h"
 #include "play/ship/fuselages/fuselage.h"
 #include "play/ship/ship_blasts.h"
 
@@ -38,7 +36,6 @@ private:
     static constexpr float settleTime = 0.1f;
     static constexpr float spinTime = 4.5f;
     static constexpr float shrinkTime = 0.5f;
-    static constexpr float cutGap = 0.02f;
     static constexpr ShareDamage cutDamage{GetDamageMinOfFuselage5, GetDamagePercentOfFuselage5,
                                            GetDamageBossMinOfFuselage5,
                                            GetDamageBossPercentOfFuselage5};
@@ -76,18 +73,13 @@ private:
         for (;;) {
             const Vec2 center = saw->Position();
             const float radius = Distance(center, pointRadius->Position());
-            for (const auto& met : Physics::OverlapCircle(center, radius, ShipBlasts::Hostile())) {
-                OnTouch(met->node);
-            }
-            co_await Seconds(cutGap);
+            Sweep(Physics::OverlapCircle(center, radius, ShipBlasts::Hostile()), OnTouch);
+            co_await NextStep();
         }
     }
 
-    static void OnTouch(const Ref<Node>& object) {
-        RevokeEnemyBullet(*object);
-        if (const auto target = ObjectCollider::LiveOn(object)) {
-            ObjectCollider::Hurt(object, cutDamage.Against(*target), true);
-        }
+    static void OnTouch(ObjectCollider& target) {
+        ObjectCollider::Hurt(target.node, cutDamage.Against(target), true);
     }
 
     Ref<Node> saw;

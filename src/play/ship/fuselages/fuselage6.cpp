@@ -1,10 +1,8 @@
 #include "app/pool/pooling_manager.h"
-#include "engine/physics/physics.h"
-#include "play/projectiles/bullet.h"
 #include "play/projectiles/laser_hit_timer.h"
 #include "play/projectiles/share_damage.h"
+#include "play/projectiles/sweep.h"
 #include "play/run/game_screen.h"
-#include "play/run/object_collider.h"
 #include "play/ship/fuselages/fuselage.h"
 #include "play/ship/player_supply.h"
 
@@ -59,9 +57,8 @@ public:
 
     void Update() override {
         const Vec2 center = plasmaPoint->Position() + plasmaPoint->Up() * (size.y / 2);
-        for (const auto& met : Physics::OverlapBox(center, size, plasmaPoint->Angle(), layerMask)) {
-            OnTouch(met->node);
-        }
+        Sweep(Physics::OverlapBox(center, size, plasmaPoint->Angle(), layerMask),
+              [this](ObjectCollider& target) { OnTouch(target); });
     }
 
     void OnDisable() override { hitTimer.Clear(); }
@@ -71,12 +68,9 @@ private:
                                         GetDamageBossMinOfFuselage6,
                                         GetDamageBossPercentOfFuselage6};
 
-    void OnTouch(const Ref<Node>& object) {
-        RevokeEnemyBullet(*object);
-        const auto target = ObjectCollider::LiveOn(object);
-        if (target && hitTimer.TryHit(object)) {
-            ObjectCollider::Hurt(object, damage.Against(*target) * LaserHitRate::DamageScale, true);
-        }
+    void OnTouch(ObjectCollider& target) {
+        if (!hitTimer.TryHit(target.node)) return;
+        ObjectCollider::Hurt(target.node, damage.Against(target) * LaserHitRate::DamageScale, true);
     }
 
     Vec2 size{1, 20};
