@@ -16,15 +16,6 @@ protected:
         const Ref<Node> text = SkillButton()->node->Find("Count/Text");
         return text->IsShown() ? text->Get<Label>()->Text() : "";
     }
-
-    /// What each hit takes from a target, in order.
-    static std::shared_ptr<std::vector<float>> RecordHits(const Ref<BaseHealth>& target) {
-        const auto hits = std::make_shared<std::vector<float>>();
-        target->onHpChanged.Add(nullptr, [hits](BaseHealth& hurt) {
-            hits->push_back(hurt.startHp - std::exchange(hurt.currentHp, hurt.startHp));
-        });
-        return hits;
-    }
 };
 
 struct Skill {
@@ -53,19 +44,19 @@ INSTANTIATE_TEST_SUITE_P(Fuselages, EachSkill,
 TEST_P(EachSkill, HitsForItsAmountRestsDuringAPauseAndCleansUp) {
     const Skill skill = GetParam();
     Fly(skill.fuselage);
-    const auto onEnemy = RecordHits(Target(30001, 1e6f, {-2, -3.5f}));
-    const auto onBoss = RecordHits(Target(37000, 1e7f, {2, -3.5f}));
-    const Ref<Node> bullet = StillBullet({0, -2.5f});
+    const auto& onEnemy = Target({-2, -3.5f}, "Enemy", enemyId, 1e6f, 0.7f)->hits;
+    const auto& onBoss = Target({2, -3.5f}, "Enemy", bossId, 1e7f, 0.7f)->hits;
+    const Ref<Node> bullet = HangingBullet({0, -2.5f});
 
     SkillButton()->Click();
     const float shieldEnd = Time::Now() + skill.shield;
     RunSeconds(0.66f);  // the missile has burst, and the first ring is still there
     Time::SetScale(0);
     RunFrames();
-    const size_t hitsBefore = onEnemy->size() + onBoss->size();
+    const size_t hitsBefore = onEnemy.size() + onBoss.size();
     const int shownBefore = CountShown(skill.poolId);
     RunSeconds(15);
-    EXPECT_EQ(onEnemy->size() + onBoss->size(), hitsBefore);
+    EXPECT_EQ(onEnemy.size() + onBoss.size(), hitsBefore);
     EXPECT_EQ(CountShown(skill.poolId), shownBefore);
     EXPECT_EQ(shownBefore > 0, skill.poolId != 0);
 
@@ -74,12 +65,22 @@ TEST_P(EachSkill, HitsForItsAmountRestsDuringAPauseAndCleansUp) {
     if (skill.shield > 0) EXPECT_NEAR(Time::Now(), shieldEnd, 0.05f);
     RunSeconds(8);
 
-    EXPECT_EQ(onEnemy->empty() || onBoss->empty(), skill.enemyHit == 0);
-    for (const float hit : *onEnemy) ASSERT_NEAR(hit, skill.enemyHit, 1);
-    for (const float hit : *onBoss) ASSERT_NEAR(hit, skill.bossHit, 1);
+    EXPECT_EQ(onEnemy.empty() || onBoss.empty(), skill.enemyHit == 0);
+    for (const float hit : onEnemy) ASSERT_NEAR(hit, skill.enemyHit, 1);
+    for (const float hit : onBoss) ASSERT_NEAR(hit, skill.bossHit, 1);
     EXPECT_EQ(!bullet->IsShown(), skill.clearsBullets);
     EXPECT_EQ(CountShown(skill.poolId), 0);
     EXPECT_EQ(ship->playerAttack->IsSuperPowerUp(), skill.fuselage == 1);
+}
+
+TEST_F(FuselageSkills, TheMissileStunsFromTheThirdStarOn) {
+    for (const int rank : {1, 2}) {
+        Fly(0, rank);
+        const Ref<DummyTarget> enemy = Target({0, 3});
+        SkillButton()->Click();
+        RunSeconds(1.5f);
+        EXPECT_EQ(enemy->stun, rank == 2 ? 2 : 0);
+    }
 }
 
 TEST_F(FuselageSkills, TheHealerRepairsHalfAtOnceAndHalfOverItsShield) {

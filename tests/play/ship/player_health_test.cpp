@@ -37,7 +37,7 @@ TEST_F(ShipHealth, TheProtectiveShieldSparesTheOneHitShieldWhichSparesOneHit) {
 TEST_F(ShipHealth, TheRotatingShieldStopsBulletsOnItsOrbit) {
     Fly();
     ship->playerShield->SetShieldRotate(3);
-    const Ref<Node> bullet = StillBullet(Place() + Vec2{-1.65f, 0});
+    const Ref<Node> bullet = HangingBullet(Place() + Vec2{-1.65f, 0});
     RunSeconds(1.2f);
     EXPECT_FALSE(bullet->IsShown());
     EXPECT_EQ(Scenes::FindAll<ShieldPlate>().size(), 3u);
@@ -45,7 +45,7 @@ TEST_F(ShipHealth, TheRotatingShieldStopsBulletsOnItsOrbit) {
 
 TEST_F(ShipHealth, ATopRankShipSurvivesOneLethalHitAndRegenerates) {
     Fly(0, 4);
-    const Ref<Node> bullet = StillBullet({4, 8});
+    const Ref<Node> bullet = HangingBullet({4, 8});
     Hit(1e9f);
     EXPECT_EQ(health->currentHp, 1);
     EXPECT_TRUE(ship->playerShield->IsHasProtectiveShield());
@@ -103,7 +103,8 @@ TEST_F(ShipHealth, ARamCostsATwentiethOfTheEnemyAndBreaksAllButBosses) {
         health->SetCurrentHealth(3100);
         ship->playerShield->SetIsHasProtectiveShield(ram.isProtected);
         ship->playerShield->SetIsHasShieldOneHit(ram.hasOneHit);
-        const Ref<BaseHealth> enemy = Target(ram.enemyId, 2000, Place());
+        const Ref<BaseHealth> enemy = Target(Place(), "Enemy", ram.enemyId, 2000);
+        enemy->node->tag = "Enemy";
         RunFrames(10);
         EXPECT_FLOAT_EQ(3100 - health->currentHp, ram.cost) << ram.name;
         EXPECT_EQ(enemy->IsAlive(), ram.enemyLives) << ram.name;

@@ -50,8 +50,8 @@ TEST_F(ShipMovement, ALiftSwitchesSidesUnlessASwitchRunsOrTheGameIsPaused) {
 
 TEST_F(ShipMovement, SwitchesClearNearbyBulletsOnceThatPickupIsTaken) {
     Fly();
-    const Ref<Node> near = StillBullet(Place() + Vec2{1.5f, 0});
-    const Ref<Node> far = StillBullet(Place() + Vec2{3, 0});
+    const Ref<Node> near = HangingBullet(Place() + Vec2{1.5f, 0});
+    const Ref<Node> far = HangingBullet(Place() + Vec2{3, 0});
     Lift();
     RunSeconds(0.5f);
     EXPECT_TRUE(near->IsShown());

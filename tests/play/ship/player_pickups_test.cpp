@@ -105,8 +105,8 @@ TEST_F(ShipPickups, EveryKindCanBeTaken) {
 
 TEST_F(ShipPickups, TheDeadRayStrikesTheNearestBulletEveryFiveSeconds) {
     Fly();
-    const Ref<Node> far = StillBullet({4, 8});
-    const Ref<Node> near = StillBullet({-2, -3});
+    const Ref<Node> far = HangingBullet({4, 8});
+    const Ref<Node> near = HangingBullet({-2, -3});
     ship->playerPickups->CollectSupply(SupplyId::DeadRay, 1);
     RunSeconds(1);
     EXPECT_FALSE(near->IsShown());

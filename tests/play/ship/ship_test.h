@@ -5,7 +5,6 @@
 #include "data/save/data_save_play.h"
 #include "data/save/data_save_spaceship.h"
 #include "engine/scene/scenes.h"
-#include "play/projectiles/bullet.h"
 #include "play/run/game_manager.h"
 #include "play/run/game_play_manager.h"
 #include "play/run/game_setup.h"
@@ -16,10 +15,10 @@
 #include "play/ship/player_controller.h"
 #include "play/ship/player_health.h"
 #include "play/ship/player_shield.h"
-#include "support/scene_test.h"
+#include "support/dummy_target.h"
 
 /// An unarmed ship at (0, -5) in the real Play scene, whose waves never come.
-class ShipTest : public SceneTest {
+class ShipTest : public TargetTest {
 protected:
     ShipTest() {
         DataSavePlay::StageTarget.Set(8);
@@ -45,21 +44,7 @@ protected:
     void Hit(float damage) { health->TakeDamage({damage}, false); }
     Vec2 Place() const { return ship->parentSpaceship->Position(); }
 
-    static Ref<BaseHealth> Target(int poolId, float hp, Vec2 place) {
-        const Ref<Node> node = Build(fmt::format(
-            "{{layer: Enemy, tag: Enemy, at: [{}, {}], ObjectPool: {}, BaseHealth: {{startHp: {}}},"
-            " ObjectCollider: {{}}, CircleCollider: {{radius: 0.7}}}}",
-            place.x, place.y, poolId, hp));
-        node->Get<BaseHealth>()->Initialize();
-        return node->Get<BaseHealth>();
-    }
-
-    static Ref<Node> StillBullet(Vec2 place) { return FireBullet(81001, place, {.lifetime = 99}); }
-
-    static int CountShown(int poolId) {
-        return std::ranges::count(Scenes::FindAll<ObjectPool>(), poolId,
-                                  [](const auto& pooled) { return pooled->GetID(); });
-    }
+    static int CountShown(int poolId) { return std::ssize(Shown(poolId)); }
 
     void Collect(int pickupId) {
         const Ref<Node> item = PoolingManager::GetObject(pickupId, Place());
