@@ -2,8 +2,8 @@
 
 #include "app/audio/audio_manager.h"
 #include "data/balance/data_balance_shop_boxes.h"
-#include "engine/ui/box.h"
 #include "engine/ui/group.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "ui/frame/gift_box.h"
 
@@ -47,7 +47,9 @@ void PopupCollectGifts::Setup(std::span<const Gift> gifts, std::function<void()>
 // Every card takes its place at once, unseen, so that none moves while the others appear.
 void PopupCollectGifts::LayOutCards(std::span<const Gift> gifts) {
     for (const auto& card : std::exchange(cards, {})) card->node->DestroyNow();
+    constexpr int maxColumns = 4;
     Box& content = list->Content();
+    content.node->Get<Grid>()->SetColumns(std::min<int>(gifts.size(), maxColumns));
     for (const Gift& gift : gifts) {
         const Ref<GiftBox> card = cards.emplace_back(Clone(giftBoxTemplate, content.node));
         card->SetGift(gift);

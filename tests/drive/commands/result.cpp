@@ -17,7 +17,10 @@ DRIVER_COMMAND(result) {
     DataPlayArena::ArenaPoint = command.Has(4) ? command.Int(4) : 0;
     GameSessionTracker::EndRun(command.Text(0));
     GameManager::Instance()->isPause = true;
-    GamePlayManager::Instance()->hud->node->SetActive(false);
+    const Ref<GamePlayManager> rules = GamePlayManager::Instance();
+    rules->SetShipInPlay(false);
+    rules->StopPlayerAttack();
+    rules->hud->node->SetActive(false);
     RunBoards::OpenEndgame(command.Text(0) == "victory");
 }
 
