@@ -39,7 +39,7 @@ protected:
         RunBoards::OpenEndgame(victory);
         board = BoardUIManager::GetBoard(BoardNames::boardEndgame)->node;
     }
-    bool IsOver() const { return board->Find("Sheet/Buttons/Continue")->IsShown(); }
+    bool IsOver() const { return board->Find("Sheet/Buttons/Onward/Continue")->IsShown(); }
     void Watch(bool victory) {
         Open(victory);
         ASSERT_TRUE(RunUntil([this] { return IsOver(); }));
