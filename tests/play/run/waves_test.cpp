@@ -1,0 +1,151 @@
+#include "app/events.h"
+#include "app/pool/pooling_manager.h"
+#include "data/stages/data_balance_maps.h"
+#include "engine/resources/resources.h"
+#include "play/run/data_collect.h"
+#include "play/run/enemies/enemy_controller.h"
+#include "play/run/enemies/enemy_health.h"
+#include "play/run/game_screen.h"
+#include "play/run/game_setup.h"
+#include "play/run/waves/game_load_waves.h"
+#include "play/run/waves/map_movement.h"
+#include "play/run/waves/wave.h"
+#include "support/scene_test.h"
+
+namespace {
+
+class WavesTest : public SceneTest {
+protected:
+    WavesTest() {
+        Build("PoolingManager:");
+        Events::Listen<Ref<Node>>(EventID::OnSpawnEnemy, nullptr,
+                                  [this](const Ref<Node>& enemy) { spawned.push_back(enemy); });
+    }
+
+    void Load() {
+        if (waves) waves->node->DestroyNow();
+        spawned.clear();
+        waves = Build("GameLoadWaves:")->Get<GameLoadWaves>();
+        waves->Load();
+    }
+
+    void Play(std::vector<int> ids) {
+        GameLoadWaves::lisWaveCheck = std::make_shared<std::vector<int>>(std::move(ids));
+        Load();
+        waves->StartWaves();
+    }
+
+    std::vector<Ref<Enemy::EnemyHealth>> Targets() const {
+        std::vector<Ref<Enemy::EnemyHealth>> targets;
+        for (const auto& enemy : spawned) {
+            const auto health = enemy ? enemy->Get<Enemy::EnemyHealth>() : nullptr;
+            if (health && !health->IsInactive() && GameScreen::Field().Contains(enemy->Position())) {
+                targets.push_back(health);
+            }
+        }
+        return targets;
+    }
+
+    void KillTargets() const {
+        for (const auto& target : Targets()) target->DestroyObject();
+    }
+
+    static std::vector<int> WavesWithoutBoss() {
+        std::vector<int> ids;
+        for (const std::string& path : Resources::List("Datas/Maps/Campaign/Waves")) {
+            if (!Resources::Require<Wave>(path).Facts().isBoss) {
+                ids.push_back(std::stoi(path.substr(path.rfind('-') + 1)));
+            }
+        }
+        return ids;
+    }
+
+    Ref<GameLoadWaves> waves;
+    std::vector<Ref<Node>> spawned;
+};
+using SlowWavesTest = WavesTest;
+
+TEST_F(WavesTest, EveryStagesLastMissionAsksForTheRunsEnemyTotal) {
+    for (int stage = 0; stage < 100; ++stage) {
+        GameSetup::SetNewGameCampaign(stage, stage / 10, 2);
+        Load();
+        ASSERT_GT(DataCollect::EnemyCount, 0);
+        EXPECT_EQ(DataBalanceMaps::GetStringInfo(stage, 2, 2),
+                  "Destroy " + std::to_string(DataCollect::EnemyCount) + " enemies");
+    }
+}
+
+TEST_F(WavesTest, MissionsAreMetAtTheCountsThatTheyShow) {
+    const std::pair<int, int> cases[] = {{0, -1}, {23, -1}, {24, 0}, {66, 1}, {117, 1}, {118, 2}};
+    for (const auto& [kills, met] : cases) {
+        EXPECT_EQ(DataBalanceMaps::GetMissionCompleted(kills, 121, 0), met) << kills;
+    }
+    EXPECT_EQ(DataBalanceMaps::GetMissionCompleted(120, 121, 2), 1);
+}
+
+TEST_F(WavesTest, AWaveThatTheTableLacksIsCountedAndAStaleEntryIsReported) {
+    Resources::Define(WaveMeta::PathOf("W-4999"),
+                      "{asset: Wave, groups: [{enemy: Mite, count: 3, line: 1, side: Both}]}");
+    EXPECT_EQ(WaveMeta::FactsOf("W-4999").enemies, 6);
+    WaveMeta::Check("W-0101", {.enemies = 999});
+    EXPECT_NE(TakeLog().find("W-0101"), std::string::npos);
+}
+
+TEST_F(WavesTest, ABossComesToAnEmptyFieldAndHoldsBackTheNextWave) {
+    Resources::Define(WaveMeta::PathOf("W-4999"), R"(
+        asset: Wave
+        groups: [{enemy: Buoy, point: [2, 5], stay: 20}, {boss: Hauler, point: [0, 4]}])");
+    Play({4999, 101});
+    RunSeconds(10);
+    ASSERT_EQ(spawned.size(), 1u);
+    KillTargets();
+    RunSeconds(20);
+    ASSERT_EQ(spawned.size(), 2u);
+    EXPECT_NEAR_POINT(spawned[1]->Position(), {0, 4});
+    KillTargets();
+    RunSeconds(1);
+    EXPECT_EQ(waves->CurrentWave().index, 1);
+}
+
+TEST_F(WavesTest, TheArenaGoesOnPastItsList) {
+    GameSetup::SetNewGameArena(0, 0);
+    Play({});
+    const auto listed = std::ssize(DataBalanceMaps::ArenaLists(0).front());
+    const auto isPastList = [&] {
+        KillTargets();
+        EXPECT_FALSE(waves->IsCleared());
+        return waves->CurrentWave().index > listed;
+    };
+    EXPECT_TRUE(RunUntil(isPastList, 600));
+}
+
+TEST_F(SlowWavesTest, TheFieldIsNeverEmptyForLongAndEveryEnemyCanBeKilled) {
+    Play(WavesWithoutBoss());
+    int kills = 0;
+    Events::Listen(EventID::OnEnemyDie, nullptr, [&] { ++kills; });
+    for (float lastSeen = Time::Now(); !waves->IsCleared(); RunFrames()) {
+        for (const auto& enemy : spawned) {
+            if (enemy && enemy->IsShown() && GameScreen::Field().Contains(enemy->Position())) {
+                lastSeen = Time::Now();
+            }
+        }
+        ASSERT_LT(Time::Now() - lastSeen, 2) << waves->CurrentWave().name;
+        KillTargets();
+        std::erase(spawned, nullptr);
+    }
+    EXPECT_EQ(kills, waves->EnemyTotal());
+}
+
+TEST_F(SlowWavesTest, EnemiesComeFromOutOfViewAndLeaveIfLeftAlone) {
+    GameSetup::SetNewGameCampaign(10, 1, 0);
+    Play(WavesWithoutBoss());
+    Events::Listen<Ref<Node>>(EventID::OnSpawnEnemy, nullptr, [this](const Ref<Node>& enemy) {
+        EXPECT_FALSE(GameScreen::Field().Grown(0.5f).Contains(enemy->Position()))
+            << enemy->name << " in " << waves->CurrentWave().name;
+    });
+    ASSERT_TRUE(RunUntil([&] { return waves->IsCleared(); }, 60.f * WavesWithoutBoss().size()));
+    RunFrames(2);
+    EXPECT_EQ(MapMovement::Instance()->Process, MapMovement::Instance()->MaxLength);
+}
+
+}  // namespace
