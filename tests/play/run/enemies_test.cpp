@@ -1,6 +1,6 @@
 #include "app/events.h"
 #include "app/pool/pooling_manager.h"
-#include "play/run/enemies/enemy_affected.h"
+#include "engine/scene/scenes.h"
 #include "play/run/enemies/enemy_controller.h"
 #include "play/run/enemies/enemy_health.h"
 #include "play/run/enemies/enemy_look_at_player.h"

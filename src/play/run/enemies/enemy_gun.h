@@ -36,7 +36,7 @@ private:
 
     bool aim = false;
     /// Seconds from coming into view to the first wind-up; it varies a little.
-    float delay = 0.5f;
+    float delay = 0.25f;
     float windUp = 0.45f;
     float rest = 2.5f;
     /// How many attacks it makes; 0 for no limit.

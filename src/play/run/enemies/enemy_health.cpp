@@ -33,6 +33,16 @@ void EnemyHealth::SetStartHealthPoint() {
                                             lives.at(phase), phase);
 }
 
+Routine EnemyHealth::IEMeltArmor(float seconds) {
+    constexpr float leastTaken = 0.02f;
+    for (float melted = 0; melted < 1; co_await NextFrame()) {
+        const float taken = std::max(melted * melted * melted, leastTaken);
+        armor = 100 / taken - 100;
+        if (!isInactive) melted += Time::Delta() / seconds;
+    }
+    armor = 0;
+}
+
 void EnemyHealth::DestroyObject() {
     SetCurrentHealth(0);
     EndLife(onDeath);

@@ -15,6 +15,10 @@ public:
     /// Ends the current life. On the last one it raises `onDeath`, whatever `isAutoDie` says.
     void DestroyObject() override;
 
+    /// Gives it armour that melts in its first seconds in view, so that a wave is fought on the
+    /// field and not shot down unseen at the edge.
+    void HardenForEntry(float seconds) { Run(IEMeltArmor(seconds)); }
+
     int LifeCount() const { return static_cast<int>(lives.size()); }
     /// What is left of all its lives together, from 0 to 1.
     float TotalShare() const;
@@ -32,6 +36,7 @@ protected:
     void OnEmptied() override { EndLife(isAutoDie ? onDeath : onFakeDie); }
 
 private:
+    Routine IEMeltArmor(float seconds);
     void EndLife(const Signal<BaseHealth&>& onLast);
 
     int waveIndex = 0;

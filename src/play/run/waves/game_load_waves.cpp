@@ -8,6 +8,7 @@
 #include "engine/resources/resources.h"
 #include "play/run/data_collect.h"
 #include "play/run/enemies/enemy_controller.h"
+#include "play/run/enemies/enemy_health.h"
 #include "play/run/enemies/enemy_movement.h"
 #include "play/run/game_setup.h"
 #include "play/run/waves/map_movement.h"
@@ -18,10 +19,14 @@ REGISTER_COMPONENT(GameLoadWaves);
 namespace {
 
 constexpr int stagesPerChapter = 10;
-/// How long the field may stay empty before the next group is called in.
-constexpr float patience = 0.5f;
+// The next group is called in early once only a few light enemies are left, and those have had
+// their moment.
+constexpr int stragglers = 2;
+constexpr int firstHeavyId = 31000;
+constexpr float soloSeconds = 2.2f;
 /// Each wave's part of the map's length.
 constexpr float waveLength = 20;
+constexpr float entrySeconds = 1;
 constexpr float enemyZ = 7;
 
 const std::vector<int>* CheckedWaves() {
@@ -137,7 +142,7 @@ Routine GameLoadWaves::IEPlay() {
         if (current.isBoss || hasSpawnedAll) {
             co_await IEWaitForEmptyField();
         } else {
-            co_await IEWaitUntil(waveClock + wave.rest);
+            co_await IEWaitUntil(waveClock + wave.rest, true);
         }
         map->Process = waveLength * static_cast<float>(index + 1);
         if (current.isBoss && !hasSpawnedAll) Oru::AudioManager::PlayMusic(Music());
@@ -149,18 +154,26 @@ Routine GameLoadWaves::IEPlayWave(const Wave& wave) {
     const std::vector<Wave::Spawn> schedule = wave.Schedule();
     waveClock = 0;
     for (const Wave::Spawn& spawn : schedule) {
-        co_await (spawn.spawner->isBoss ? IEWaitForEmptyField() : IEWaitUntil(spawn.time));
+        co_await (spawn.spawner->isBoss ? IEWaitForEmptyField() : IEWaitUntil(spawn.time, spawn.member.index == 0));
         Spawn(*spawn.spawner, spawn.member);
         map->Process += waveLength / static_cast<float>(schedule.size() + 1);
     }
 }
 
-Routine GameLoadWaves::IEWaitUntil(float waveTime) {
-    for (float emptyFor = 0; waveClock < waveTime;) {
+Routine GameLoadWaves::IEWaitUntil(float waveTime, bool mayHurry) {
+    while (waveClock < waveTime) {
         co_await NextFrame();
-        emptyFor = AliveCount() == 0 ? emptyFor + Time::Delta() : 0;
-        waveClock = emptyFor < patience ? waveClock + Time::Delta() : waveTime;
+        waveClock = mayHurry && IsFieldThin() ? waveTime : waveClock + Time::Delta();
     }
+}
+
+bool GameLoadWaves::IsFieldThin() const {
+    const int alive = AliveCount();
+    const auto isHeavy = [](const auto& enemy) {
+        return enemy && enemy->IsInPlay() && enemy->GetID() >= firstHeavyId;
+    };
+    return alive == 0 || (alive <= stragglers && Time::Now() - lastSpawnAt > soloSeconds &&
+                          std::ranges::none_of(spawned, isHeavy));
 }
 
 Routine GameLoadWaves::IEWaitForEmptyField() {
@@ -175,8 +188,10 @@ void GameLoadWaves::Spawn(const Aviarel::EnemySpawner& spawner, const Aviarel::M
     const auto enemy = body->Get<Enemy::EnemyController>();
     std::erase_if(spawned, [](const auto& other) { return !other || !other->IsInPlay(); });
     spawned.push_back(enemy);
+    lastSpawnAt = Time::Now();
     enemy->Appear({.waveIndex = current.index});
     if (!spawner.isBoss) {
+        body->Get<Enemy::EnemyHealth>()->HardenForEntry(entrySeconds / DataBalanceMaps::GetEnemyMoveSpeedMultiple());
         const auto movement = body->Get<Enemy::EnemyMovement>();
         movement->Fly(spawner.IEFly(*movement, member));
     }

@@ -57,8 +57,9 @@ private:
     void Enqueue(const std::vector<std::string>& names);
     Routine IEPlay();
     Routine IEPlayWave(const Wave& wave);
-    /// Ends early if the field stays empty.
-    Routine IEWaitUntil(float waveTime);
+    /// With `mayHurry`, a thin field moves the wave's clock on to that time.
+    Routine IEWaitUntil(float waveTime, bool mayHurry);
+    bool IsFieldThin() const;
     Routine IEWaitForEmptyField();
     void Spawn(const Aviarel::EnemySpawner& spawner, const Aviarel::Member& member);
 
@@ -71,5 +72,6 @@ private:
     bool hasSpawnedAll = false;
     WaveInfo current;
     float waveClock = 0;
+    float lastSpawnAt = 0;
     std::vector<Ref<Enemy::EnemyController>> spawned;
 };
