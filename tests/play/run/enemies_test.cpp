@@ -35,7 +35,8 @@ protected:
     }
 
     static Ref<BaseHealth> Victim(Vec2 position) {
-        const auto node = Build("{layer: Player, BaseHealth: 100000, CircleCollider: {}, ObjectCollider: }");
+        const auto node =
+            Build("{layer: Player, BaseHealth: 100000, CircleCollider: {}, ObjectCollider: }");
         node->SetPosition(position);
         node->Get<BaseHealth>()->Initialize();
         return node->Get<BaseHealth>();
@@ -49,8 +50,9 @@ protected:
 TEST_F(EnemiesTest, LivesEndOneByOneAndTheKillCountsOnce) {
     Place("extends: Parts/Enemy/Enemy\nEnemyHealth: {lives: [500, 1000]}");
     std::vector<std::pair<int, float>> seen;
-    health->onTransform.Add(
-        nullptr, [&](BaseHealth&) { seen.emplace_back(health->remainLifeCount, health->currentHp); });
+    health->onTransform.Add(nullptr, [&](BaseHealth&) {
+        seen.emplace_back(health->remainLifeCount, health->currentHp);
+    });
     health->TakeDamage({9999}, false);
     EXPECT_EQ(seen, (decltype(seen){{1, 0}}));
     EXPECT_FLOAT_EQ(health->currentHp, 200);

@@ -39,7 +39,8 @@ protected:
         std::vector<Ref<Enemy::EnemyHealth>> targets;
         for (const auto& enemy : spawned) {
             const auto health = enemy ? enemy->Get<Enemy::EnemyHealth>() : nullptr;
-            if (health && !health->IsInactive() && GameScreen::Field().Contains(enemy->Position())) {
+            if (health && !health->IsInactive() &&
+                GameScreen::Field().Contains(enemy->Position())) {
                 targets.push_back(health);
             }
         }

@@ -154,7 +154,8 @@ Routine GameLoadWaves::IEPlayWave(const Wave& wave) {
     const std::vector<Wave::Spawn> schedule = wave.Schedule();
     waveClock = 0;
     for (const Wave::Spawn& spawn : schedule) {
-        co_await (spawn.spawner->isBoss ? IEWaitForEmptyField() : IEWaitUntil(spawn.time, spawn.member.index == 0));
+        co_await (spawn.spawner->isBoss ? IEWaitForEmptyField()
+                                        : IEWaitUntil(spawn.time, spawn.member.index == 0));
         Spawn(*spawn.spawner, spawn.member);
         map->Process += waveLength / static_cast<float>(schedule.size() + 1);
     }
@@ -191,7 +192,8 @@ void GameLoadWaves::Spawn(const Aviarel::EnemySpawner& spawner, const Aviarel::M
     lastSpawnAt = Time::Now();
     enemy->Appear({.waveIndex = current.index});
     if (!spawner.isBoss) {
-        body->Get<Enemy::EnemyHealth>()->HardenForEntry(entrySeconds / DataBalanceMaps::GetEnemyMoveSpeedMultiple());
+        body->Get<Enemy::EnemyHealth>()->HardenForEntry(
+            entrySeconds / DataBalanceMaps::GetEnemyMoveSpeedMultiple());
         const auto movement = body->Get<Enemy::EnemyMovement>();
         movement->Fly(spawner.IEFly(*movement, member));
     }
