@@ -22,13 +22,13 @@ struct ItemManagerTest : PlaySceneTest {
 
 TEST_F(ItemManagerTest, OnlyCoinsNearTheShipAreDrawnIn) {
     BeginWithoutEnemies();
-    BurstAt({5, -5}, 18);
+    BurstAt({5.3f, -5}, 18);
     RunSeconds(3);
     EXPECT_EQ(DataCollect::Gold, 0);
     EXPECT_THAT(Scenes::FindAll<Pickup>(), IsEmpty());
     BurstAt({1, 0}, 18);
     RunSeconds(3);
-    EXPECT_EQ(DataCollect::Gold, 2 * 2 + 2 * 5);
+    EXPECT_EQ(DataCollect::Gold, 5 * 2 + 4 * 5);
 }
 
 TEST_F(ItemManagerTest, CratesKeepToTheirClockAndTheirNumber) {

@@ -39,10 +39,9 @@ constexpr float lootBoxChance = 0.004f;
 /// With nothing dying, as in a boss fight, a pickup that is this late comes from above.
 constexpr float airDropDelay = 5;
 
-// What a coin takes off a burst's price.
-constexpr int smallCoinPrice = 3;
-constexpr int bigCoinPrice = 6;
-constexpr int mostSmallCoins = 12;
+// A burst has a coin for so much of its price, and a big one among them for twice that.
+constexpr int pricePerCoin = 2;
+constexpr int mostCoins = 90;
 constexpr float pickupScatter = 0.6f;
 
 Watch current;
@@ -65,11 +64,11 @@ Ref<Node> Drop(int poolId, Vec2 place, float radius = pickupScatter) {
 }
 
 void ScatterCoins(int price, Vec2 place) {
-    const int small = std::min((price / 3 + bigCoinPrice - 1) / bigCoinPrice * 2, mostSmallCoins);
-    const int big = std::max(0, price - small * smallCoinPrice) / bigCoinPrice;
-    const float radius = Clamp(0.45f * std::sqrt(static_cast<float>(small + big)), 0.6f, 3.5f);
-    for (int coin = 0; coin < small + big; ++coin) {
-        Drop(coin < small ? PickupId::SmallCoin : PickupId::BigCoin, place, radius);
+    const int coins = std::min(price / pricePerCoin, mostCoins);
+    const int bigCoins = price / (2 * pricePerCoin);
+    const float radius = Clamp(0.42f * std::sqrt(static_cast<float>(coins)), 0.6f, 3.5f);
+    for (int coin = 0; coin < coins; ++coin) {
+        Drop(coin < bigCoins ? PickupId::BigCoin : PickupId::SmallCoin, place, radius);
     }
 }
 
