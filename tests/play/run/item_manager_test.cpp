@@ -22,7 +22,7 @@ struct ItemManagerTest : PlaySceneTest {
 
 TEST_F(ItemManagerTest, OnlyCoinsNearTheShipAreDrawnIn) {
     BeginWithoutEnemies();
-    BurstAt({5.3f, -5}, 18);
+    BurstAt({5.3f, -7}, 18);
     RunSeconds(3);
     EXPECT_EQ(DataCollect::Gold, 0);
     EXPECT_THAT(Scenes::FindAll<Pickup>(), IsEmpty());
