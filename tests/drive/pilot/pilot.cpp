@@ -83,7 +83,8 @@ void Pilot::UseSkills(const BaseHealth& health) {
     const bool isPressed = tactics.IsCornered() || sight.targets.size() >= crowd;
     if ((facesBoss || isPressed) && (Tap("OnUseFuslageSkill") || Tap("OnUseTalent"))) return;
     // Overdrives are the player's own stock, so they are kept for need.
-    if (health.Share() < 0.5f && (facesBoss || tactics.IsCornered())) Tap("OnUseLaserBeam");
+    const bool isInNeed = health.Share() < 0.5f && (facesBoss || isPressed);
+    if (isInNeed || (health.Share() < 0.3f && !sight.targets.empty())) Tap("OnUseLaserBeam");
 }
 
 bool Pilot::Tap(std::string_view handler) {

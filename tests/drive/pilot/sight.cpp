@@ -18,57 +18,89 @@ constexpr float rammingWeight = 2.5f;
 /// Enemy shots and beams draw from this order up, and the player's below it.
 constexpr int enemyShotOrder = 50;
 constexpr int framesBetweenSearches = 6;
+/// A beam is often wider than its warning, and grows when it fires.
+constexpr float narrowestBeam = 0.3f;
+
+constexpr std::pair<std::string_view, float> markerRadii[] = {
+    {"RedZone", 1.5f}, {"BossAutoCheckBombZone", 1.5f}, {"EmpHazard", 1}};
+
+bool IsHostile(const Line& line, const Node& ship) {
+    if (line.node->IsInside(*ship.Parent())) return false;
+    const bool isWarning = line.sprite && line.sprite->Name().starts_with("warning");
+    return isWarning || line.order >= enemyShotOrder || line.node->GetInParents<IHealth>();
+}
 
 }  // namespace
 
-Blip Sight::Follow(const Collider& collider, Blips& now) const {
-    const Rect bounds = collider.Bounds();
-    Blip blip{bounds.Center(), {}, std::max(bounds.Size().x, bounds.Size().y) / 2};
+void Sight::Look(const Node& ship) {
+    if (Time::Frame() % framesBetweenSearches == 0) LookAround(ship);
+    threats.clear();
+    LookAtColliders();
+    LookAtMarkers();
+    LookAtBeams();
+    before = std::exchange(now, {});
+    lookedAt = Time::Now();
+}
+
+Blip Sight::Follow(const void* identity, Vec2 place, float radius, float fastest) {
+    Blip blip{place, {}, radius};
     const float elapsed = Time::Now() - lookedAt;
-    if (const auto last = before.find(&collider); last != before.end()) {
+    if (const auto last = before.find(identity); last != before.end() && elapsed > 0) {
         // Much moves in physics steps, which not every frame has; so the speed is smoothed.
-        const Vec2 moved = elapsed > 0 ? (blip.place - last->second.place) / elapsed : Vec2{};
+        const Vec2 moved = (place - last->second.place) / elapsed;
         const Vec2 known = last->second.velocity;
-        if (moved.Length() < fastestMotion) {
+        if (moved.Length() < fastest) {
             blip.velocity = known == Vec2{} ? moved : Lerp(known, moved, 0.4f);
         }
     }
-    return now[&collider] = blip;
+    return now[identity] = blip;
 }
 
-void Sight::Look(const Node& ship) {
+void Sight::LookAround(const Node& ship) {
+    prizes.clear();
+    markers.clear();
+    lines.clear();
+    for (const auto& component : Scenes::FindAll<Component>()) {
+        const Ref<Node>& node = component->node;
+        if (const auto pickup = component.As<Pickup>()) {
+            const bool isCoin = pickup->GetID() <= PickupId::BigCoin;
+            prizes.push_back({node->Position(), isCoin ? Prize::Coin : Prize::Pickup});
+        } else if (const auto line = component.As<Line>()) {
+            if (IsHostile(*line, ship)) lines.push_back(line);
+        } else if (component->TypeName() == "RescueCrate") {
+            prizes.push_back({node->Position(), Prize::Stranded});
+        }
+        for (const auto& [type, radius] : markerRadii) {
+            if (component->TypeName() == type) markers.push_back({node, radius});
+        }
+    }
+}
+
+void Sight::LookAtColliders() {
     static const LayerMask hostile = LayerMask::Of({"Enemy", "Bullet"});
     static const Layer enemyLayer = Layer::Named("Enemy");
-    threats.clear();
     targets.clear();
-    Blips now;
     const Rect field = GameScreen::Field().Grown(1);
     for (const auto& collider : Physics::OverlapBox(field.Center(), field.Size(), 0, hostile)) {
-        const Blip blip = Follow(*collider, now);
+        const Rect bounds = collider->Bounds();
+        const float radius = std::max(bounds.Size().x, bounds.Size().y) / 2;
+        const Blip blip = Follow(collider.Identity(), bounds.Center(), radius, fastestMotion);
         const bool isEnemy = collider->node->GetLayer() == enemyLayer;
         threats.push_back(
-            {blip, isEnemy ? rammingWeight : 1, blip.radius > largestCircle ? collider : nullptr});
+            {blip, isEnemy ? rammingWeight : 1, radius > largestCircle ? collider : nullptr});
         const auto hitBox = isEnemy ? ObjectCollider::LiveOn(collider->node) : nullptr;
         if (hitBox && collider->node->tag != "Shield") {
             targets.push_back({blip, IsBossId(hitBox->OwnerID()), hitBox.Identity()});
         }
     }
-    before = std::move(now);
-    lookedAt = Time::Now();
-    if (Time::Frame() % framesBetweenSearches == 0) LookAround(ship);
-    LookAtBeams();
 }
 
-void Sight::LookAround(const Node& ship) {
-    prizes.clear();
-    for (const auto& pickup : Scenes::FindAll<Pickup>()) {
-        prizes.push_back({pickup->node->Position(), pickup->GetID() <= PickupId::BigCoin});
+void Sight::LookAtMarkers() {
+    for (const auto& [node, radius] : markers) {
+        if (!node || !node->IsShown()) continue;
+        threats.push_back(
+            {Follow(node.Identity(), node->Position(), radius, fastestMotion), 0.5f, {}});
     }
-    lines = Scenes::FindAll<Line>();
-    std::erase_if(lines, [&](const Ref<Line>& line) {
-        if (line->node->IsInside(*ship.Parent())) return true;
-        return line->order < enemyShotOrder && !line->node->GetInParents<IHealth>();
-    });
 }
 
 void Sight::LookAtBeams() {
@@ -76,9 +108,13 @@ void Sight::LookAtBeams() {
     for (const auto& line : lines) {
         if (!line || !line->IsLive()) continue;
         const Affine toWorld = line->worldSpace ? Affine{} : line->node->ToWorld();
-        for (size_t end = 1; end < line->points.size(); ++end) {
-            beams.push_back({toWorld.Point(line->points[end - 1]), toWorld.Point(line->points[end]),
-                             line->width / 2});
+        const float halfWidth = std::max(narrowestBeam, line->width * toWorld.xAxis.Length() / 2);
+        Blip from;
+        for (const Vec2& point : line->points) {
+            // The far end of a sweeping beam is very fast.
+            const Blip to = Follow(&point, toWorld.Point(point), 0, 2 * fastestMotion);
+            if (&point != &line->points.front()) beams.push_back({from, to, halfWidth});
+            from = to;
         }
     }
 }

@@ -30,13 +30,17 @@ struct Target : Blip {
 };
 
 struct Prize {
+    /// In rising worth.
+    enum Kind { Coin, Pickup, Stranded };
+
     Vec2 place;
-    bool isCoin = false;
+    Kind kind;
 };
 
+/// A laser, or the warning of one.
 struct BeamSeen {
-    Vec2 from;
-    Vec2 to;
+    Blip from;
+    Blip to;
     float halfWidth = 0;
 };
 
@@ -53,11 +57,21 @@ public:
 private:
     using Blips = std::unordered_map<const void*, Blip>;
 
-    Blip Follow(const Collider& collider, Blips& now) const;
+    /// A danger that has no collider.
+    struct Marker {
+        Ref<Node> node;
+        float radius;
+    };
+
+    Blip Follow(const void* identity, Vec2 place, float radius, float fastest);
     void LookAround(const Node& ship);
+    void LookAtColliders();
+    void LookAtMarkers();
     void LookAtBeams();
 
     Blips before;
+    Blips now;
+    std::vector<Marker> markers;
     std::vector<Ref<Line>> lines;
     float lookedAt = 0;
 };

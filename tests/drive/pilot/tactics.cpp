@@ -76,14 +76,16 @@ float BodyRisk(const Move& move, const Threat& threat, const Shape& shape) {
 }
 
 float BeamRisk(const Move& move, const BeamSeen& beam) {
-    const Vec2 along = beam.to - beam.from;
-    const auto riskAt = [&](Vec2 place) {
-        const Vec2 nearest = beam.from + along * NearestTime(beam.from - place, along, 1);
-        return Risk(Distance(place, nearest) - beam.halfWidth - shipRadius, 0);
-    };
-    const bool crosses =
-        Cross(along, move.from - beam.from) * Cross(along, move.to - beam.from) < 0;
-    return 2 * riskAt(move.to) + (crosses ? 0.3f * riskAt(Lerp(move.from, move.to, 0.5f)) : 0);
+    float sum = 0;
+    for (const float time : {0.04f, 0.08f, 0.13f, 0.2f, 0.3f, 0.45f}) {
+        const Vec2 from = beam.from.At(time);
+        const Vec2 along = beam.to.At(time) - from;
+        const Vec2 place = move.At(time);
+        const Vec2 nearest = from + along * NearestTime(from - place, along, 1);
+        // A beam stays, so it is as bad to be in it later as now.
+        sum += Risk(Distance(place, nearest) - beam.halfWidth - shipRadius - 0.1f, time / 2);
+    }
+    return sum / 2;
 }
 
 bool CanMatter(const Threat& threat, Vec2 ship) {
@@ -112,10 +114,11 @@ std::vector<float> RisksOf(const std::vector<Move>& moves, const Sight& sight, V
 }
 
 /// The nearest that has come down far enough to be fetched.
-const Prize* NearestPrize(const Sight& sight, Vec2 ship, bool coins) {
+const Prize* NearestPrize(const Sight& sight, Vec2 ship, Prize::Kind kind) {
+    const float highest = kind == Prize::Pickup ? -1.5f : 0.5f;
     const Prize* best = nullptr;
     for (const Prize& prize : sight.prizes) {
-        if (prize.isCoin != coins || prize.place.y > (coins ? 0 : -1.5f)) continue;
+        if (prize.kind != kind || prize.place.y > highest) continue;
         if (!best || Distance(prize.place, ship) < Distance(best->place, ship)) best = &prize;
     }
     return best;
@@ -138,10 +141,12 @@ const Target* Tactics::ChooseTarget(const Sight& sight, Vec2 ship) {
 }
 
 Vec2 Tactics::Goal(const Sight& sight, Vec2 ship) {
-    if (const Prize* prize = NearestPrize(sight, ship, false)) return prize->place;
+    for (const Prize::Kind kind : {Prize::Stranded, Prize::Pickup}) {
+        if (const Prize* prize = NearestPrize(sight, ship, kind)) return prize->place;
+    }
     const Target* target = ChooseTarget(sight, ship);
     if (!target) {
-        const Prize* coin = NearestPrize(sight, ship, true);
+        const Prize* coin = NearestPrize(sight, ship, Prize::Coin);
         return coin ? coin->place : Vec2{0, homeY};
     }
     const float flightTime = std::max(0.f, target->place.y - ship.y - 1) / shotSpeed;
