@@ -22,7 +22,7 @@ constexpr int framesBetweenSearches = 6;
 constexpr float narrowestBeam = 0.3f;
 
 constexpr std::pair<std::string_view, float> markerRadii[] = {
-    {"RedZone", 1.5f}, {"BossAutoCheckBombZone", 1.5f}, {"EmpHazard", 1}};
+    {"RedZone", 1.5f}, {"BossAutoCheckBombZone", 1.5f}, {"EmpHazard", 1}, {"EnemyDieAttack", 1.9f}};
 
 bool IsHostile(const Line& line, const Node& ship) {
     if (line.node->IsInside(*ship.Parent())) return false;
@@ -33,7 +33,10 @@ bool IsHostile(const Line& line, const Node& ship) {
 }  // namespace
 
 void Sight::Look(const Node& ship) {
-    if (Time::Frame() % framesBetweenSearches == 0) LookAround(ship);
+    // A warning that goes out has just turned into something else.
+    const bool hasLostLine =
+        std::ranges::any_of(lines, [](auto& line) { return !line || !line->IsLive(); });
+    if (hasLostLine || Time::Frame() % framesBetweenSearches == 0) LookAround(ship);
     threats.clear();
     LookAtColliders();
     LookAtMarkers();
@@ -66,7 +69,7 @@ void Sight::LookAround(const Node& ship) {
             const bool isCoin = pickup->GetID() <= PickupId::BigCoin;
             prizes.push_back({node->Position(), isCoin ? Prize::Coin : Prize::Pickup});
         } else if (const auto line = component.As<Line>()) {
-            if (IsHostile(*line, ship)) lines.push_back(line);
+            if (line->IsLive() && IsHostile(*line, ship)) lines.push_back(line);
         } else if (component->TypeName() == "RescueCrate") {
             prizes.push_back({node->Position(), Prize::Stranded});
         }
@@ -106,7 +109,6 @@ void Sight::LookAtMarkers() {
 void Sight::LookAtBeams() {
     beams.clear();
     for (const auto& line : lines) {
-        if (!line || !line->IsLive()) continue;
         const Affine toWorld = line->worldSpace ? Affine{} : line->node->ToWorld();
         const float halfWidth = std::max(narrowestBeam, line->width * toWorld.xAxis.Length() / 2);
         Blip from;

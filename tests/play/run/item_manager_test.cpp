@@ -1,6 +1,7 @@
 #include "play/run/items/item_manager.h"
 
 #include "play/run/data_collect.h"
+#include "play/run/enemies/enemy_health.h"
 #include "play/run/items/pickup.h"
 #include "play/run/play_scene_test.h"
 #include "play/run/waves/game_load_waves.h"
@@ -11,6 +12,7 @@ struct ItemManagerTest : PlaySceneTest {
     static void BeginWithoutEnemies() {
         Begin();
         GameLoadWaves::Instance()->StopWaves();
+        for (const auto& enemy : Scenes::FindAll<Enemy::EnemyHealth>()) enemy->node->Destroy();
     }
 
     static void BurstAt(Vec2 place, float price) {
