@@ -1,6 +1,7 @@
 #include "play/ship/player_attack.h"
 
 #include "engine/render/effects/particle_system.h"
+#include "play/weapons/ghosts/main_gun_ghost_caller.h"
 
 namespace {
 
@@ -24,16 +25,20 @@ void PlayerAttack::Describe(Fields& fields) { fields("gunParent", gunParent)("fx
 void PlayerAttack::Init(const WeaponPair& mainGuns, const WeaponPair& cannonPair,
                         GunSetupData setup) {
     setup = WithFireGate(std::move(setup));
-    allMainGunRanks = mainGuns.ranks;
     allCannonRanks = cannonPair.ranks;
-    Mount(guns, mainGuns, setup);
+    MountMainGuns(mainGuns, setup);
     Mount(cannons, cannonPair, setup);
 }
 
 void PlayerAttack::Init(const WeaponPair& mainGuns, GunSetupData setup) {
-    allMainGunRanks = mainGuns.ranks;
-    Mount(guns, mainGuns, WithFireGate(std::move(setup)));
+    MountMainGuns(mainGuns, WithFireGate(std::move(setup)));
     ResumeAttack();
+}
+
+void PlayerAttack::MountMainGuns(const WeaponPair& mainGuns, const GunSetupData& setup) {
+    allMainGunRanks = mainGuns.ranks;
+    Mount(guns, mainGuns, setup);
+    if (const auto ghosts = node->Get<MainGunGhostCaller>()) ghosts->Init(this, mainGuns, setup);
 }
 
 GunSetupData PlayerAttack::WithFireGate(GunSetupData setup) {
@@ -79,6 +84,7 @@ void PlayerAttack::TransformTypes(bool isRight) {
     if (isLocked) return;
     UpdateGunStatus(isRight);
     UpdateCannonStatus(isRight);
+    if (const auto ghosts = node->Get<MainGunGhostCaller>()) ghosts->OnFireModeSwitch(isRight);
 }
 
 void PlayerAttack::UpdateGunStatus(bool isRight) {

@@ -46,6 +46,7 @@ private:
     using Sides = std::array<Ref<Node>, 2>;
 
     void Mount(Sides& weapons, const WeaponPair& pair, const GunSetupData& setup);
+    void MountMainGuns(const WeaponPair& mainGuns, const GunSetupData& setup);
     GunSetupData WithFireGate(GunSetupData setup);
     void PassOnPower(const Ref<Node>& gun) const;
     void PassOnSuper() const;

@@ -1,0 +1,107 @@
+// What every weapon of the catalogue must do.
+
+#include "data/balance/data_balance_equipment.h"
+#include "data/data_spaceship.h"
+#include "data/resource_paths.h"
+#include "data/save/data_save_equipments.h"
+#include "engine/resources/resources.h"
+#include "play/weapons/data/data_call_gun.h"
+#include "support/weapon_rig.h"
+
+namespace {
+
+struct WeaponCase {
+    int id;
+    /// The shares of its data's damage that its hits have, over ranks 0 and 4.
+    std::vector<float> shares{1};
+    /// Added to the ship's bonus at rank 4.
+    float bonusAtTopRank = 0;
+};
+
+void PrintTo(const WeaponCase& weapon, std::ostream* out) { *out << weapon.id; }
+
+const WeaponCase weapons[] = {
+    {1000}, {1001}, {1002}, {1003}, {1004},
+    {1005}, {1006}, {1007}, {1008}, {.id = 1009, .bonusAtTopRank = 0.1f},
+};
+
+class EveryWeapon : public WeaponRig, public testing::WithParamInterface<WeaponCase> {
+protected:
+    const int id = GetParam().id;
+    const TypeEquipment kind = KindOfItem(id);
+    /// As large as a boss, and near enough for the saw.
+    const Ref<DummyTarget> target = Target({0, 5.5f}, 2.5f);
+
+    Ref<Node> Fire(int rank, int itemLevel = 0) {
+        const Ref<Node> weapon = Mount(id, rank, itemLevel);
+        StartAttack(weapon, kind == TypeEquipment::Drone ? 0 : rank);
+        return weapon;
+    }
+
+    bool Hits() const {
+        return RunUntil([&] { return !target->hits.empty(); });
+    }
+};
+
+TEST_P(EveryWeapon, HitsForItsDamageWithLevelAndBonusAndLeavesNothingBehind) {
+    constexpr int itemLevel = 4;
+    constexpr float bonus = 0.2f;
+    setup.increaseMainGunDamage = setup.increaseCannonDamage =
+        setup.increaseDroneDamage = [] { return bonus; };
+    const float base = Resources::Load<DataCallGun>(ResourcePaths::WeaponInfo(id))->data->damage;
+    const float upgraded =
+        base * (1 + itemLevel * (kind == TypeEquipment::Cannon ? 0.135f : 0.15f));
+    EXPECT_TRUE(DataSpaceship::ItemIcon(id));
+
+    for (const int rank : {0, 4}) {
+        SCOPED_TRACE(rank);
+        target->Forget();
+        const Ref<Node> weapon = Fire(rank, itemLevel);
+        ASSERT_TRUE(Hits());
+        RunSeconds(6);
+
+        const float whole = upgraded * (1 + bonus + (rank ? GetParam().bonusAtTopRank : 0));
+        for (const float hit : target->hits) {
+            ASSERT_TRUE(std::ranges::any_of(
+                GetParam().shares,
+                [&](float share) { return std::abs(hit / whole - share) < 1e-3f; }))
+                << "a hit has the share " << hit / whole;
+        }
+
+        StopAttack(weapon);
+        EXPECT_TRUE(RunUntil([&] { return Flying().empty(); }));
+        weapon->DestroyNow();
+    }
+}
+
+TEST_P(EveryWeapon, HurtsNothingWhilePaused) {
+    Fire(4);
+    ASSERT_TRUE(Hits());
+    // Pause at every phase of its timers.
+    for (int pause = 0; pause < 20; ++pause) {
+        Time::SetScale(0);
+        const float before = target->TotalDamage();
+        RunFrames(10);
+        ASSERT_EQ(target->TotalDamage(), before);
+        Time::SetScale(1);
+        RunFrames(1);
+    }
+}
+
+TEST_P(EveryWeapon, DealsAboutItsDisplayScoreInASecond) {
+    constexpr float seconds = 24;
+    Fire(0);
+    ASSERT_TRUE(Hits());
+    RunSeconds(2);
+    target->Forget();
+    RunSeconds(seconds);
+
+    const float perSecond = target->TotalDamage() / seconds;
+    const int score = DataBalanceEquipment::GetPowerScore(DataSaveEquipments::GetEquipmentData(id));
+    fmt::print("{} deals {:.0f} a second for a score of {}\n", id, perSecond, score);
+    EXPECT_NEAR(perSecond / score, 1, 1.f / 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, EveryWeapon, testing::ValuesIn(weapons));
+
+}  // namespace
