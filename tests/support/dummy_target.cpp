@@ -1,10 +1,29 @@
 #include "support/dummy_target.h"
 
+#include <numeric>
+
 #include "app/pool/object_pool.h"
 #include "engine/scene/scenes.h"
 #include "play/projectiles/bullet.h"
 
 REGISTER_COMPONENT(DummyTarget);
+
+void DummyTarget::Step() {
+    if (Time::Now() < burnEnd) burnt += burnPerStep;
+}
+
+void DummyTarget::Burn(const Damager& damager, float burnDamage, float duration) {
+    burnPerStep = damager.damage * burnDamage;
+    burnEnd = Time::Now() + duration;
+}
+
+float DummyTarget::TotalDamage() const { return std::accumulate(hits.begin(), hits.end(), burnt); }
+
+void DummyTarget::Forget() {
+    hits.clear();
+    stun = 0;
+    burnt = 0;
+}
 
 Ref<DummyTarget> TargetTest::Target(Vec2 position, const std::string& layer, int id, float health,
                                     float radius) {

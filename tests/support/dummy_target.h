@@ -5,13 +5,24 @@
 #include "play/run/base_health.h"
 #include "support/scene_test.h"
 
-/// Writes down its hits and stuns, and never loses health.
-struct DummyTarget : BaseHealth, IStun {
+/// Writes down its hits, burns and stuns, and never loses health.
+struct DummyTarget : BaseHealth, IBurn, IStun {
+    void Step() override;
     void TakeDamage(const Damager& damager, bool) override { hits.push_back(damager.damage); }
     void Stun(float seconds) override { stun = seconds; }
+    void Burn(const Damager& damager, float burnDamage, float duration) override;
+
+    /// Of hits and burns together.
+    float TotalDamage() const;
+    void Forget();
 
     std::vector<float> hits;
     float stun = 0;
+    float burnt = 0;
+
+private:
+    float burnPerStep = 0;
+    float burnEnd = 0;
 };
 
 /// A scene with targets to aim at.

@@ -1,34 +1,12 @@
 #include "support/weapon_rig.h"
 
-#include <numeric>
-
 #include "app/pool/object_pool.h"
 #include "data/resource_paths.h"
 #include "data/save/data_save_equipments.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
-#include "play/projectiles/bullet.h"
 #include "play/run/game_setup.h"
 #include "play/ship/loadout.h"
-
-REGISTER_COMPONENT(DummyTarget);
-
-void DummyTarget::Step() {
-    if (Time::Now() < burnEnd) burnt += burnPerStep;
-}
-
-void DummyTarget::Burn(const Damager& damager, float burnDamage, float duration) {
-    burnPerStep = damager.damage * burnDamage;
-    burnEnd = Time::Now() + duration;
-}
-
-float DummyTarget::TotalDamage() const { return std::accumulate(hits.begin(), hits.end(), burnt); }
-
-void DummyTarget::Forget() {
-    hits.clear();
-    stuns.clear();
-    burnt = 0;
-}
 
 WeaponRig::WeaponRig() {
     GameSetup::GameMode = GameMode::Arena;
@@ -60,23 +38,16 @@ void WeaponRig::StopAttack(const Ref<Node>& weapon) {
 }
 
 Ref<DummyTarget> WeaponRig::Target(Vec2 offset, float radius) {
-    const auto target = Build(fmt::format(
-        "{{layer: Enemy, DummyTarget: , ObjectCollider: , CircleCollider: {{radius: {}}}}}",
-        radius));
-    target->SetPosition(mountPoint + offset);
-    target->Get<DummyTarget>()->Initialize();
-    return target->Get<DummyTarget>();
+    return TargetTest::Target(mountPoint + offset, "Enemy", 0, 100, radius);
 }
 
-Ref<Node> WeaponRig::EnemyBullet(Vec2 offset) {
-    constexpr int orbId = 81001;
-    return FireBullet(orbId, mountPoint + offset, {.lifetime = 100});
-}
+Ref<Node> WeaponRig::EnemyBullet(Vec2 offset) { return HangingBullet(mountPoint + offset); }
 
-std::vector<Ref<Node>> WeaponRig::Flying(std::string_view layer) const {
+std::vector<Ref<Node>> WeaponRig::Flying(std::string_view layer) {
     std::vector<Ref<Node>> flying;
     for (const auto& pooled : Scenes::FindAll<ObjectPool>()) {
         const Ref<Node>& object = pooled->node;
+        if (object->Get<DummyTarget>()) continue;
         if (layer.empty() || object->GetLayer() == Layer::Named(layer)) flying.push_back(object);
     }
     return flying;

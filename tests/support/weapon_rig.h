@@ -1,32 +1,10 @@
 #pragma once
 
-#include "play/run/base_health.h"
 #include "play/weapons/weapon_interfaces.h"
-#include "support/scene_test.h"
-
-/// An enemy that never dies by itself, and notes what is done to it.
-class DummyTarget final : public BaseHealth, public IBurn, public IStun {
-public:
-    void Step() override;
-    void TakeDamage(const Damager& damager, bool) override { hits.push_back(damager.damage); }
-    void Burn(const Damager& damager, float burnDamage, float duration) override;
-    void Stun(float seconds) override { stuns.push_back(seconds); }
-
-    /// Of hits and burns together.
-    float TotalDamage() const;
-    void Forget();
-
-    std::vector<float> hits;
-    std::vector<float> stuns;
-    float burnt = 0;
-
-private:
-    float burnPerStep = 0;
-    float burnEnd = 0;
-};
+#include "support/dummy_target.h"
 
 /// A firing range outside the slow zone: a pool, and a mount low in the field.
-class WeaponRig : public SceneTest {
+class WeaponRig : public TargetTest {
 protected:
     static constexpr Vec2 mountPoint{0, -6};
 
@@ -45,7 +23,7 @@ protected:
     /// An enemy bullet that stands still.
     static Ref<Node> EnemyBullet(Vec2 offset);
     /// What is out of the pool on that layer, or on any.
-    std::vector<Ref<Node>> Flying(std::string_view layer = {}) const;
+    static std::vector<Ref<Node>> Flying(std::string_view layer = {});
 
     Ref<Node> pool = Build("PoolingManager: {}");
     Ref<Node> mount = Node::Create("Mount");
