@@ -1,0 +1,23 @@
+#include "play/run/enemies/enemy_controller.h"
+
+namespace Enemy {
+
+/// Leaves the field quiet for a moment before the boss's entrance.
+class BossAppear final : public EnemyAppear {
+public:
+    void Appear(std::function<void()> callback) override {
+        Restart(appear, IEWait(std::move(callback)));
+    }
+
+private:
+    static Routine IEWait(std::function<void()> callback) {
+        co_await Seconds(1);
+        if (callback) callback();
+    }
+
+    RoutineHandle appear;
+};
+
+REGISTER_COMPONENT(BossAppear);
+
+}  // namespace Enemy

@@ -1,0 +1,116 @@
+#include <set>
+
+#include "app/events.h"
+#include "app/pool/pooling_manager.h"
+#include "engine/physics/collider.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scenes.h"
+#include "play/bosses/frame/boss_animation_events.h"
+#include "play/run/enemies/enemy_controller.h"
+#include "play/run/enemies/enemy_health.h"
+#include "play/run/run_events.h"
+#include "support/scene_test.h"
+
+namespace {
+
+struct Fight {
+    std::string boss;
+    int lives = 1;
+    /// Long enough for a life to come round to all its attacks.
+    float secondsPerLife = 40;
+    /// Names that only another encounter of the same class uses.
+    std::set<std::string> unused{};
+};
+
+const Fight fights[] = {
+    {"BossAlienYellow1", 3},
+};
+
+void PrintTo(const Fight& fight, std::ostream* out) { *out << fight.boss; }
+
+class SlowBossFight : public SceneTest, public testing::WithParamInterface<Fight> {
+protected:
+    SlowBossFight() {
+        ship->Initialize();
+        Events::Listen<Ref<Node>>(EventID::OnEnemyDie, ship.Get(), [this](auto) { ++kills; });
+        Events::Listen<BurstData>(EventID::BusrtGolds, ship.Get(), [this](const BurstData& burst) {
+            if (!health->IsAlive() && burst.price > 0) ++showers;
+        });
+    }
+
+    /// Notes the names in the start table, and strikes each off when a clip calls it.
+    void WatchAttacks(BossAnimationEvents& events) {
+        for (auto& [name, action] : events.allStartAttackActions) {
+            neverStarted.insert(name);
+            action = [this, name, start = action] {
+                neverStarted.erase(name);
+                start();
+            };
+        }
+    }
+
+    bool IsHittable() const {
+        return boss->Find("Body")->Get<Collider>()->IsEnabled() && !health->IsInactive();
+    }
+
+    /// In two blows, so that a boss that stages its own end gets to do so.
+    void EndLife() const {
+        health->TakeDamage({health->currentHp * 0.95f}, true);
+        RunFrames(2);
+        health->TakeDamage({health->currentHp}, true);
+    }
+
+    std::string StillOut() const {
+        std::string names;
+        for (const auto& pooled : Scenes::FindAll<ObjectPool>()) {
+            if (pooled->node->IsShown()) names += pooled->node->name + ' ';
+        }
+        return names;
+    }
+
+    const Ref<Node> pool = Build("PoolingManager:");
+    /// As wide as the field, so that whatever comes down hits it.
+    const Ref<BaseHealth> ship =
+        Build("{at: [0, -6], layer: Player, tag: Player, BaseHealth: {startHp: 1e7}, "
+              "ObjectCollider: {}, BoxCollider: {size: [10.8, 1]}}")
+            ->Get<BaseHealth>();
+    const Ref<Node> boss =
+        PoolingManager::GetObject(Spawn("PoolingObjects/Enemies/Bosses/" + GetParam().boss));
+    const Ref<Enemy::EnemyHealth> health = boss->Get<Enemy::EnemyHealth>();
+    std::set<std::string> neverStarted;
+    int kills = 0;
+    int showers = 0;
+};
+
+TEST_P(SlowBossFight, UsesEveryAttackAndDiesOnce) {
+    boss->SetPosition({0, 4.6f});
+    boss->Get<Enemy::EnemyController>()->Appear({});
+    ASSERT_EQ(health->LifeCount(), GetParam().lives);
+    RunSeconds(1.04f);
+    WatchAttacks(*boss->GetInChildren<BossAnimationEvents>());
+
+    for (int life = 1; life <= GetParam().lives; ++life) {
+        SCOPED_TRACE("life " + std::to_string(life));
+        EXPECT_FALSE(IsHittable());
+        ASSERT_TRUE(RunUntil([&] { return IsHittable(); }, 12));
+        RunSeconds(4);  // for the shots of the life before to pass
+        ship->Initialize();
+        RunSeconds(GetParam().secondsPerLife);
+        EXPECT_LT(ship->currentHp, ship->startHp);
+        ASSERT_TRUE(RunUntil([&] { return IsHittable(); }));
+        EXPECT_EQ(kills, 0);
+        EndLife();
+    }
+
+    EXPECT_TRUE(boss->IsShown()) << "it left without a death scene";
+    ASSERT_TRUE(RunUntil([&] { return !boss || !boss->IsShown(); }, 20));
+    EXPECT_TRUE(RunUntil([&] { return StillOut().empty(); })) << StillOut();
+    EXPECT_EQ(neverStarted, GetParam().unused);
+    EXPECT_EQ(kills, 1);
+    EXPECT_EQ(showers, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slow, SlowBossFight, testing::ValuesIn(fights),
+                         [](const auto& row) { return row.param.boss; });
+
+}  // namespace
