@@ -34,7 +34,7 @@ protected:
         ship->Initialize();
         Events::Listen<Ref<Node>>(EventID::OnEnemyDie, ship.Get(), [this](auto) { ++kills; });
         Events::Listen<BurstData>(EventID::BusrtGolds, ship.Get(), [this](const BurstData& burst) {
-            if (!health->IsAlive() && burst.price > 0) ++showers;
+            if (health->remainLifeCount == 0 && burst.price > 0) ++showers;
         });
     }
 
@@ -71,8 +71,9 @@ protected:
     const Ref<Node> pool = Build("PoolingManager:");
     /// As wide as the field, so that whatever comes down hits it.
     const Ref<BaseHealth> ship =
-        Build("{at: [0, -6], layer: Player, tag: Player, BaseHealth: {startHp: 1e7}, "
-              "ObjectCollider: {}, BoxCollider: {size: [10.8, 1]}}")
+        Build(
+            "{at: [0, -6], layer: Player, tag: Player, BaseHealth: {startHp: 1e7}, "
+            "ObjectCollider: {}, BoxCollider: {size: [10.8, 1]}}")
             ->Get<BaseHealth>();
     const Ref<Node> boss =
         PoolingManager::GetObject(Spawn("PoolingObjects/Enemies/Bosses/" + GetParam().boss));

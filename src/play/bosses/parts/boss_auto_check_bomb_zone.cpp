@@ -50,7 +50,8 @@ void BossAutoCheckBombZone::Tether(const Node& point) {
 }
 
 void BossAutoCheckBombZone::Blast(float damage) const {
-    for (const auto& hit : Physics::OverlapCircle(node->Position(), radiusAttack, clearMaskTarget)) {
+    for (const auto& hit :
+         Physics::OverlapCircle(node->Position(), radiusAttack, clearMaskTarget)) {
         ObjectCollider::Hurt(hit->node, damage);
     }
     Oru::AudioManager::PlayOneShot(TypeAudioSource::SoundEffects, AllClipName::Sfx_Destroy6);

@@ -9,7 +9,7 @@ REGISTER_COMPONENT(EnemyHealth);
 
 void EnemyHealth::Describe(Fields& fields) {
     BaseHealth::Describe(fields);
-    fields("lives", lives)("isAutoDie", isAutoDie);
+    fields("lives", lives)("isAutoDie", isAutoDie)("startArmor", startArmor);
 }
 
 void EnemyHealth::OnLoaded() {
@@ -19,6 +19,7 @@ void EnemyHealth::OnLoaded() {
 void EnemyHealth::Initialize() {
     remainLifeCount = LifeCount();
     BaseHealth::Initialize();
+    armor = startArmor;
 }
 
 void EnemyHealth::Initialize(int wave) {

@@ -39,6 +39,7 @@ private:
     Routine IEMeltArmor(float seconds);
     void EndLife(const Signal<BaseHealth&>& onLast);
 
+    float startArmor = 0;
     int waveIndex = 0;
 };
 
