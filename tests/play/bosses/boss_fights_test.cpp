@@ -53,11 +53,11 @@ protected:
         return boss->Find("Body")->Get<Collider>()->IsEnabled() && !health->IsInactive();
     }
 
-    /// In two blows, so that a boss that stages its own end gets to do so.
+    /// In two steps, so that a boss that stages its own end gets to do so.
     void EndLife() const {
-        health->TakeDamage({health->currentHp * 0.95f}, true);
+        health->SetCurrentHealth(health->startHp * 0.05f);
         RunFrames(2);
-        health->TakeDamage({health->currentHp}, true);
+        health->TakeDamage({health->startHp}, true);
     }
 
     std::string StillOut() const {
