@@ -6,6 +6,8 @@
 
 void RunBoards::OpenPause() { BoardUIManager::OpenBoard(BoardNames::boardPause); }
 
+bool RunBoards::IsPauseOpen() { return BoardUIManager::IsOpen(BoardNames::boardPause); }
+
 void RunBoards::OpenReborn() { BoardUIManager::OpenBoard(BoardNames::boardReborn); }
 
 bool RunBoards::IsRebornShown() {

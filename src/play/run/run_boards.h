@@ -9,6 +9,7 @@ struct RunResult {
 namespace RunBoards {
 
 void OpenPause();
+bool IsPauseOpen();
 void OpenReborn();
 bool IsRebornShown();
 void OpenEndgame(bool victory);

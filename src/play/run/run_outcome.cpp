@@ -84,13 +84,19 @@ Routine RunOutcome::IEVictory() {
 void RunOutcome::OnPlayerDie() {
     if (phase == Phase::Dead || HasEnded()) return;
     phase = Phase::Dead;
-    game->isPause = true;
-    game->HoldTimeAt(GameTimer::TimeSlowReborn);
     rules->SetShipInPlay(false);
     Restart(flow, IEDeath());
 }
 
+// The frame in which the pause is pressed still runs, and can bring a death or a defeat.
+Routine RunOutcome::IEWaitOutPause() {
+    if (game->isPause && RunBoards::IsPauseOpen()) co_await While([this] { return game->isPause; });
+}
+
 Routine RunOutcome::IEDeath() {
+    co_await IEWaitOutPause();
+    game->isPause = true;
+    game->HoldTimeAt(GameTimer::TimeSlowReborn);
     co_await RealSeconds(deathDelay);
     if (ScenesManager::IsLoading()) co_return;
     if (GameChallengeSetup::IsHasMission(GameChallengeSetup::NoRevive)) co_return Lose(0);
@@ -168,6 +174,7 @@ void RunOutcome::Lose(float delay) {
 }
 
 Routine RunOutcome::IEDefeat(float delay) {
+    co_await IEWaitOutPause();
     game->HoldTimeAt(GameTimer::TimeSlowReborn);
     co_await RealSeconds(delay);
     ShowResult(false);

@@ -22,6 +22,7 @@ private:
 
     Routine IECheckEndgame();
     Routine IEVictory();
+    Routine IEWaitOutPause();
     Routine IEDeath();
     /// Ends the run if the revive board goes away without an answer.
     Routine IEWatchRebornBoard();
