@@ -2,6 +2,7 @@
 
 #include "app/pool/object_pool.h"
 #include "data/balance/data_balance_enemies.h"
+#include "data/stages/data_balance_maps.h"
 
 namespace Enemy {
 
@@ -10,6 +11,7 @@ REGISTER_COMPONENT(EnemyHealth);
 void EnemyHealth::Describe(Fields& fields) {
     BaseHealth::Describe(fields);
     fields("lives", lives)("isAutoDie", isAutoDie)("startArmor", startArmor);
+    fields("entrySeconds", entrySeconds);
 }
 
 void EnemyHealth::OnLoaded() {
@@ -34,8 +36,9 @@ void EnemyHealth::SetStartHealthPoint() {
                                             lives.at(phase), phase);
 }
 
-Routine EnemyHealth::IEMeltArmor(float seconds) {
+Routine EnemyHealth::IEMeltArmor() {
     constexpr float leastTaken = 0.02f;
+    const float seconds = entrySeconds / DataBalanceMaps::GetEnemyMoveSpeedMultiple();
     for (float melted = 0; melted < 1; co_await NextFrame()) {
         const float taken = std::max(melted * melted * melted, leastTaken);
         armor = 100 / taken - 100;

@@ -17,7 +17,7 @@ public:
 
     /// Gives it armour that melts in its first seconds in view, so that a wave is fought on the
     /// field and not shot down unseen at the edge.
-    void HardenForEntry(float seconds) { Run(IEMeltArmor(seconds)); }
+    void HardenForEntry() { Run(IEMeltArmor()); }
 
     int LifeCount() const { return static_cast<int>(lives.size()); }
     /// What is left of all its lives together, from 0 to 1.
@@ -36,10 +36,12 @@ protected:
     void OnEmptied() override { EndLife(isAutoDie ? onDeath : onFakeDie); }
 
 private:
-    Routine IEMeltArmor(float seconds);
+    Routine IEMeltArmor();
     void EndLife(const Signal<BaseHealth&>& onLast);
 
     float startArmor = 0;
+    /// How long that armour lasts at full move speed: enough for a gunner to fire once.
+    float entrySeconds = 1.2f;
     int waveIndex = 0;
 };
 

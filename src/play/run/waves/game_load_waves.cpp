@@ -21,12 +21,11 @@ namespace {
 constexpr int stagesPerChapter = 10;
 // The next group is called in early once only a few light enemies are left, and those have had
 // their moment.
-constexpr int stragglers = 2;
+constexpr int stragglers = 4;
 constexpr int firstHeavyId = 31000;
-constexpr float soloSeconds = 2.2f;
+constexpr float soloSeconds = 1.3f;
 /// Each wave's part of the map's length.
 constexpr float waveLength = 20;
-constexpr float entrySeconds = 1;
 constexpr float enemyZ = 7;
 
 const std::vector<int>* CheckedWaves() {
@@ -192,8 +191,7 @@ void GameLoadWaves::Spawn(const Aviarel::EnemySpawner& spawner, const Aviarel::M
     lastSpawnAt = Time::Now();
     enemy->Appear({.waveIndex = current.index});
     if (!spawner.isBoss) {
-        body->Get<Enemy::EnemyHealth>()->HardenForEntry(
-            entrySeconds / DataBalanceMaps::GetEnemyMoveSpeedMultiple());
+        body->Get<Enemy::EnemyHealth>()->HardenForEntry();
         const auto movement = body->Get<Enemy::EnemyMovement>();
         movement->Fly(spawner.IEFly(*movement, member));
     }
