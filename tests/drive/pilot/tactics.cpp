@@ -131,9 +131,10 @@ const Target* Tactics::ChooseTarget(const Sight& sight, Vec2 ship) {
     float bestCost = std::numeric_limits<float>::max();
     for (const Target& target : sight.targets) {
         if (target.place.y < GameScreen::Bot() + 2.2f) continue;  // no room to get under it
-        // Those about to get away come first, and the one in the sights stays there.
-        const float cost = std::abs(target.place.x - ship.x) + 0.55f * target.At(1).y -
-                           (target.identity == lastTarget ? 2 : 0);
+        // Those about to get away come first. A boss stays, and is best hit where it is broadest.
+        const float wait = target.isBoss ? 6 - 3 * target.radius : 0.55f * target.At(1).y;
+        const float inSights = target.identity == lastTarget ? 2 : 0;
+        const float cost = std::abs(target.place.x - ship.x) + wait - inSights;
         if (cost < bestCost) best = &target, bestCost = cost;
     }
     lastTarget = best ? best->identity : nullptr;
