@@ -41,10 +41,10 @@ Routine EnemyHealth::IEMeltArmor() {
     const float seconds = entrySeconds / DataBalanceMaps::GetEnemyMoveSpeedMultiple();
     for (float melted = 0; melted < 1; co_await NextFrame()) {
         const float taken = std::max(melted * melted * melted, leastTaken);
-        armor = 100 / taken - 100;
+        armor = (100 + startArmor) / taken - 100;
         if (!isInactive) melted += Time::Delta() / seconds;
     }
-    armor = 0;
+    armor = startArmor;
 }
 
 void EnemyHealth::DestroyObject() {

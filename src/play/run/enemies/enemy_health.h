@@ -40,7 +40,7 @@ private:
     void EndLife(const Signal<BaseHealth&>& onLast);
 
     float startArmor = 0;
-    /// How long that armour lasts at full move speed: enough for a gunner to fire once.
+    /// How long the entry armour lasts at full move speed: enough for a gunner to fire once.
     float entrySeconds = 1.2f;
     int waveIndex = 0;
 };
