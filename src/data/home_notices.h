@@ -29,6 +29,8 @@ struct HomeNotices {
     static inline bool IsNextStage = false;
     /// The second squadron has just opened, and the menus guide the player to fill it.
     static inline bool isDelayCheckSalePack = false;
+    /// The login calendar may still open by itself; it clears this when it closes.
+    static inline bool autoOpenGiftLogin = true;
     static inline std::deque<DataSalePack> AllSalePacks;
     /// An offer pops up once a launch.
     static inline std::set<DataSalePack> shownSalePacksThisSession;

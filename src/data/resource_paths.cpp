@@ -15,6 +15,8 @@ std::string InWeaponFolder(int instanceId, std::string_view prefix) {
 }  // namespace
 
 std::string Fuselage(int id) { return Format("Datas/Player/Fuselage/Fuselage {0}", id + 1L); }
+std::string FuselageFigure(int id) { return "Skeletons/Ships/Ship " + std::to_string(id + 1); }
+
 std::string Weapon(int instanceId) { return InWeaponFolder(instanceId, ""); }
 std::string WeaponInfo(int instanceId) { return InWeaponFolder(instanceId, "DataCall"); }
 

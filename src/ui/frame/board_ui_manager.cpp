@@ -55,6 +55,11 @@ void BoardUIManager::CloseBoard(std::string name) {
     GetBoard(name)->SetActive({.isActived = false});
 }
 
+Ref<BoardObject> BoardUIManager::SwitchBoard(std::string from, std::string to) {
+    if (GetBoard(to) && IsOpen(from)) CloseBoard(std::move(from));
+    return OpenBoard(std::move(to));
+}
+
 void BoardUIManager::CloseAll() {
     for (const std::string& name : GetOpenBoardNamesOrdered()) {
         if (IsOpen(name)) CloseBoard(name);  // a closing board may have closed others

@@ -17,6 +17,8 @@ public:
     /// Puts the board on top; those beneath stay open. Answers it, or empty if there is none.
     static Ref<BoardObject> OpenBoard(std::string name);
     static void CloseBoard(std::string name);
+    /// Closes one board, if it is open, and opens another. Without that other, the first stays.
+    static Ref<BoardObject> SwitchBoard(std::string from, std::string to);
     static void CloseAll();
     /// Open or not. One that was never opened has not woken yet.
     static Ref<BoardObject> GetBoard(const std::string& name);

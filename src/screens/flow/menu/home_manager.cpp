@@ -14,6 +14,7 @@
 #include "play/run/game_setup.h"
 #include "play/run/game_timer.h"
 #include "play/run/trial_stat_override.h"
+#include "screens/equipment/equipment_route.h"
 #include "screens/flow/instruction_manager.h"
 #include "screens/flow/menu/trial_return.h"
 #include "services/analytics/game_analyser.h"
@@ -59,6 +60,7 @@ void HomeManager::OpenFirstBoards() {
     if (TrialReturn::HasReturn()) {
         TrialReturn::ReopenBoards();
     } else if (GameTrialSetup::IdTrial != noItem) {
+        EquipmentRoute::IdGo = GameTrialSetup::IdTrial;
         BoardUIManager::OpenBoard(BoardNames::boardEquipment);
     } else {
         BoardUIManager::OpenBoard(std::exchange(BoardDefault, BoardNames::boardHome));

@@ -7,6 +7,7 @@
 #include "data/save/data_save_tutorial.h"
 #include "play/run/game_setup.h"
 #include "play/run/game_timer.h"
+#include "screens/equipment/equipment_route.h"
 #include "screens/flow/instruction_manager.h"
 #include "screens/flow/menu/home_manager.h"
 #include "services/analytics/game_analyser.h"
@@ -41,6 +42,7 @@ void GoToCannonInstruction() {
     GameTimer::RawTimeScale = 1;
     Time::SetScale(1);
     HomeManager::BoardDefault = BoardNames::boardEquipment;
+    EquipmentRoute::backBoard = BoardNames::boardHome;
     LeaveForScene(Scene::Menu);
 }
 
