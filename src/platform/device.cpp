@@ -40,6 +40,7 @@ DeviceInfo ReadDevice() {
     uname(&system);
     const std::string machineId = FirstLine("/etc/machine-id", system.nodename);
     return {
+        .name = system.nodename,
         .model = FirstLine("/sys/devices/virtual/dmi/id/product_name", "PC"),
         .platformName = "Linux",
         .operatingSystem = fmt::format("{} {} {}", system.sysname, system.release, system.machine),

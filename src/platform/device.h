@@ -5,6 +5,7 @@
 namespace platform {
 
 struct DeviceInfo {
+    std::string name;
     std::string model;
     std::string platformName;
     std::string operatingSystem;

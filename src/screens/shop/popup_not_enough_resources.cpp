@@ -1,5 +1,6 @@
 #include "screens/shop/popup_not_enough_resources.h"
 
+#include "engine/core/enum_names.h"
 #include "engine/text/utf8.h"
 #include "screens/shop/shop_route.h"
 #include "services/analytics/game_analyser.h"

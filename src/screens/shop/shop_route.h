@@ -4,7 +4,17 @@
 
 #include "ui/frame/board_names.h"
 
-enum class ShopTab { None, Sale, Blueprint, Boxes, Ruby, Gold, SaleCombo, SaleFuselage, SaleEquipment };
+enum class ShopTab {
+    None,
+    Sale,
+    Blueprint,
+    Boxes,
+    Ruby,
+    Gold,
+    SaleCombo,
+    SaleFuselage,
+    SaleEquipment
+};
 
 /// What other screens tell the shop before they open it.
 struct ShopRoute {

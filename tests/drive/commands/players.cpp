@@ -1,8 +1,10 @@
 // Saves of players further on, so that a script need not play its way there.
 
+#include "data/balance/data_balance_equipment.h"
 #include "data/balance/data_balance_play.h"
 #include "data/balance/data_balance_progress_path.h"
 #include "data/balance/data_balance_spaceship.h"
+#include "data/home_notices.h"
 #include "data/item_catalogue.h"
 #include "data/save/data_save_arena.h"
 #include "data/save/data_save_battle_pass.h"
@@ -112,6 +114,8 @@ void SettleNotices() {
     DataSaveShop::IsFirstTimeBuyRuby.Set(true);
     DataSaveDailyLogin::LastDate.Set(platform::Clock::Now());
     DataSaveOfflineRewards::ResetTime();
+    DataBalanceEquipment::TryAutoUnlockFreeSquadron(1);
+    HomeNotices::isDelayCheckSalePack = false;
 }
 
 }  // namespace

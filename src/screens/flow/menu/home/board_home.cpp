@@ -35,9 +35,9 @@
 #include "ui/frame/popup_notice.h"
 #include "ui/frame/red_dot_util.h"
 
-using language::LanguageManager::GetText;
 using DataSavePlay::StageTarget;
 using DataSaveTutorial::IndexForceClickHome;
+using language::LanguageManager::GetText;
 
 REGISTER_COMPONENT(BoardHome);
 
@@ -96,7 +96,8 @@ void BoardHome::Describe(Fields& fields) {
     fields("OnClickProfile", &BoardHome::OnClickProfile)("OnClickQuest", &BoardHome::OnClickQuest);
     fields("OnClickInventory", &BoardHome::OnClickInventory);
     fields("OnClickOfflineRewards", &BoardHome::OnClickOfflineRewards);
-    fields("OnClickNoAds", &BoardHome::OnClickNoAds)("OnClickFeedback", &BoardHome::OnClickFeedback);
+    fields("OnClickNoAds", &BoardHome::OnClickNoAds)("OnClickFeedback",
+                                                     &BoardHome::OnClickFeedback);
 }
 
 void BoardHome::Wake() {
@@ -183,7 +184,8 @@ void BoardHome::OnClickPlay() {
 
 void BoardHome::OnClickChallenges() {
     if (DataBalanceFeatures::IsChallangeUnlocked()) return LeaveFor(BoardNames::boardChallenges);
-    popupNoticeText->Setup(Format(GetText("txt_unlock_at_stage"), DataBalanceFeatures::StageUnlockChallange));
+    popupNoticeText->Setup(
+        Format(GetText("txt_unlock_at_stage"), DataBalanceFeatures::StageUnlockChallange));
 }
 
 void BoardHome::OnClickArena() {

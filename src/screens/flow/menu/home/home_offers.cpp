@@ -52,10 +52,16 @@ void HomeOffers::QueueLaunchOffers() {
     const auto queueIf = [](bool isDue, TypeSale type) {
         if (isDue) HomeNotices::AllSalePacks.push_back({.typeSale = type});
     };
-    queueIf(DataBalanceFeatures::IsArenaUnlocked() && DataSaveArena::IsPopNoticeUnlockArena(), TypeSale::UnlockArena);
-    queueIf(DataBalanceFeatures::IsChallangeUnlocked() && DataSaveChallenges::IsPopNoticeUnlockChallenge(), TypeSale::UnlockChallenge);
-    queueIf(DataBalanceBattlePass::IsBattlePassUnlocked() && DataSaveBattlePass::IsPopNoticeUnlockBattlePass(), TypeSale::UnlockBattlePass);
-    queueIf(!DataSaveShop::IsFirstTimeBuyRuby() && StageTarget() >= firstStageOfRubyOffer, TypeSale::FirstPurchase);
+    queueIf(DataBalanceFeatures::IsArenaUnlocked() && DataSaveArena::IsPopNoticeUnlockArena(),
+            TypeSale::UnlockArena);
+    queueIf(DataBalanceFeatures::IsChallangeUnlocked() &&
+                DataSaveChallenges::IsPopNoticeUnlockChallenge(),
+            TypeSale::UnlockChallenge);
+    queueIf(DataBalanceBattlePass::IsBattlePassUnlocked() &&
+                DataSaveBattlePass::IsPopNoticeUnlockBattlePass(),
+            TypeSale::UnlockBattlePass);
+    queueIf(!DataSaveShop::IsFirstTimeBuyRuby() && StageTarget() >= firstStageOfRubyOffer,
+            TypeSale::FirstPurchase);
     queueIf(IsHasZoneSale(), TypeSale::SaleZone);
     if (const auto combos = CombosOnSale(); !combos.empty()) {
         HomeNotices::AllSalePacks.push_back({gameRandom.Pick(combos), TypeSale::SaleCombo});
@@ -67,7 +73,8 @@ void HomeOffers::Describe(Fields& fields) {
     fields("btnArena", btnArena)("btnQuest", btnQuest);
     fields("pointBtnChallenge", pointBtnChallenge)("pointShop", pointShop);
     fields("popupUnlockArena", popupUnlockArena)("popupUnlockChallenge", popupUnlockChallenge);
-    fields("popupUnlockBattlePass", popupUnlockBattlePass)("popupFirstPurchase", popupFirstPurchase);
+    fields("popupUnlockBattlePass", popupUnlockBattlePass)("popupFirstPurchase",
+                                                           popupFirstPurchase);
     fields("OnClickSaleZone", &HomeOffers::OnClickSaleZone);
     fields("OnClickSaleCombo", &HomeOffers::OnClickSaleCombo);
 }
@@ -132,7 +139,8 @@ void HomeOffers::ShowFirstPurchase() {
 }
 
 void HomeOffers::ShowSale(DataSalePack pack) {
-    const auto onExit = ExitTowards(pack.typeSale == TypeSale::SaleCombo ? btnSaleCombo : btnSaleZone);
+    const auto onExit =
+        ExitTowards(pack.typeSale == TypeSale::SaleCombo ? btnSaleCombo : btnSaleZone);
     onExit();
 }
 

@@ -66,14 +66,16 @@ Routine HomePopups::IEProgressRun() {
 
 void HomePopups::OnProgressShown(bool wasAnimated) {
     RevealPendingButtons();
-    returnEffect->FlyTo(wasAnimated ? pointBtnProgressPath : std::exchange(ReturnEffect::fxReturnTarget, {}));
+    returnEffect->FlyTo(wasAnimated ? pointBtnProgressPath
+                                    : std::exchange(ReturnEffect::fxReturnTarget, {}));
     hints->TryShowFireGunHomeHint();
     hints->CheckFxFocusPosition();
     Restart(autoPopups, IEAutoPopups());
 }
 
 void HomePopups::RevealPendingButtons() {
-    const auto reveal = [](bool& isPending, const Saved<bool>& isRevealed, const Ref<Node>& button) {
+    const auto reveal = [](bool& isPending, const Saved<bool>& isRevealed,
+                           const Ref<Node>& button) {
         if (!std::exchange(isPending, false)) return;
         isRevealed.Set(true);
         button->SetActive(true);
@@ -130,7 +132,8 @@ bool HomePopups::TryAutoOpenBoard() {
 bool HomePopups::ShouldAutoOpenOfflineRewards() {
     const int firstVisit = DataSaveTracking::CountOpenGame() < 2 ? 3 : 2;
     return !autoOpenedOfflineThisSession && HomeVisitCount >= firstVisit &&
-           DataBalanceFeatures::IsOfflineRewardsUnlocked() && !DataBalanceDailyLogin::IsCanAutoOpen() &&
+           DataBalanceFeatures::IsOfflineRewardsUnlocked() &&
+           !DataBalanceDailyLogin::IsCanAutoOpen() &&
            DataSaveOfflineRewards::GetTimeOffline() >= DataBalanceOfflineRewards::MaxTimeOffline;
 }
 

@@ -21,7 +21,8 @@ private:
         const int frame = DataSaveProfile::GetIndexDataFrame(DataSaveProfile::CurrentFrame());
         const int avatar = DataSaveProfile::GetIndexDataAvatar(DataSaveProfile::CurrentAvatar());
         holder->DestroyChildren();
-        common->dataFrames[frame].frame->Clone(holder)->Get<FrameAvatar>()->SetAvatar(common->dataAvatars[avatar].avatar, nullptr);
+        common->dataFrames[frame].frame->Clone(holder)->Get<FrameAvatar>()->SetAvatar(
+            common->dataAvatars[avatar].avatar, nullptr);
         textLevel->SetText(std::to_string(DataBalanceProgressPath::Level() + 1));
     }
 

@@ -9,6 +9,7 @@
 #include "data/save/data_save_equipments.h"
 #include "data/save/data_save_play.h"
 #include "data/save/data_save_tutorial.h"
+#include "engine/animation/skeleton.h"
 #include "engine/core/format.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/resources/resources.h"
@@ -118,10 +119,13 @@ void HomeSquadrons::OpenEquipment(int slot) {
 
 void HomeSquadrons::ExplainLock(int slot) {
     std::string missing;
-    if (const int stage = AllRequiredStageToUnlockSquadron[slot]; DataSavePlay::StageTarget() < stage) {
-        missing += Format(GetText("txt_unlock_at_stage"), Format("<color=yellow>{0}</color>", stage));
+    if (const int stage = AllRequiredStageToUnlockSquadron[slot];
+        DataSavePlay::StageTarget() < stage) {
+        missing +=
+            Format(GetText("txt_unlock_at_stage"), Format("<color=yellow>{0}</color>", stage));
     }
-    if (const int needed = AllRequiredOwnedSpaceshipToUnlockSquadron[slot]; GetCountOwnedSpaceship() < needed) {
+    if (const int needed = AllRequiredOwnedSpaceshipToUnlockSquadron[slot];
+        GetCountOwnedSpaceship() < needed) {
         missing += Format("\n{0}\n<color=red>{1}/{2}</color>",
                           GetText("txt_required_owned_spaceship_to_unlock_squadron"),
                           GetCountOwnedSpaceship(), needed);

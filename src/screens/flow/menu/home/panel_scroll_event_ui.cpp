@@ -16,7 +16,8 @@ bool IsSeasonRunning() {
 class PanelScrollEventUI : public Component {
 public:
     void Describe(Fields& fields) override {
-        fields("battlePass", battlePass)("OnClickBattlePass", &PanelScrollEventUI::OnClickBattlePass);
+        fields("battlePass", battlePass)("OnClickBattlePass",
+                                         &PanelScrollEventUI::OnClickBattlePass);
     }
 
     void OnEnable() override {

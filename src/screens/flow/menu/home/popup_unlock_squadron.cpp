@@ -24,8 +24,9 @@ void PopupUnlockSquadron::Setup(int slot, std::function<void(bool)> onAnswer) {
     squadronIndex = slot;
     PopupNotice::Setup(std::move(onAnswer), {}, true);
     const int price = DataBalanceEquipment::GetRubyCostUnlockSquadron(slot);
-    textPrice->SetText(price == 0 ? GetText("txt_free")
-                                  : Format("{0}<sprite name=ruby_icon>{1:N0}", GetText("txt_unlock"), price));
+    textPrice->SetText(
+        price == 0 ? GetText("txt_free")
+                   : Format("{0}<sprite name=ruby_icon>{1:N0}", GetText("txt_unlock"), price));
     if (slot == 1) IntructionObject::SetObject(textPrice->node->Parent());
 }
 

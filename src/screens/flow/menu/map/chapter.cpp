@@ -53,8 +53,10 @@ void Chapter::Build(int index, const std::function<void(ButtonStage&)>& onClickS
         button->node->name = Format("Stage {0}", stage);
         button->onClick = onClickStage;
     }
-    barrier->skeletonGraphic->onEvent.Add(this, [this](const std::string& event) { isOpened |= event == "Fx"; });
-    barrier->skeletonGraphic->onComplete.Add(this, [this](const std::string& clip) { isEnded |= clip == "Open"; });
+    barrier->skeletonGraphic->onEvent.Add(
+        this, [this](const std::string& event) { isOpened |= event == "Fx"; });
+    barrier->skeletonGraphic->onComplete.Add(
+        this, [this](const std::string& clip) { isEnded |= clip == "Open"; });
 }
 
 void Chapter::Refresh() {

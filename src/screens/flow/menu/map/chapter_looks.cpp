@@ -18,7 +18,8 @@ int BossIdOf(int stage) {
     int id = 0;
     for (const std::string& name : DataBalanceMaps::GetListWaves(stage)) {
         if (!WaveMeta::FactsOf(name).isBoss) continue;
-        const Ref<Node> boss = Resources::Load<Wave>(WaveMeta::PathOf(name))->Schedule().back().spawner->enemy;
+        const Ref<Node> boss =
+            Resources::Load<Wave>(WaveMeta::PathOf(name))->Schedule().back().spawner->enemy;
         if (const auto pooled = boss->Get<ObjectPool>()) id = pooled->GetID();
     }
     return id;

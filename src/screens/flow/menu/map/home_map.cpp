@@ -17,16 +17,17 @@
 #include "screens/flow/menu/home/home_squadrons.h"
 #include "screens/flow/menu/map/barrier.h"
 #include "screens/flow/menu/map/button_stage.h"
+#include "screens/flow/menu/map/chapter.h"
 #include "screens/flow/menu/map/chapter_progress.h"
 #include "ui/frame/board_ui_manager.h"
 #include "ui/frame/intruction_object.h"
 #include "ui/frame/popup_collect_gifts.h"
 #include "ui/frame/roll_menu.h"
 
-using language::LanguageManager::GetText;
 using DataBalancePlay::NumberChapter;
 using DataBalancePlay::stagesPerChapter;
 using DataSavePlay::StageTarget;
+using language::LanguageManager::GetText;
 using namespace ChapterProgress;
 
 REGISTER_COMPONENT(HomeMap);
@@ -93,7 +94,8 @@ Routine HomeMap::IEShowPage(bool isAtTarget) {
     } else {
         if (isAtTarget) {
             // A stage board on top has its own stage there.
-            if (!BoardUIManager::IsOpen(BoardNames::boardStage)) GameCampaignSetup::StageIndex = StageTarget();
+            if (!BoardUIManager::IsOpen(BoardNames::boardStage))
+                GameCampaignSetup::StageIndex = StageTarget();
             if (std::exchange(HomeNotices::IsNextStage, false)) hints->TryShowNewSquadronHint();
             first = true;
         }
@@ -151,7 +153,8 @@ void HomeMap::GuideToBarrier(const Chapter& chapter) {
         fxSlide->SetActive(false);
         IntructionObject::Hide();
     }
-    if (DataSaveTutorial::IsActiveGiftBoxFx(StageTarget()) && chapter.barrier->btnUnlock->IsShown()) {
+    if (DataSaveTutorial::IsActiveGiftBoxFx(StageTarget()) &&
+        chapter.barrier->btnUnlock->IsShown()) {
         LogChapterStepOnce("gift_shown", NextChapter());
         hints->ShowHint(chapter.barrier->btnUnlock);
     }

@@ -8,6 +8,8 @@
 #include "data/save/data_save_play.h"
 #include "data/save/data_save_talent.h"
 #include "data/save/data_save_tutorial.h"
+#include "engine/animation/skeleton.h"
+#include "engine/render/effects/particle_system.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -39,7 +41,9 @@ bool OwnsTalents() { return DataSaveTalent::TalentNumber(0) >= 0; }
 
 bool IsTalentLessonDue() { return DataSaveTutorial::IsHasIntructionTalentUI() && OwnsTalents(); }
 
-bool IsPlayLessonDue() { return IndexForceClickStage() < 1 && !InstructionManager::IgroneInstruction(); }
+bool IsPlayLessonDue() {
+    return IndexForceClickStage() < 1 && !InstructionManager::IgroneInstruction();
+}
 
 bool IsBlockClick() { return IsPlayLessonDue() || IsTalentLessonDue(); }
 
@@ -68,7 +72,8 @@ void BoardStage::Wake() {
     };
     popupNoRuby->onGo = [this] {
         goShop = true;
-        if (BoardUIManager::IsOpen(BoardNames::boardHome)) BoardUIManager::CloseBoard(BoardNames::boardHome);
+        if (BoardUIManager::IsOpen(BoardNames::boardHome))
+            BoardUIManager::CloseBoard(BoardNames::boardHome);
     };
 }
 
@@ -121,7 +126,8 @@ void BoardStage::SetupLevels() {
         levels[highest].icon->Play("Appear");
         levels[highest].icon->Queue("Idle", true);
     }
-    OnClickStageLevel(Clamp(DataSavePlay::StageLevelPlay(StageIndex), 0, DataBalancePlay::NumberLevel - 1));
+    OnClickStageLevel(
+        Clamp(DataSavePlay::StageLevelPlay(StageIndex), 0, DataBalancePlay::NumberLevel - 1));
 }
 
 void BoardStage::CheckFxFocusPosition() {
@@ -160,7 +166,8 @@ void BoardStage::OnClickButtonPlay() {
 
 bool BoardStage::TryAskForUpgrade() {
     const bool endsChapter = (StageIndex + 1) % DataBalancePlay::stagesPerChapter == 0;
-    if (!endsChapter || !DataBalanceEquipment::IsCanFocusUpgrade() || !std::exchange(isCanOpenPopupUpgrade, false)) {
+    if (!endsChapter || !DataBalanceEquipment::IsCanFocusUpgrade() ||
+        !std::exchange(isCanOpenPopupUpgrade, false)) {
         return false;
     }
     const auto onAnswer = [this](bool upgrades) {

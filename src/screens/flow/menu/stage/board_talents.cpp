@@ -97,8 +97,9 @@ void BoardTalents::RefreshCards() {
 Routine BoardTalents::IECheckFreeBox() {
     while (!IsFreeTalent()) {
         const double left = TimeFreeTalent - MyLibrary::GetTotalSecondsTravelTime(keySysTime);
-        talentFree->textTime->SetText(Format("{0}:\n<size=60>{1}", GetText("txt_free_after"),
-                                             MyLibrary::SecondsToStringHHMMSS(std::max(left, 0.0))));
+        talentFree->textTime->SetText(
+            Format("{0}:\n<size=60>{1}", GetText("txt_free_after"),
+                   MyLibrary::SecondsToStringHHMMSS(std::max(left, 0.0))));
         co_await NextFrame();
     }
     if (!HasCharges(talentFree)) TalentNumber.Set(talentFree->talent->ID, 1);

@@ -13,7 +13,8 @@ using namespace GameCampaignSetup;
 
 bool IsOpen(int level) {
     if (DataSavePlay::StageTarget() < StageIndex) return false;
-    return level <= 0 || std::ranges::count(DataBalanceMaps::IsMissionCompleted(StageIndex, level - 1), true) > 0;
+    return level <= 0 ||
+           std::ranges::count(DataBalanceMaps::IsMissionCompleted(StageIndex, level - 1), true) > 0;
 }
 
 void Launch() {

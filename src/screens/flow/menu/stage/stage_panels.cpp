@@ -40,15 +40,18 @@ public:
 private:
     /// Null when none is chosen, or it has no charge left.
     static const DataTalent* TalentOfRun() {
-        const DataTalent* talent = DataCommon::GetDataTalents()->Find(DataSaveTalent::CurrentTalentID());
+        const DataTalent* talent =
+            DataCommon::GetDataTalents()->Find(DataSaveTalent::CurrentTalentID());
         return talent && TalentNumber(talent->ID) > 0 ? talent : nullptr;
     }
 
     static bool HasUsableTalentNow() {
-        return std::ranges::any_of(DataCommon::GetDataTalents()->AllTalents, [](const DataTalent& talent) {
-            const int charges = TalentNumber(talent.ID);
-            return !talent.Locked && (charges > 0 || (talent.ID == 0 && charges == 0 && DataSaveTalent::IsFreeTalent()));
-        });
+        return std::ranges::any_of(
+            DataCommon::GetDataTalents()->AllTalents, [](const DataTalent& talent) {
+                const int charges = TalentNumber(talent.ID);
+                return !talent.Locked && (charges > 0 || (talent.ID == 0 && charges == 0 &&
+                                                          DataSaveTalent::IsFreeTalent()));
+            });
     }
 
     void SetTalent() {
@@ -57,8 +60,10 @@ private:
         bgTalent->SetSprite(allSprBgTalent.at(talent ? 1 + static_cast<int>(talent->Class) : 0));
         textTalentNumber->node->Parent()->SetActive(talent != nullptr);
         if (talent) textTalentNumber->SetText(std::to_string(TalentNumber(talent->ID)));
-        textTalentName->SetText(talent ? DataBalanceTalent::GetTalentName(talent->ID) : GetText("txt_none"));
-        textTalentInfo->SetText(talent ? DataBalanceTalent::GetTalentInfo(talent->ID) : GetText("txt_none"));
+        textTalentName->SetText(talent ? DataBalanceTalent::GetTalentName(talent->ID)
+                                       : GetText("txt_none"));
+        textTalentInfo->SetText(talent ? DataBalanceTalent::GetTalentInfo(talent->ID)
+                                       : GetText("txt_none"));
     }
 
     Routine IERefreshRedDot() {
@@ -84,7 +89,8 @@ private:
 class PanelOverdrive : public Component {
 public:
     void Describe(Fields& fields) override {
-        fields("textHeaderOverdrive", textHeaderOverdrive)("textOverdriveNumber", textOverdriveNumber);
+        fields("textHeaderOverdrive", textHeaderOverdrive)("textOverdriveNumber",
+                                                           textOverdriveNumber);
         fields("textOverdrivePrice", textOverdrivePrice)("popupNoRuby", popupNoRuby);
         fields("OnClickBuyOverdrive", &PanelOverdrive::OnClickBuyOverdrive);
     }
@@ -95,8 +101,11 @@ private:
     void UpdateNumberOverdrive() {
         using namespace DataBalanceOverdrive;
         const int charges = DataSaveOverdrive::OverdriveNumber();
-        textOverdrivePrice->SetText(Format("{0}<sprite name=ruby_icon>{1}", GetText("txt_buy"), PriceRuby()));
-        textHeaderOverdrive->SetText(Format("{0} {1}/{2}", GetText("txt_overdrive"), std::min(charges, OverdriveMaxCount), OverdriveMaxCount));
+        textOverdrivePrice->SetText(
+            Format("{0}<sprite name=ruby_icon>{1}", GetText("txt_buy"), PriceRuby()));
+        textHeaderOverdrive->SetText(Format("{0} {1}/{2}", GetText("txt_overdrive"),
+                                            std::min(charges, OverdriveMaxCount),
+                                            OverdriveMaxCount));
         textOverdriveNumber->SetText(std::to_string(charges));
     }
 
