@@ -126,7 +126,7 @@ Shot BossFrame::ShotOf(const BulletData& data, float angle, const FireOptions& o
             .target = options.target,
             .targetLayer = targetLayer,
             .speed = options.speed.value_or(data.speed),
-            .lifetime = data.lifetime,
+            .lifetime = options.lifetime.value_or(data.lifetime),
             .angle = angle,
             .onCollision = JoinCallbacks(hurt, options.onHit),
             .onDestroy = options.onDestroy};
@@ -163,6 +163,19 @@ void BossFrame::FireRing(const BulletData& data, Vec2 position, int count, float
     for (int shot = 0; shot < count; ++shot) Fire(data, position, first + step * shot, options);
 }
 
+void BossFrame::FireVolley(const BulletData& data, int scatter, const FireOptions& options) const {
+    for (const auto& barrel : data.barrels) FireFrom(data, barrel, Stray(scatter), options);
+}
+
+void BossFrame::FireSpray(const BulletData& data, int count, int scatter) const {
+    for (const auto& barrel : data.barrels) {
+        for (int shot = 0; shot < count; ++shot) {
+            const float offset = classicTurn + Stray(scatter);
+            FireFrom(data, barrel, offset, {.speed = gameRandom.Range(5.f, 8.f)});
+        }
+    }
+}
+
 Routine BossFrame::IEVolleys(Barrels barrels, float wait,
                              std::function<bool(const Ref<Node>&)> fire) {
     while (std::ranges::all_of(barrels, fire)) co_await Seconds(wait);
@@ -172,6 +185,22 @@ Routine BossFrame::IEClassicGun(BulletData data, Barrels barrels, Fan fan, float
     return IEVolleys(std::move(barrels), wait, [this, data, fan](const Ref<Node>& barrel) {
         return FireFan(data, barrel, fan, classicTurn);
     });
+}
+
+Routine BossFrame::IEBurst(Rhythm rhythm, std::function<void()> volley) {
+    for (int fired = 0; fired < rhythm.number; ++fired) {
+        volley();
+        co_await Seconds(rhythm.rate1);
+    }
+    if (rhythm.rate2 > 0) co_await Seconds(rhythm.rate2);
+}
+
+Routine BossFrame::IEBursts(Rhythm rhythm, std::function<void()> volley) {
+    while (true) co_await IEBurst(rhythm, volley);
+}
+
+Routine BossFrame::IEScatterGun(BulletData data, Rhythm rhythm, int scatter) const {
+    return IEBursts(rhythm, [this, data, scatter] { FireVolley(data, scatter); });
 }
 
 Barrels BossFrame::Only(const Barrels& barrels, size_t index) {

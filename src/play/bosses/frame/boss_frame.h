@@ -29,6 +29,7 @@ struct ClassicGun : BulletData {
 /// What sets one shot apart from its record.
 struct FireOptions {
     std::optional<float> speed{};
+    std::optional<float> lifetime{};
     BulletForceType force = BulletForceType::Enemy;
     Ref<Node> target{};
     float z = barrelShotZ;
@@ -46,6 +47,13 @@ struct Fan {
     float step = 0;
 
     float OffsetOf(int shot) const { return step * (shot - (count - 1) / 2.f); }
+};
+
+/// `number` volleys, each followed by `rate1` seconds, and then `rate2` seconds more.
+struct Rhythm {
+    int number = 1;
+    float rate1 = 0;
+    float rate2 = 0;
 };
 
 /// What every boss and miniboss shares: the entrance, playing states, named attacks, shots and the
@@ -116,6 +124,10 @@ protected:
     /// `count` shots from one point, `step` degrees apart from the heading `first` on.
     void FireRing(const BulletData& data, Vec2 position, int count, float step, float first = 0,
                   const FireOptions& options = {}) const;
+    /// One shot along every barrel, each astray by up to `scatter` degrees.
+    void FireVolley(const BulletData& data, int scatter = 0, const FireOptions& options = {}) const;
+    /// The classic spray: `count` downward shots from every barrel, at uneven angles and speeds.
+    void FireSpray(const BulletData& data, int count, int scatter) const;
     /// The flight that `Fire` gives a bullet, for carriers that are fired in a way of their own.
     Shot ShotOf(const BulletData& data, float angle, const FireOptions& options = {}) const;
 
@@ -125,6 +137,14 @@ protected:
     /// The classic gun: a downward fan from every barrel, every `wait` seconds.
     Routine IEClassicGun(BulletData data, Barrels barrels, Fan fan, float wait) const;
 
+    /// Calls `volley` through the rhythm once, or over and over.
+    static Routine IEBurst(Rhythm rhythm, std::function<void()> volley);
+    static Routine IEBursts(Rhythm rhythm, std::function<void()> volley);
+    /// `FireVolley` to a rhythm, without end.
+    Routine IEScatterGun(BulletData data, Rhythm rhythm, int scatter = 0) const;
+
+    /// Whole degrees to either side.
+    static float Stray(int scatter) { return gameRandom.Range(-scatter, scatter); }
     /// The barrel at that index alone; none if there is none.
     static Barrels Only(const Barrels& barrels, size_t index);
     static void PlaySfx(AllClipName clip);

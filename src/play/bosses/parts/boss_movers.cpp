@@ -1,5 +1,6 @@
 #include "engine/behaviour.h"
 #include "play/bosses/frame/boss_aim.h"
+#include "play/bosses/parts/loop_rotate.h"
 
 /// Points a part, drawn nose down, at the ship whenever a clip calls `RotateNow`.
 class CheckPlayerNow final : public Component {
@@ -67,21 +68,6 @@ private:
     std::vector<Ref<Node>> allPoints;
     float speed = 0;
     size_t index = 0;
-};
-
-/// Rocks a part through `range` degrees, from -`offset` up.
-class LoopRotate final : public Component {
-public:
-    void Describe(Fields& fields) override {
-        fields("speed", speed)("range", range)("offset", offset);
-    }
-
-    void Update() override { node->SetLocalAngle(PingPong(Time::Now() * speed, range) - offset); }
-
-private:
-    float speed = 30;
-    float range = 40;
-    float offset = 20;
 };
 
 REGISTER_COMPONENT(CheckPlayerNow, CopyAllPositions, LoopMovement, LoopRotate);
