@@ -67,6 +67,7 @@ void BoardTalents::InitTalents() {
 void BoardTalents::AddCard(const DataTalent& talent) {
     const Ref<Node>& shelf = allParentTalents.at(static_cast<int>(talent.Class));
     const auto card = itemTemplate->Clone(shelf)->Get<ItemTalent>();
+    card->node->name = Format("Talent {0}", talent.ID);
     card->talent = &talent;
     card->onClick = [this, card] { OnClickItemTalent(card); };
     card->onClickBuy = [this, card] { OnClickBuy(card); };
