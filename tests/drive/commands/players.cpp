@@ -116,6 +116,7 @@ void SettleNotices() {
     DataSaveOfflineRewards::ResetTime();
     DataBalanceEquipment::TryAutoUnlockFreeSquadron(1);
     HomeNotices::isDelayCheckSalePack = false;
+    HomeNotices::shownSalePacksThisSession.insert({.typeSale = TypeSale::SaleZone});
 }
 
 }  // namespace

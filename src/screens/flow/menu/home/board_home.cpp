@@ -113,7 +113,6 @@ void BoardHome::SetActive(BoardData board) {
     GrantXPForCannonLesson();
 
     RestartPlayLight();
-    btnWorld->SetActive(StageTarget() >= stageOfWorldButton);
     lockArena->SetActive(!DataBalanceFeatures::IsArenaUnlocked());
     lockChallenge->SetActive(!DataBalanceFeatures::IsChallangeUnlocked());
     squadrons->Refresh();
@@ -138,6 +137,7 @@ Routine BoardHome::IERefreshButtons() {
         offers->RefreshButtons();
         btnFeedback->SetActive(DataSaveTutorial::RateStar() < bestRating);
         btnNoAds->SetActive(!DataSaveShop::IsRemovedAds());
+        btnWorld->SetActive(StageTarget() >= stageOfWorldButton);
         btnLogin->SetActive(DataBalanceDailyLogin::IsOpen());
         fxLogin->SetActive(DataBalanceDailyLogin::IsCanAutoOpen());
         RedDotUtil::SetDot(btnLogin, fxLogin->IsActive());
