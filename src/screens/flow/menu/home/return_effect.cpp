@@ -4,6 +4,7 @@
 
 #include "app/pool/pooling_manager.h"
 #include "engine/animation/my_easy.h"
+#include "engine/ui/box.h"
 #include "engine/ui/button.h"
 
 REGISTER_COMPONENT(ReturnEffect);
@@ -39,11 +40,12 @@ void ReturnEffect::FlyTo(const Ref<Node>& target) {
 }
 
 Routine ReturnEffect::IEMoveEffectPopup(Ref<Node> spark, Ref<Node> target) {
-    for (float time = 0; Distance(spark->Position(), target->Position()) > arrivalDistance;) {
+    const auto goal = [&target] { return Box::Of(*target).WorldBounds().Center(); };
+    for (float time = 0; Distance(spark->Position(), goal()) > arrivalDistance;) {
         co_await NextFrame();
         time += Time::Delta();
         const float share = MyEasy::EasyLerp(std::min(time, 1.f), EaseType::easeOutSine);
-        spark->SetPosition(Lerp(spark->Position(), target->Position(), share));
+        spark->SetPosition(Lerp(spark->Position(), goal(), share));
         spark->SetLocalScale(Lerp(spark->LocalScale().x, endScale, share));
     }
     co_await Seconds(1);
