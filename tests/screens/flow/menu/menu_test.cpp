@@ -40,8 +40,9 @@ protected:
         platform::Clock::UseVirtualTime();
         Resources::Define("Scenes/Play", "children: {}");
         for (const std::string name :
-             {boardShop, boardEquipment, boardInventory, boardProfile, boardProgressPath, boardQuest,
-              boardBattlePass, boardOfflineRewards, boardDailyLogin, boardChallenges, boardTournament}) {
+             {boardShop, boardEquipment, boardInventory, boardProfile, boardProgressPath,
+              boardQuest, boardBattlePass, boardOfflineRewards, boardDailyLogin, boardChallenges,
+              boardTournament}) {
             Resources::Define("UI/Boards/" + name, "BoardObject: {}");
         }
     }
@@ -135,7 +136,9 @@ TEST_F(MenuTest, EachButtonLeadsToItsBoardUnlessTheLessonBlocksIt) {
             BoardUIManager::OpenBoard(boardHome);
             DataSaveTutorial::IndexForceClickHome.Set(isInLesson ? 1 : 5);
             Click(way.button);
-            EXPECT_STREQ(BoardUIManager::TopBoardName().c_str(), isInLesson && way.isBlocked ? boardHome : way.board) << way.button;
+            EXPECT_STREQ(BoardUIManager::TopBoardName().c_str(),
+                         isInLesson && way.isBlocked ? boardHome : way.board)
+                << way.button;
         }
     }
 }
@@ -153,7 +156,8 @@ TEST_F(MenuTest, TheCannonLessonGetsTheXPItNeedsAndThePointer) {
     DataSavePlay::StageTarget.Set(1);
     LoadMenu();
     EXPECT_EQ(DataSaveProgressPath::XP(), DataBalanceProgressPath::GetNodeXP(0));
-    EXPECT_TRUE(RunUntil([] { return IntructionObject::CurrentTarget() == Part(boardHome, "Squadron 1"); }));
+    EXPECT_TRUE(RunUntil(
+        [] { return IntructionObject::CurrentTarget() == Part(boardHome, "Squadron 1"); }));
 }
 
 TEST_F(MenuTest, TheFastTrackClaimsPassedNodesOnce) {
