@@ -24,6 +24,9 @@ struct Fight {
 
 const Fight fights[] = {
     {"BossAlienYellow1", 3},
+    {"BossMap1"},
+    {"MinibossRed"},
+    {"BossAlienYellow", 3},
 };
 
 void PrintTo(const Fight& fight, std::ostream* out) { *out << fight.boss; }
