@@ -1,0 +1,101 @@
+#include "app/pool/pooling_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/text/label.h"
+#include "play/bosses/frame/boss_animation_events.h"
+#include "play/bosses/parts/boss_auto_check_bomb_zone.h"
+#include "play/run/enemies/enemy_controller.h"
+#include "play/run/enemies/enemy_health.h"
+#include "support/dummy_target.h"
+
+namespace {
+
+class Bosses : public TargetTest {
+protected:
+    /// That boss, with `changes` to its template, a moment after its entrance has begun.
+    static Ref<Node> Place(const std::string& name, const std::string& changes = "") {
+        const auto boss = Build("extends: PoolingObjects/Enemies/Bosses/" + name + "\n" + changes);
+        PoolingManager::GetObject(boss)->SetPosition({0, 4.5f});
+        boss->Get<Enemy::EnemyController>()->Appear({});
+        RunSeconds(1.1f);
+        return boss;
+    }
+
+    static std::string_view StateOf(const Ref<Node>& boss) {
+        return boss->Get<Animator>()->CurrentClip();
+    }
+
+    const Ref<Node> pool = Build("PoolingManager:");
+};
+
+TEST_F(Bosses, EachLostLifeLeadsToTheNextRoundOrTheDeath) {
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"", {"Transform1", "Transform2", "Die"}},
+        {"BossAlienYellow: {encounterVariant: 1}", {"Transform2", "Transform1", "Die"}},
+        {"BossAlienYellow: {isHasRound3: false}\nEnemyHealth: {lives: [9, 9]}",
+         {"Transform1", "Die"}},
+        {"BossAlienYellow: {isHasRound3: false}", {"Die"}},
+    };
+    for (const auto& [changes, states] : cases) {
+        const auto boss = Place("BossAlienYellow", changes);
+        for (const std::string& state : states) {
+            boss->Get<Enemy::EnemyHealth>()->DestroyObject();
+            EXPECT_EQ(StateOf(boss), state) << changes;
+        }
+    }
+}
+
+TEST_F(Bosses, GunsOnOneHandleReplaceOneAnotherAndALostLifeStopsThem) {
+    constexpr int handShot = 81007;
+    constexpr int tridentShot = 81004;
+    const auto boss = Place("BossAlienYellow");
+    const auto events = boss->Get<BossAnimationEvents>();
+    boss->Get<Animator>()->SetEnabled(false);
+    boss->Find("Body")->SetLocalPosition({});
+
+    events->OnStartAttack("HandGuns");
+    events->OnStartAttack("HandLeftBottomGuns");
+    events->OnStartAttack("NoSuchGun");
+    RunSeconds(0.3f);
+    EXPECT_EQ(Shown(handShot).size(), 6);
+    EXPECT_EQ(Shown(tridentShot).size(), 6);
+
+    boss->Get<Enemy::EnemyHealth>()->DestroyObject();
+    RunSeconds(0.3f);
+    EXPECT_EQ(Shown(tridentShot).size(), 6);
+}
+
+TEST_F(Bosses, TheSiegeShipCannotBeHurtOnceItsEndIsDue) {
+    const auto boss = Place("BossMap1");
+    const auto health = boss->Get<Enemy::EnemyHealth>();
+    ASSERT_TRUE(RunUntil([&] { return StateOf(boss) == "Attack"; }));
+    health->TakeDamage({health->startHp * 0.91f}, false);
+    RunFrames();
+    health->TakeDamage({health->startHp}, false);
+    EXPECT_TRUE(health->IsAlive());
+    EXPECT_TRUE(RunUntil([&] { return StateOf(boss) == "MixBoss"; }));
+}
+
+TEST_F(Bosses, TheBombMarkerBlowsUpOnItsTargetUnlessItsBossHasGone) {
+    const auto ship = Target({2, -5}, "Player");
+    for (const bool bossLeaves : {false, true}) {
+        const auto point = Build("at: [0, 5]");
+        const auto marker = PoolingManager::Show(92102, {});
+        marker->Get<BossAutoCheckBombZone>()->SetTarget(point, ship->node, 250);
+        RunSeconds(1);
+        point->SetActive(!bossLeaves);
+        RunSeconds(1.5f);
+        EXPECT_FALSE(marker->IsShown());
+        EXPECT_EQ(ship->hits, std::vector{250.f});
+    }
+}
+
+TEST_F(Bosses, RunTextTypesWholeCharactersAndBreaksLines) {
+    const auto sign = Build(R"({Label: {}, RunText: {textTalk: ., keyText: 'é.\nb\'},
+                                Animator: {clips: {Type: {events: {0: RunTextNow}}}}})");
+    RunFrames();
+    EXPECT_EQ(sign->Get<Label>()->Text(), "é");
+    RunSeconds(0.2f);
+    EXPECT_EQ(sign->Get<Label>()->Text(), "é.\nb\\");
+}
+
+}  // namespace
