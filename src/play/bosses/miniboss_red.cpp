@@ -1,9 +1,4 @@
-#include "app/pool/pooling_manager.h"
-#include "play/bosses/frame/boss_frame.h"
-#include "play/projectiles/hazards/scaling_ring.h"
-#include "play/run/enemies/enemy_look_at_player.h"
-#include "play/run/enemies/enemy_movement.h"
-#include "play/run/enemies/path_data.h"
+#include "play/bosses/frame/flying_miniboss.h"
 
 namespace Enemy {
 
@@ -24,11 +19,10 @@ constexpr Scatter autoScatter{-10, 9, 0.14f};
 }  // namespace
 
 /// A boxer that circles the top of the field, facing the ship.
-class MinibossRed final : public BossFrame {
+class MinibossRed final : public FlyingMiniboss {
 public:
     void Describe(Fields& fields) override {
-        BossFrame::Describe(fields);
-        fields("moveScript", moveScript)("lookatPlayer", lookatPlayer)("path", path);
+        FlyingMiniboss::Describe(fields);
         heavyGun.DescribeAs(fields, "allHeavyGunPoints", "idBulletHeavyGun", "dmgBulletHeavy");
         handGun.DescribeAs(fields, "autoHandGunPoint", "idBulletHandGun", "dmgBulletHandGun");
         autoGun.DescribeAs(fields, "allAutoGunPoints", "idBulletAutoGun", "dmgBulletAuto");
@@ -53,10 +47,7 @@ private:
     }
 
     Routine IEAttack() override {
-        lookatPlayer->SetEnabled(false);
-        co_await IEOpen("Appear");
-        lookatPlayer->SetEnabled(true);
-        moveScript->MoveObject(path);
+        co_await IETakeOff();
         co_await IECycle("Attack1", "Attack2", "Idle", "Attack3", "Attack4", "Attack5", "Idle",
                          "Idle", "Idle", "Attack6", "Idle", "Idle", "Attack7");
     }
@@ -81,16 +72,9 @@ private:
     }
 
     void OnAttackCircleOut() const {
-        const Ref<Node> ring = PoolingManager::GetObject(
-            idBulletCircleOut, pointCircleOut->Position(), pointCircleOut->Z());
-        if (!ring) return;
-        ring->Get<Circle_ScaleOut>()->damage = dmgBulletCircleOut;
-        ring->SetActive(true);
+        ShowRing(idBulletCircleOut, pointCircleOut->Position(), pointCircleOut->Z(),
+                 dmgBulletCircleOut);
     }
-
-    Ref<EnemyMovement> moveScript;
-    Ref<EnemyLookAtPlayer> lookatPlayer;
-    SpawnerPath path;
 
     ClassicGun heavyGun{8, 8};
     ClassicGun handGun{8, 8};

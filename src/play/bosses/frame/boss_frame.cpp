@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "play/bosses/parts/boss_muzzle.h"
+#include "play/projectiles/hazards/scaling_ring.h"
 #include "play/run/enemies/enemy_health.h"
 #include "play/run/object_collider.h"
 
@@ -174,6 +175,13 @@ void BossFrame::FireSpray(const BulletData& data, int count, int scatter) const 
             FireFrom(data, barrel, offset, {.speed = gameRandom.Range(5.f, 8.f)});
         }
     }
+}
+
+void BossFrame::ShowRing(int id, Vec2 position, float z, float damage) {
+    const Ref<Node> ring = PoolingManager::GetObject(id, position, z);
+    if (!ring) return;
+    ring->Get<Circle_ScaleOut>()->damage = damage;
+    ring->SetActive(true);
 }
 
 Routine BossFrame::IEVolleys(Barrels barrels, float wait,

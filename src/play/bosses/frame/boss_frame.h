@@ -128,6 +128,8 @@ protected:
     void FireVolley(const BulletData& data, int scatter = 0, const FireOptions& options = {}) const;
     /// The classic spray: `count` downward shots from every barrel, at uneven angles and speeds.
     void FireSpray(const BulletData& data, int count, int scatter) const;
+    /// A `Circle_ScaleOut`, which grows or closes and hurts by itself.
+    static void ShowRing(int id, Vec2 position, float z, float damage);
     /// The flight that `Fire` gives a bullet, for carriers that are fired in a way of their own.
     Shot ShotOf(const BulletData& data, float angle, const FireOptions& options = {}) const;
 
