@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int FireGunTutorialStage = 4;
-constexpr int lastFireGunTutorialStage = 15;
 
 }  // namespace
 
@@ -16,7 +15,7 @@ bool EquipmentRoute::IsFireGunTutorialPending() {
     const int target = DataSavePlay::StageTarget();
     if (InstructionManager::IgroneInstruction() || !DataSaveTutorial::IsHasTutEquipFireGun() ||
         DataSaveTutorial::IsHasTutUnlockCannonsPlay() || target < FireGunTutorialStage ||
-        target > lastFireGunTutorialStage || !DataSaveEquipments::IsUnlocked(FireGunTutorialId)) {
+        target > lastLessonStage || !DataSaveEquipments::IsUnlocked(FireGunTutorialId)) {
         return false;
     }
     if (!DataSaveEquipments::IsEquippedInAnySquadron(FireGunTutorialId)) return true;

@@ -8,6 +8,8 @@
 /// What other screens tell the equipment board before they open it.
 struct EquipmentRoute {
     static constexpr int FireGunTutorialId = 1001;
+    /// The board gives no lessons to a player who is beyond this stage.
+    static constexpr int lastLessonStage = 15;
 
     static inline int CurrentSlotSquadron = 0;
     /// The item to focus at the next showing.

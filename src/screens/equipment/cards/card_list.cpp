@@ -1,5 +1,7 @@
 #include "screens/equipment/cards/card_list.h"
 
+#include <map>
+
 #include "engine/core/format.h"
 #include "engine/text/label.h"
 #include "screens/equipment/cards/item_inventory.h"
@@ -26,6 +28,7 @@ void CardList::Describe(Fields& fields) {
 
 void CardList::Show(const std::vector<ItemGroup>& groups, const Fill& fill) {
     listAllItemEquipments.clear();
+    std::map<int, int> copies;
     int blockCount = 0;
     for (const ItemGroup& group : groups) {
         if (group.rows.empty()) continue;

@@ -12,7 +12,7 @@ void ItemInventory::Describe(Fields& fields) {
     fields("textLockXP", textLockXP)("textPrice", textPrice)("textBlueprint", textBlueprint);
     fields("typeBlueprintImage", typeBlueprintImage)("fxSale", fxSale);
     fields("parentUnlock", parentUnlock)("parentBlueprint", parentBlueprint);
-    fields("cover", cover)("infoRow", infoRow);
+    fields("cover", cover)("infoRow", infoRow)("parentSelect", parentSelect);
 }
 
 void ItemInventory::SetUnlockState(bool unlocked, bool isCanUnlock) {

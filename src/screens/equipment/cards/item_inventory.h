@@ -13,6 +13,8 @@ public:
     void SetOwnership(const EquipmentSort& row, std::string price, std::string lockText);
 
     Ref<Node> fxSale;
+    /// The frame of the card that the player has picked.
+    Ref<Node> parentSelect;
 
 private:
     Ref<Label> textLockXP;
