@@ -6,15 +6,8 @@ namespace {
 
 constexpr Fan heavyFan{3, 15};
 constexpr float heavyWait = 0.25f;
-
-/// Two to four shots from each barrel, each off its line by a whole number of degrees.
-struct Scatter {
-    int leastOffset;
-    int mostOffset;
-    float wait;
-};
-constexpr Scatter handScatter{-8, 8, 0.12f};
-constexpr Scatter autoScatter{-10, 9, 0.14f};
+constexpr Buckshot handScatter{-8, 8, 0.12f};
+constexpr Buckshot autoScatter{-10, 9, 0.14f};
 
 }  // namespace
 
@@ -37,8 +30,8 @@ private:
     void DeclareAttacks() override {
         Gun("HeavyGun",
             [this] { return IEClassicGun(heavyGun, heavyGun.barrels, heavyFan, heavyWait); });
-        Gun("HandLeftShoot", [this] { return IEScatterGun(handGun, HandMuzzles(), handScatter); });
-        Gun("AutoGun", [this] { return IEScatterGun(autoGun, autoGun.barrels, autoScatter); });
+        Gun("HandLeftShoot", [this] { return IEClassicGun(handGun, HandMuzzles(), handScatter); });
+        Gun("AutoGun", [this] { return IEClassicGun(autoGun, autoGun.barrels, autoScatter); });
         Attack("StormBullets", [this] { FireOnce(storm, 0); });
         Attack("CircleOut", [this] { OnAttackCircleOut(); });
         Attack("PunchLeft", [this] { FireOnce(punch, 0); });
@@ -50,16 +43,6 @@ private:
         co_await IETakeOff();
         co_await IECycle("Attack1", "Attack2", "Idle", "Attack3", "Attack4", "Attack5", "Idle",
                          "Idle", "Idle", "Attack6", "Idle", "Idle", "Attack7");
-    }
-
-    Routine IEScatterGun(BulletData data, Barrels barrels, Scatter scatter) const {
-        return IEVolleys(std::move(barrels), scatter.wait, [=, this](const Ref<Node>& barrel) {
-            for (int shots = gameRandom.Range(2, 5); shots > 0; --shots) {
-                const int offset = gameRandom.Range(scatter.leastOffset, scatter.mostOffset + 1);
-                if (!FireFrom(data, barrel, classicTurn + offset)) return false;
-            }
-            return true;
-        });
     }
 
     Barrels HandMuzzles() const {

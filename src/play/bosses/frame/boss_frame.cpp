@@ -118,6 +118,19 @@ void BossFrame::Gun(const std::string& name, std::function<Routine()> routine) {
         [this, name] { allAttackCoroutines[name].Stop(); });
 }
 
+void BossFrame::Guns(const std::string& name, size_t count,
+                     std::function<Routine(size_t)> routine) {
+    const auto handle = [this, name](size_t index) -> RoutineHandle& {
+        return allAttackCoroutines[name + std::to_string(index)];
+    };
+    const auto start = [=, this] {
+        for (size_t index = 0; index < count; ++index) Restart(handle(index), routine(index));
+    };
+    Attack(name, start, [=] {
+        for (size_t index = 0; index < count; ++index) handle(index).Stop();
+    });
+}
+
 Shot BossFrame::ShotOf(const BulletData& data, float angle, const FireOptions& options) const {
     // It holds nothing of the boss, so shots in flight still hurt once the boss is gone.
     const auto hurt = [damage = data.damage](const Ref<Node>& hit, Vec2) {
@@ -192,6 +205,16 @@ Routine BossFrame::IEVolleys(Barrels barrels, float wait,
 Routine BossFrame::IEClassicGun(BulletData data, Barrels barrels, Fan fan, float wait) const {
     return IEVolleys(std::move(barrels), wait, [this, data, fan](const Ref<Node>& barrel) {
         return FireFan(data, barrel, fan, classicTurn);
+    });
+}
+
+Routine BossFrame::IEClassicGun(BulletData data, Barrels barrels, Buckshot buckshot) const {
+    return IEVolleys(std::move(barrels), buckshot.wait, [=, this](const Ref<Node>& barrel) {
+        for (int shots = gameRandom.Range(2, 5); shots > 0; --shots) {
+            const int offset = gameRandom.Range(buckshot.leastOffset, buckshot.mostOffset + 1);
+            if (!FireFrom(data, barrel, classicTurn + offset)) return false;
+        }
+        return true;
     });
 }
 

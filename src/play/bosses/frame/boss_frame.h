@@ -49,6 +49,13 @@ struct Fan {
     float OffsetOf(int shot) const { return step * (shot - (count - 1) / 2.f); }
 };
 
+/// Two to four shots from each barrel, each off its line by a whole number of degrees.
+struct Buckshot {
+    int leastOffset = 0;
+    int mostOffset = 0;
+    float wait = 0;
+};
+
 /// `number` volleys, each followed by `rate1` seconds, and then `rate2` seconds more.
 struct Rhythm {
     int number = 1;
@@ -65,6 +72,8 @@ public:
     void StartAttack() override;
 
 protected:
+    friend class AttackKit;
+
     /// Added to the angle of a classic barrel, which fires downwards when it is not turned.
     static constexpr float classicTurn = 180;
 
@@ -108,6 +117,10 @@ protected:
     void Gun(const std::string& name, RoutineHandle& handle, std::function<Routine()> routine);
     /// The same with a handle of its own.
     void Gun(const std::string& name, std::function<Routine()> routine);
+    /// `count` routines side by side under one name.
+    void Guns(const std::string& name, size_t count, std::function<Routine(size_t index)> routine);
+    /// What a clip's stop event does.
+    void OnStopAttackByName(const std::string& name) const { animationEvents->OnStopAttack(name); }
 
     // Shots. Each answers its bullet, or nothing when the pool has none of that id.
 
@@ -138,6 +151,7 @@ protected:
                              std::function<bool(const Ref<Node>& barrel)> fire);
     /// The classic gun: a downward fan from every barrel, every `wait` seconds.
     Routine IEClassicGun(BulletData data, Barrels barrels, Fan fan, float wait) const;
+    Routine IEClassicGun(BulletData data, Barrels barrels, Buckshot buckshot) const;
 
     /// Calls `volley` through the rhythm once, or over and over.
     static Routine IEBurst(Rhythm rhythm, std::function<void()> volley);
