@@ -22,6 +22,7 @@
 #include "play/ship/player_power_up.h"
 #include "play/ship/player_shield.h"
 #include "play/ship/player_supply.h"
+#include "play/weapons/drones/drone_controller.h"
 
 // Last stand, death and revive are in player_controller_life.cpp.
 
@@ -49,7 +50,7 @@ Loadout WithTestOverride(Loadout loadout, int iTest) {
 
 void PlayerController::Describe(Fields& fields) {
     fields("parentSpaceship", parentSpaceship)("trappings", trappings);
-    fields("btnTransform", btnTransform);
+    fields("btnTransform", btnTransform)("droneController", droneController);
     fields("bulletLayer", bulletLayer)("reviveShieldStunDuration", reviveShieldStunDuration);
 }
 
@@ -80,6 +81,9 @@ void PlayerController::Wire() {
     powerUp->onPowerUp.Add(playerAttack.Get(), &PlayerAttack::PowerUp);
     itemTimer->onSuperPowerUp.Add(playerAttack.Get(), &PlayerAttack::OnSuperPowerUp);
     itemTimer->onSuperPowerUpDrone.Add(this, &PlayerController::OnSuperPowerUpDrone);
+    itemTimer->onX2Drone.Add(this, [this](bool active) {
+        active ? droneController->DoubleDrones() : droneController->SingleDrones();
+    });
     playerMovement->onTransformTypes.Add(this, [this] { OnTransformTypes(false); });
     playerMovement->onSleep.Add(this, &PlayerController::OnSleep);
 
@@ -107,7 +111,9 @@ void PlayerController::SetupSquadron(bool igroneCheck) {
     const auto items = ItemManager::Instance();
     items->isHasDrone |= loadout.drones.HasAny();
     items->isHasCannon |= loadout.cannons.HasAny();
-    playerAttack->Init(loadout.mainGuns, loadout.cannons, WeaponSetup(squadron.idSpaceship));
+    const GunSetupData setup = WeaponSetup(squadron.idSpaceship);
+    playerAttack->Init(loadout.mainGuns, loadout.cannons, setup);
+    droneController->Init(setup.id, loadout.drones.templates, setup.increaseDroneDamage);
     playerHealth->spaceshipId = squadron.idSpaceship;
     playerHealth->allDroneIds = loadout.drones.ids;
     playerShield->SetShieldRotate(0);

@@ -4,6 +4,7 @@
 
 #include "play/ship/loadout.h"
 
+class DroneController;
 class Fuselage;
 class PlayerAttack;
 class PlayerFuselageSkill;
@@ -53,6 +54,7 @@ public:
 
     /// Where the fuselage is mounted.
     Ref<Node> parentSpaceship;
+    Ref<DroneController> droneController;
     Ref<PlayerAttack> playerAttack;
     Ref<PlayerMovement> playerMovement;
     Ref<PlayerPowerUp> powerUp;

@@ -11,6 +11,7 @@
 #include "play/ship/player_health.h"
 #include "play/ship/player_movement.h"
 #include "play/ship/ship_blasts.h"
+#include "play/weapons/drones/drone_controller.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ void PlayerController::OnDeath() {
     }
     trappings->alpha = 0;
     playerAttack->StopAttack();
+    droneController->StopAttack();
+    droneController->OnDeath();
     playerMovement->Stop();
     playerMovement->isFreeze = true;
     reborning = true;
@@ -92,6 +95,8 @@ Routine PlayerController::IERespawn() {
     }
 
     playerAttack->TransformTypes(isRightType);
+    droneController->StartAttack();
+    droneController->OnReborn();
     playerMovement->isFreeze = false;
     CancelCalls("RebornDone");
     CallAfter(graceTime, "RebornDone", [this] { RebornDone(); });

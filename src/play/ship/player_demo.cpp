@@ -4,6 +4,7 @@
 #include "play/run/object_interfaces.h"
 #include "play/ship/fuselages/fuselage.h"
 #include "play/ship/player_attack.h"
+#include "play/weapons/drones/drone_controller.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void PlayerDemo::Mounts::Show(bool isFilled) const {
 
 void PlayerDemo::Describe(Fields& fields) {
     fields("parentSpaceship", parentSpaceship)("playerAttack", playerAttack);
-    fields("dronePoint", dronePoint)("demoBody", demoBody);
+    fields("droneController", droneController)("dronePoint", dronePoint)("demoBody", demoBody);
     fields("allCannons", allCannons)("allMainGuns", allMainGuns);
     fields("demoCannonTravelDistance", demoCannonTravelDistance);
 }
@@ -51,12 +52,16 @@ void PlayerDemo::Init(const Loadout& loadout, int caller, bool isPreview) {
         fuselage = MountFuselage(loadout.idSpaceship, parentSpaceship, node);
         if (!fuselage) return;
     }
-    dronePoint->SetLocalPosition(showsDroneAlone ? Vec2{} : besideTheShip);
+    // The left drone flies at the point, and the right one across the ship from it.
+    const Vec2 centred{loadout.drones.templates[0] ? 0 : 2 * besideTheShip.x, 0};
+    dronePoint->SetLocalPosition(showsDroneAlone ? centred : besideTheShip);
 
     allMainGuns.Show(loadout.mainGuns.HasAny());
     allCannons.Show(loadout.cannons.HasAny());
     playerAttack->Init(loadout.mainGuns, loadout.cannons, {});
     playerAttack->PowerUp(0);
+    droneController->Init(noItem, loadout.drones.templates, {});
+    droneController->StartAttack();
     for (const auto& part : node->GetAllInChildren<IInit>(Search::All)) part->Initialize();
 }
 

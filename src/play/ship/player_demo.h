@@ -2,6 +2,7 @@
 
 #include "play/ship/loadout.h"
 
+class DroneController;
 class PlayerAttack;
 class Sprite;
 struct SpriteFrame;
@@ -36,6 +37,7 @@ private:
 
     Ref<Node> parentSpaceship;
     Ref<PlayerAttack> playerAttack;
+    Ref<DroneController> droneController;
     Ref<Node> dronePoint;
     Ref<Node> demoBody;
     Mounts allCannons;

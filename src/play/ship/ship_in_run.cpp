@@ -7,6 +7,7 @@
 #include "play/ship/player_shield.h"
 #include "play/ship/skills/player_skill.h"
 #include "play/ship/skills/player_talent.h"
+#include "play/weapons/drones/drone_controller.h"
 
 /// Hands each of the run's orders to the part of the ship that carries it out.
 class ShipInRun final : public Component, public IRunShip {
@@ -17,6 +18,8 @@ public:
     void SetAttacking(bool isAttacking) override {
         auto& attack = Part<PlayerAttack>();
         isAttacking ? attack.ResumeAttack() : attack.StopAttack();
+        auto& wing = Part<DroneController>();
+        isAttacking ? wing.StartAttack() : wing.StopAttack();
     }
     void SetMainGunCanAttack(bool canAttack) override {
         Part<PlayerAttack>().isMainGunCanAttack = canAttack;
