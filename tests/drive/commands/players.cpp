@@ -139,3 +139,9 @@ DRIVER_COMMAND(gear) {
     if (chapter < 0 || chapter >= std::ssize(referenceLoadouts)) drive::Fail("no such chapter");
     Fit(referenceLoadouts[chapter]);
 }
+
+/// `equip RANK GUN CANNON DRONE`: the first fuselage with these on both sides; -1 for none.
+DRIVER_COMMAND(equip) {
+    const std::array side{command.Int(1), command.Int(2), command.Int(3)};
+    Fit({0, 0, command.Int(0), 0, side, side});
+}

@@ -20,9 +20,38 @@ struct WeaponCase {
 
 void PrintTo(const WeaponCase& weapon, std::ostream* out) { *out << weapon.id; }
 
+const std::vector<float> starVolley{1, 0.5f};
+
 const WeaponCase weapons[] = {
-    {1000}, {1001}, {1002}, {1003}, {1004},
-    {1005}, {1006}, {1007}, {1008}, {.id = 1009, .bonusAtTopRank = 0.1f},
+    {1000},
+    {1001},
+    {1002},
+    {1003},
+    {1004},
+    {1005},
+    {1006},
+    {1007},
+    {1008},
+    {.id = 1009, .bonusAtTopRank = 0.1f},
+    {2000, starVolley},
+    {2001, starVolley},
+    {2002, starVolley},
+    {2003, {1, 0.75f}},
+    {2004, starVolley},
+    {2005, starVolley},
+    {2006, starVolley},
+    {2007, starVolley},
+    {2008, starVolley},
+    {2009, starVolley},
+    {3000, {1, 10}},
+    {3001, {1, 10}},
+    {3002},
+    {3003, {1, 0.5f}},
+    {3004},
+    {3005},
+    {3006, {1, 0.5f}},
+    {3007},
+    {3008, {1, 0.3f}},
 };
 
 class EveryWeapon : public WeaponRig, public testing::WithParamInterface<WeaponCase> {

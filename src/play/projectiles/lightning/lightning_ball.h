@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/behaviour.h"
-
-class Lightning;
+#include "play/projectiles/lightning/lightning.h"
 
 /// One point of a lightning ball, with an arc for each target that it can hold.
 struct BallLightning {

@@ -10,7 +10,10 @@
 /// and then on its timer. It goes by its saved rank, never by the ship's power, and stopping it
 /// does not cut a volley short.
 template <class Pattern, class Data = GunBulletData>
-class Cannon : public Pattern, public SecondaryWeapon<Data>, public IAttack, public IGunBulletSpeed {
+class Cannon : public Pattern,
+               public SecondaryWeapon<Data>,
+               public IAttack,
+               public IGunBulletSpeed {
 public:
     void Describe(Fields& fields) override {
         Pattern::Describe(fields);

@@ -11,6 +11,8 @@ constexpr float strikeSeconds = 0.25f;
 
 }  // namespace
 
+void BulletLightning::Describe(Fields& fields) { fields("lightning", lightning); }
+
 void BulletLightning::Setup(LayerMask targetLayer, float attackRange, int maxTarget,
                             BulletCallback onImpact, std::vector<Ref<Node>> excludeFirstTargets) {
     Run(IEChain(targetLayer, attackRange, maxTarget, std::move(onImpact),

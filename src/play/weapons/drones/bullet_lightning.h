@@ -8,7 +8,7 @@ class Lightning;
 /// returns to the pool. It may hop back to a target that it has struck.
 class BulletLightning final : public Component {
 public:
-    void Describe(Fields& fields) override { fields("lightning", lightning); }
+    void Describe(Fields& fields) override;
 
     /// Strikes at once. `maxTarget` counts the hops after the first strike.
     void Setup(LayerMask targetLayer, float attackRange, int maxTarget, BulletCallback onImpact,

@@ -35,7 +35,7 @@ private:
         } else {
             Check();
         }
-        actived && target ? AttackLaser() : HideBeams();
+        actived&& target ? AttackLaser() : HideBeams();
     }
 
     void BeginPhase(bool burning, float seconds) {
