@@ -57,14 +57,17 @@ private:
     }
 
     Box InkBox() const {
-        constexpr Box all{-4096, -4096, 8192, 8192};
-        const RsvgRectangle viewport{0, 0, all.width, all.height};
+        constexpr Box all{-2048, -2048, 4096, 4096};
+        // Measuring runs the filters on surfaces of the viewport's size, so it is kept small.
+        constexpr double shrink = 8;
+        const RsvgRectangle viewport{0, 0, all.width / shrink, all.height / shrink};
         RsvgRectangle ink{};
         GError* error = nullptr;
         rsvg_handle_get_geometry_for_layer(Open(all).get(), nullptr, &viewport, &ink, nullptr,
                                            &error);
         Check(error);
-        return {ink.x + all.x, ink.y + all.y, ink.width, ink.height};
+        return {ink.x * shrink + all.x, ink.y * shrink + all.y, ink.width * shrink,
+                ink.height * shrink};
     }
 
     static Box OnPixelGrid(const Box& box, double margin, double scale) {
