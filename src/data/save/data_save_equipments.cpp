@@ -11,8 +11,6 @@ namespace DataSaveEquipments {
 namespace {
 
 constexpr int startingSpaceship = 0;
-constexpr int startingLeftGun = 1000;
-constexpr int startingRightGun = 1005;
 
 constexpr bool IsStartingSpaceship(int id) { return id == startingSpaceship; }
 

@@ -19,6 +19,8 @@ inline constexpr int IDDrone = ItemId(TypeEquipment::Drone);
 inline constexpr int MaxSlotSquadron = 3;
 inline constexpr int slotsPerSide = 3;
 inline constexpr std::array AllFreeMainGunEquipment{1000, 1001, 1005};
+inline constexpr int startingLeftGun = 1000;
+inline constexpr int startingRightGun = 1005;
 
 /// Records by catalogue id.
 using Items = OrderedMap<int, Equipment>;

@@ -19,6 +19,11 @@ inline constexpr Saved<bool> IsFirstSelect{"IS_FIRST_TALENT", true};
 inline constexpr Saved<int, int> TalentNumber{
     .key = "TALENT_NUMBER_{0}", .fallback = -1, .beforeWrite = StampWhenUsedUp};
 
+/// A talent is chosen, and has a charge for the next run.
+inline bool HasChargedTalent() {
+    return CurrentTalentID() >= 0 && TalentNumber(CurrentTalentID()) > 0;
+}
+
 /// The free charge is ready. After the clock was set back, the wait starts over.
 bool IsFreeTalent();
 

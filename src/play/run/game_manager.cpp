@@ -105,8 +105,7 @@ Routine GameManager::IEStory() {
     if (StoryGate::isContinue) co_return;
 
     BootTimeline::Step("4b_story_rescue");
-    story->SetActive(false);
-    StoryGate::isContinue = true;
+    story->Get<StoryGate>()->EndStoryNow();
 }
 
 Routine GameManager::IEFlyIn() {

@@ -21,11 +21,6 @@ namespace {
 constexpr float empLockTime = 3;
 constexpr int supplyShockwaveId = 91014;
 
-bool HasTalent() {
-    const int talent = DataSaveTalent::CurrentTalentID();
-    return talent >= 0 && DataSaveTalent::TalentNumber(talent) > 0;
-}
-
 }  // namespace
 
 void GamePlayManager::Describe(Fields& fields) {
@@ -72,7 +67,7 @@ void GamePlayManager::OnGameStarted() {
     }
     if (!hud) return;
     hud->fxFocusFuselageSkill->SetActive(GameSetup::GameMode == GameMode::Trial);
-    hud->talent.button->node->SetActive(HasTalent());
+    hud->talent.button->node->SetActive(DataSaveTalent::HasChargedTalent());
 }
 
 void GamePlayManager::OnEnemyDie(const Ref<Node>& enemy) {

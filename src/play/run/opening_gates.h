@@ -5,6 +5,12 @@
 struct StoryGate {
     /// The story has been told, or is not due. It stays so for the process.
     static inline bool isContinue = false;
+
+    /// Breaks the story off and sets `isContinue`.
+    virtual void EndStoryNow() = 0;
+
+protected:
+    ~StoryGate() = default;
 };
 
 struct InstructionGate {

@@ -56,7 +56,7 @@ void PlayerTalent::Describe(Fields& fields) {
 
 void PlayerTalent::Start() {
     talentId = DataSaveTalent::CurrentTalentID();
-    if (talentId < 0 || DataSaveTalent::TalentNumber(talentId) <= 0) return SetEnabled(false);
+    if (!DataSaveTalent::HasChargedTalent()) return SetEnabled(false);
 
     const DataTalent* listed = dataTalents->Find(talentId);
     const DataTalent& talent = listed ? *listed : dataTalents->AllTalents.at(0);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+#include "engine/behaviour.h"
+
+class Label;
+
+/// Types the text into the label letter by letter, in real time. A backslash followed by "n" is a
+/// line break. Stopped early, it leaves the whole text showing.
+Routine TypeOut(Ref<Label> label, std::string text);
