@@ -41,6 +41,8 @@ bool IsTrial() { return GameSetup::GameMode == GameMode::Trial; }
 
 }  // namespace
 
+void RunOutcome::Describe(Fields& fields) { fields("waves", waves); }
+
 void RunOutcome::Wake() {
     game = node->Get<GameManager>();
     rules = node->Get<GamePlayManager>();

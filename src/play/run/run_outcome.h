@@ -10,7 +10,7 @@ class GamePlayManager;
 /// It sits beside the two managers.
 class RunOutcome final : public Component {
 public:
-    void Describe(Fields& fields) override { fields("waves", waves); }
+    void Describe(Fields& fields) override;
     void Wake() override;
 
     bool HasEnded() const { return phase == Phase::Ended; }

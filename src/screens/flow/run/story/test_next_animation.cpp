@@ -4,6 +4,7 @@
 #include "app/language/language_manager.h"
 #include "engine/animation/skeleton.h"
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/text/label.h"
 #include "services/analytics/game_analyser.h"
