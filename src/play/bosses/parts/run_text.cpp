@@ -9,7 +9,9 @@ public:
         fields("textTalk", textTalk)("keyText", keyText)("RunTextNow", &RunText::RunTextNow);
     }
 
-    void RunTextNow() { Restart(runText, TypeOut(textTalk, language::LanguageManager::GetText(keyText))); }
+    void RunTextNow() {
+        Restart(runText, TypeOut(textTalk, language::LanguageManager::GetText(keyText)));
+    }
 
 private:
     Ref<Label> textTalk;

@@ -82,8 +82,9 @@ Routine TestNextAnimation::IEAnimation(Ref<Skeleton> view, std::string name) {
     }
     skip = !isOnStory;
     view->Play(name);
-    ShowStoryLine(++line, *view);
     const float end = Time::RealNow() + view->Duration(name);
+    co_await EndOfFrame();  // the subtitle goes by the first pose
+    ShowStoryLine(++line, *view);
     co_await Until([this, end] { return skip || Time::RealNow() >= end; });
 }
 
