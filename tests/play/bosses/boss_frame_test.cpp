@@ -93,9 +93,10 @@ TEST_F(Bosses, RunTextTypesWholeCharactersAndBreaksLines) {
     const auto sign = Build(R"({Label: {}, RunText: {textTalk: ., keyText: 'é.\nb\'},
                                 Animator: {clips: {Type: {events: {0: RunTextNow}}}}})");
     RunFrames();
-    EXPECT_EQ(sign->Get<Label>()->Text(), "é");
+    EXPECT_EQ(sign->Get<Label>()->visibleCharacters, 1);
     RunSeconds(0.2f);
     EXPECT_EQ(sign->Get<Label>()->Text(), "é.\nb\\");
+    EXPECT_EQ(sign->Get<Label>()->visibleCharacters, -1);
 }
 
 }  // namespace

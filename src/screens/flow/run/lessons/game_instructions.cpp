@@ -53,7 +53,7 @@ void GameInstructions::Describe(Fields& fields) {
 
 void GameInstructions::Wake() { IsThroughInstruction = InstructionManager::IgroneInstruction(); }
 
-void GameInstructions::Start() {
+void GameInstructions::OnEnable() {
     if (InstructionManager::IgroneInstruction()) return;
     if (isOnTutorial) return ChooseLesson();
     // Further on, the tool that turned the lessons off lets the run go.

@@ -19,7 +19,7 @@ public:
 
     void Describe(Fields& fields) override;
     void Wake() override;
-    void Start() override;
+    void OnEnable() override;
 
     /// Eases the run's own speed, replacing a running change. A paused run stays paused.
     void SetTimeScale(float timeScale) { Restart(setTimeScale, IESetTimeScale(timeScale)); }
