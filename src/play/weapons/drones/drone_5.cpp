@@ -22,6 +22,8 @@ private:
     static constexpr std::array chainDmgMul{0.2f, 0.2f, 0.2f, 0.3f};
     static constexpr std::array stunHold{0.f, 0.f, 0.f, 0.f, 0.5f};
     static constexpr float chainSearchInterval = 0.25f;
+    /// Without it, a burn that kills at once would hardly be seen.
+    static constexpr float afterglow = 0.12f;
 
     void PhysicsStep() override {
         if (!isAttack || !shotData) return;
@@ -35,7 +37,11 @@ private:
         } else {
             Check();
         }
-        actived&& target ? AttackLaser() : HideBeams();
+        if (actived && target) {
+            AttackLaser();
+        } else if (laser->node->IsActive() && !HasPendingCall("HideBeams")) {
+            CallAfter(afterglow, "HideBeams", [this] { HideBeams(); });
+        }
     }
 
     void BeginPhase(bool burning, float seconds) {
