@@ -40,8 +40,7 @@ void CardList::Show(const std::vector<ItemGroup>& groups, const Fill& fill) {
         for (const EquipmentSort& row : group.rows) {
             const auto card = ShowChild(area, cardCount++, itemTemplate)->Get<ItemInventory>();
             // So that a script can name the card it taps.
-            card->node->name =
-                Format(row.status < 0 ? "Card {0}" : "Card {0} worn {1}", row.id, row.status);
+            card->node->name = Format(++copies[row.id] == 1 ? "Card {0}" : "Card {0} copy", row.id);
             listAllItemEquipments.push_back(card);
             fill(*card, row);
         }
