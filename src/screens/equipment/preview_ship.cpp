@@ -10,7 +10,7 @@ void PreviewShip::Describe(Fields& fields) {
     fields("demoTemplate", demoTemplate)("shipScale", shipScale);
 }
 
-void PreviewShip::OnDisable() {
+void PreviewShip::RemoveDemo() {
     if (!playerDemo) return;
     playerDemo->node->SetActive(false);
     std::exchange(playerDemo, {})->node->Destroy();
@@ -42,7 +42,8 @@ void PreviewShip::OnTransformTypes(bool isRight) {
 
 void PreviewShip::Rebuild() {
     if (!squadron || !node->IsShown()) return;
-    if (!playerDemo) playerDemo = demoTemplate->Clone()->Get<PlayerDemo>();
+    RemoveDemo();  // with the ghosts of its guns
+    playerDemo = demoTemplate->Clone()->Get<PlayerDemo>();
     Box::SettleAll();
     playerDemo->node->SetPosition(node->Position());
     playerDemo->node->SetLocalScale(shipScale);

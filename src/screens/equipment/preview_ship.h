@@ -11,7 +11,7 @@ class PreviewShip : public Component {
 public:
     void Describe(Fields& fields) override;
     void OnEnable() override { Rebuild(); }
-    void OnDisable() override;
+    void OnDisable() override { RemoveDemo(); }
     void LateUpdate() override;
 
     void ShowSquadron(const SaveSquadron& value, bool isRight);
@@ -21,6 +21,7 @@ public:
 
 private:
     void Rebuild();
+    void RemoveDemo();
 
     Ref<Node> demoTemplate;
     float shipScale = 1;

@@ -50,6 +50,7 @@ void ItemPanel::Describe(Fields& fields) {
     fields("btnUpgradeLevel", btnUpgradeLevel)("textUpgradeLevel", textUpgradeLevel);
     fields("btnUpgradeRank", btnUpgradeRank)("textUpgradeRank", textUpgradeRank);
     fields("fxArrowUpgradeLevel", fxArrowUpgradeLevel)("fxArrowUpgradeRank", fxArrowUpgradeRank);
+    fields("levelCapped", levelCapped)("rankCapped", rankCapped);
     fields("btnUpMaxStar", btnUpMaxStar)("textUpMaxStar", textUpMaxStar);
     fields("parentLocked", parentLocked)("btnUnlock", btnUnlock)("textUnlock", textUnlock);
     fields("textTipUnlock", textTipUnlock)("btnGoToProgressPath", btnGoToProgressPath);
@@ -79,11 +80,13 @@ void ItemPanel::ShowOwned(const Equipment& item) {
     textBlueprint->SetText(BlueprintText(DataSaveEquipments::GetBlueprints(item.instanceId)));
 
     btnUpgradeLevel->SetActive(item.level < cap);
+    levelCapped->SetActive(item.level >= cap);
     fxArrowUpgradeLevel->SetActive(DataSaveResources::Gold() >= GetGoldUpgradeEquipmentCost(item));
     textUpgradeLevel->SetText(GetStringEquipmentUpgradeCost(item) + "\n" +
                               GetText("txt_upgrade_level"));
 
     btnUpgradeRank->SetActive(item.rank < RankUpCap);
+    rankCapped->SetActive(item.rank >= RankUpCap);
     fxArrowUpgradeRank->SetActive(IsCanRankUpEquipment(item.instanceId));
     textUpgradeRank->SetText(GetStringEquipmentUpgradeRankCost(item) + "\n<space=0.5em>" +
                              UpgradeStarLabel::Get(std::min(item.rank + 2, topStar)));

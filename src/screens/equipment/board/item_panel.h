@@ -42,6 +42,9 @@ private:
     Ref<Label> textUpgradeRank;
     Ref<Node> fxArrowUpgradeLevel;
     Ref<Node> fxArrowUpgradeRank;
+    /// Each stands in for its button.
+    Ref<Node> levelCapped;
+    Ref<Node> rankCapped;
     Ref<Node> btnUpMaxStar;
     Ref<Label> textUpMaxStar;
 
