@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "platform/build_settings.h"
 #include "platform/platform.h"
+#include "screens/rewards/time_manager.h"
 #include "services/app_phase.h"
 #include "services/services.h"
 
@@ -44,6 +45,7 @@ void AfterFirstScene() {
     BootTimeline::MarkScene0();
     AddPreferencesFile();
     Services::Start();
+    TimeManager::CreateInstance();
     if (platform::Settings().developer) AddHiddenFpsDisplay();
 }
 

@@ -128,6 +128,8 @@ void StartSeason() {
 
 bool IsCanResetSeason() { return IsSeasonStarted() && IsTimeUp(SeasonStartDate(), SeasonDuration); }
 
+bool IsSeasonRunning() { return IsSeasonStarted() && !IsCanResetSeason(); }
+
 void ResetSeason() {
     IsPopNoticeUnlockBattlePass.Set(true);
     SeasonEndedAt.Set(platform::Clock::Now());
@@ -135,7 +137,7 @@ void ResetSeason() {
 }
 
 void CheckAddPoint(int point) {
-    if (IsSeasonStarted() && !IsCanResetSeason()) BattlePassPoint.Add(point);
+    if (IsSeasonRunning()) BattlePassPoint.Add(point);
 }
 
 int GetPassPoint(int level) {

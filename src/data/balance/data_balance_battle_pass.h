@@ -32,6 +32,8 @@ inline bool IsBattlePassUnlocked() { return IsCanStartSeason(); }
 void StartSeason();
 /// The running season is over.
 bool IsCanResetSeason();
+/// Started, and not over.
+bool IsSeasonRunning();
 /// Ends the season.
 void ResetSeason();
 

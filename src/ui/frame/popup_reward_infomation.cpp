@@ -10,22 +10,30 @@ REGISTER_COMPONENT(PopupRewardInfomation);
 
 using language::LanguageManager::GetText;
 
+namespace {
+
+std::string KindOf(const DataGiftBox& gift) {
+    const bool isRaceKey = gift.type == GiftType::Key && gift.id != 0;
+    return std::string(isRaceKey ? "RaceKey" : EnumName(gift.type));
+}
+
+}  // namespace
+
 void PopupRewardInfomation::Describe(Fields& fields) {
     Popup::Describe(fields);
     fields("giftBox", giftBox)("textName", textName)("textInfo", textInfo);
 }
 
+std::string PopupRewardInfomation::NameOf(const DataGiftBox& gift) {
+    if (gift.type == GiftType::Talent) return DataBalanceTalent::GetTalentName(gift.id);
+    return GetText("txt_gift_name_" + KindOf(gift));
+}
+
 void PopupRewardInfomation::Setup(const GiftBox& card) {
     const DataGiftBox& gift = card.dataGift;
     giftBox->SetGift(gift);
-    if (gift.type == GiftType::Talent) {
-        textName->SetText(DataBalanceTalent::GetTalentName(gift.id));
-        textInfo->SetText(DataBalanceTalent::GetTalentInfo(gift.id));
-    } else {
-        const bool isRaceKey = gift.type == GiftType::Key && gift.id != 0;
-        const std::string kind(isRaceKey ? "RaceKey" : EnumName(gift.type));
-        textName->SetText(GetText("txt_gift_name_" + kind));
-        textInfo->SetText(GetText("txt_gift_info_" + kind));
-    }
+    textName->SetText(NameOf(gift));
+    textInfo->SetText(gift.type == GiftType::Talent ? DataBalanceTalent::GetTalentInfo(gift.id)
+                                                    : GetText("txt_gift_info_" + KindOf(gift)));
     Show();
 }

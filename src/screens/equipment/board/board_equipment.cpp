@@ -16,6 +16,7 @@
 #include "screens/equipment/item_trial.h"
 #include "screens/equipment/preview_ship.h"
 #include "screens/flow/instruction_manager.h"
+#include "screens/rewards/path/board_progress_path.h"
 #include "services/analytics/game_analyser.h"
 #include "ui/frame/board_ui_manager.h"
 #include "ui/frame/intruction_object.h"
@@ -189,6 +190,7 @@ void BoardEquipment::OnClickTrial() {
 }
 
 void BoardEquipment::OnClickGoProgressPath() {
+    BoardProgressPath::backBoard = BoardNames::boardEquipment;
     BoardUIManager::SwitchBoard(BoardNames::boardEquipment, BoardNames::boardProgressPath);
 }
 

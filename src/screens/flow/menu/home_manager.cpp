@@ -37,7 +37,6 @@ void HomeManager::Wake() {
 
     redirectingToPlay = IsBrandNewPlayer();
     if (redirectingToPlay) return ScenesManager::LoadScene(Scene::Play);
-    if (questChecker) questChecker->SetActive(false);
     DataSaveEquipments::Datas();
 }
 

@@ -13,7 +13,6 @@ public:
     static inline std::string BoardDefault = BoardNames::boardHome;
     static inline std::string BoardAdditive;
 
-    void Describe(Fields& fields) override { fields("questChecker", questChecker); }
     void Wake() override;
     void Start() override;
 
@@ -21,7 +20,6 @@ private:
     static void OpenFirstBoards();
     Routine IEReveal();
 
-    Ref<Node> questChecker;
     bool redirectingToPlay = false;
 };
 

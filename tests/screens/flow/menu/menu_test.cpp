@@ -25,6 +25,7 @@
 #include "support/scene_test.h"
 #include "ui/frame/board_ui_manager.h"
 #include "ui/frame/intruction_object.h"
+#include "ui/frame/popup.h"
 
 using namespace BoardNames;
 using DataSaveResources::Ruby;
@@ -39,10 +40,9 @@ protected:
     MenuTest() {
         platform::Clock::UseVirtualTime();
         Resources::Define("Scenes/Play", "children: {}");
-        for (const std::string name :
-             {boardShop, boardEquipment, boardInventory, boardProfile, boardProgressPath,
-              boardQuest, boardBattlePass, boardOfflineRewards, boardDailyLogin, boardChallenges,
-              boardTournament}) {
+        for (const std::string name : {boardShop, boardEquipment, boardInventory, boardProfile,
+                                       boardProgressPath, boardBattlePass, boardOfflineRewards,
+                                       boardDailyLogin, boardChallenges, boardTournament}) {
             Resources::Define("UI/Boards/" + name, "BoardObject: {}");
         }
     }
@@ -156,8 +156,12 @@ TEST_F(MenuTest, TheCannonLessonGetsTheXPItNeedsAndThePointer) {
     DataSavePlay::StageTarget.Set(1);
     LoadMenu();
     EXPECT_EQ(DataSaveProgressPath::XP(), DataBalanceProgressPath::GetNodeXP(0));
-    EXPECT_TRUE(RunUntil(
-        [] { return IntructionObject::CurrentTarget() == Part(boardHome, "Squadron 1"); }));
+    EXPECT_TRUE(RunUntil([] {
+        const auto newItem = Part(boardHome, "XPRun")->GetInChildren<Popup>();
+        if (newItem) newItem->OnClickButtonExit();
+        return IntructionObject::CurrentTarget() == Part(boardHome, "Squadron 1");
+    }));
+    EXPECT_TRUE(DataSaveEquipments::IsCanUnlock(2000));
 }
 
 TEST_F(MenuTest, TheFastTrackClaimsPassedNodesOnce) {

@@ -29,6 +29,7 @@
 #include "screens/flow/menu/map/button_stage.h"
 #include "screens/flow/menu/map/chapter.h"
 #include "screens/flow/menu/map/home_map.h"
+#include "screens/rewards/quests/board_quest.h"
 #include "services/analytics/game_analyser.h"
 #include "ui/frame/board_ui_manager.h"
 #include "ui/frame/intruction_object.h"
@@ -223,7 +224,7 @@ void BoardHome::OnClickOfflineRewards() {
 void BoardHome::OnClickQuest() {
     if (Chapter::IsUnlockingAny) return;
     ReturnEffect::RememberOpenButton();
-    LeaveFor(BoardNames::boardQuest);
+    BoardQuest::OpenFrom(BoardNames::boardHome);
 }
 
 void BoardHome::OnClickNoAds() {

@@ -15,6 +15,7 @@
 #include "screens/flow/menu/home/home_hints.h"
 #include "screens/flow/menu/home/home_offers.h"
 #include "screens/flow/menu/home/return_effect.h"
+#include "screens/rewards/path/progress_path_checker.h"
 #include "screens/rewards/quests/quest_rules.h"
 #include "services/analytics/game_analyser.h"
 #include "ui/frame/board_ui_manager.h"
@@ -40,7 +41,8 @@ bool HasPiledUp(int waiting, int& atLastOpening) {
 void HomePopups::Describe(Fields& fields) {
     fields("home", home)("hints", hints)("offers", offers)("returnEffect", returnEffect);
     fields("btnQuest", btnQuest)("btnOfflineRewards", btnOfflineRewards);
-    fields("pointBtnProgressPath", pointBtnProgressPath);
+    fields("pointBtnProgressPath", pointBtnProgressPath)("pointBtnSquadron", pointBtnSquadron);
+    fields("progressPathChecker", progressPathChecker);
 }
 
 void HomePopups::OnEnable() {
@@ -61,7 +63,9 @@ void HomePopups::OnHomeOpened() {
 Routine HomePopups::IEProgressRun() {
     const float deadline = Time::RealNow() + longestWaitForTutorial;
     while (HomeHints::IsTutorialHoldingUI() && Time::RealNow() < deadline) co_await NextFrame();
-    OnProgressShown(false);
+    const bool hasProgress = ProgressPathChecker::HasProgressToRun();
+    progressPathChecker->onClosePopupEquipment = [this] { returnEffect->FlyTo(pointBtnSquadron); };
+    progressPathChecker->StartRunProgress([this, hasProgress] { OnProgressShown(hasProgress); });
 }
 
 void HomePopups::OnProgressShown(bool wasAnimated) {

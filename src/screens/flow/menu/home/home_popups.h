@@ -5,6 +5,7 @@
 class BoardHome;
 class HomeHints;
 class HomeOffers;
+class ProgressPathChecker;
 class ReturnEffect;
 
 /// What the home board shows unasked each time it opens: the XP earned, the hints, then at most
@@ -40,9 +41,11 @@ private:
     Ref<HomeHints> hints;
     Ref<HomeOffers> offers;
     Ref<ReturnEffect> returnEffect;
+    Ref<ProgressPathChecker> progressPathChecker;
     Ref<Node> btnQuest;
     Ref<Node> btnOfflineRewards;
     Ref<Node> pointBtnProgressPath;
+    Ref<Node> pointBtnSquadron;
 
     RoutineHandle progressRun;
     RoutineHandle autoPopups;

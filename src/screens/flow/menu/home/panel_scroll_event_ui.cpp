@@ -7,12 +7,8 @@
 
 namespace {
 
-bool IsSeasonRunning() {
-    return DataSaveBattlePass::IsSeasonStarted() && !DataBalanceBattlePass::IsCanResetSeason();
-}
-
 /// The home board's events, of which the battle pass is the only one. It shows while a season
-/// runs or can start.
+/// runs or can start, and when one is over, for its board to pay what is open and end it.
 class PanelScrollEventUI : public Component {
 public:
     void Describe(Fields& fields) override {
@@ -21,14 +17,15 @@ public:
     }
 
     void OnEnable() override {
-        battlePass->SetActive(IsSeasonRunning() || DataBalanceBattlePass::IsCanStartSeason());
+        battlePass->SetActive(DataSaveBattlePass::IsSeasonStarted() ||
+                              DataBalanceBattlePass::IsCanStartSeason());
     }
 
 private:
     void OnClickBattlePass() {
         if (Chapter::IsUnlockingAny) return;
         ReturnEffect::RememberOpenButton();
-        if (!IsSeasonRunning()) {
+        if (!DataSaveBattlePass::IsSeasonStarted()) {
             if (!DataBalanceBattlePass::IsCanStartSeason()) return;
             DataBalanceBattlePass::StartSeason();
         }
