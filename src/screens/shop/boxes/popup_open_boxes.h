@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "screens/shop/boxes/box_opening.h"
+#include "ui/frame/popup.h"
+
+class Label;
+class PopupCollectGifts;
+class Skeleton;
+
+/// The screen on which boxes burst open and deal their cards.
+class PopupOpenBoxes : public Popup {
+public:
+    void Describe(Fields& fields) override;
+    void Wake() override;
+
+    /// Opens boxes that have been paid for. Several of a kind open at once, without the show.
+    void Setup(TypeBoxEquipment typeBox, int openCount = 1);
+
+private:
+    Routine IEOpenBoxes(Ref<Skeleton> box);
+    void ShowAllRewards();
+    void OnClickSkip();
+    void OnPressedButtonBack();
+
+    // By box family.
+    std::array<Ref<Skeleton>, 2> allBoxSkeletons;
+    std::array<Ref<Node>, 2> fxOpen;
+    Ref<PopupCollectGifts> popupCollectGifts;
+    Ref<Node> btnSkip;
+    /// Which of the ten boxes this is.
+    Ref<Label> textCount;
+
+    std::optional<BoxOpening> opening;
+    RoutineHandle sequence;
+    bool isOpened = false;
+};
