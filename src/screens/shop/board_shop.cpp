@@ -2,7 +2,6 @@
 
 #include "app/events.h"
 #include "data/save/data_save_resources.h"
-#include "data/save/data_save_shop.h"
 #include "engine/ui/box.h"
 #include "engine/ui/scroll_view.h"
 #include "screens/shop/popup_not_enough_resources.h"
@@ -24,8 +23,6 @@ constexpr float saleHeaderRest = 250;
 }  // namespace
 
 BoardShop& ShopSection::Shop() const { return *node->GetInParents<BoardShop>(); }
-
-void BoardShop::ResetDaily() { DataSaveShop::ResetBlueprintDailyCount.Set(0); }
 
 void BoardShop::Describe(Fields& fields) {
     fields("scrollRect", scrollRect)("allPosHeaders", allPosHeaders);

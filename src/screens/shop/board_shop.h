@@ -27,9 +27,6 @@ protected:
 /// The shop: one long list of sections, and the till that they share.
 class BoardShop : public BoardObject, public ShopRoute {
 public:
-    /// A new day makes the market's first reroll free again.
-    static void ResetDaily();
-
     void Describe(Fields& fields) override;
     void Wake() override;
     void SetActive(BoardData board) override;

@@ -3,6 +3,7 @@
 #include "app/events.h"
 #include "engine/animation/skeleton.h"
 #include "engine/text/label.h"
+#include "platform/online/adverts.h"
 #include "screens/rewards/quests/quest_rules.h"
 #include "screens/shop/boxes/box_family.h"
 #include "ui/frame/popup_collect_gifts.h"
@@ -51,6 +52,8 @@ Routine PopupOpenBoxes::IEOpenBoxes(Ref<Skeleton> box) {
     for (int number = 1; number <= opening->BoxCount(); ++number) {
         textCount->SetText(Format("{0}/{1}", number, opening->BoxCount()));
         box->Play("Idle", true);
+        // An advert pays a moment before it closes.
+        co_await While([] { return platform::Advert::OnScreen() != nullptr; });
         co_await Seconds(idleSeconds);
         isOpened = false;
         box->Play("Open");
