@@ -65,10 +65,10 @@ private:
 
     ShopBundle::Look LookOf(int pack) const override {
         const int rubies = RubyBundleValues.at(pack);
-        return {
-            .number = RubyText(rubies),
-            .price = GetText("txt_get"),
-            .status = IsDoubled() ? Format("{0}\n+{1}", GetText("txt_first_purchase"), rubies) : ""};
+        return {.number = RubyText(rubies),
+                .price = GetText("txt_get"),
+                .status =
+                    IsDoubled() ? Format("{0}\n+{1}", GetText("txt_first_purchase"), rubies) : ""};
     }
 
     void Buy(int pack) override {

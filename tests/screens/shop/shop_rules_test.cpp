@@ -75,9 +75,7 @@ TEST_F(Boxes, AWishThatTheBoxCannotGiveBecomesItsFirstCard) {
 using Offers = SceneTest;
 
 TEST_F(Offers, ADamagedMarketIsRolledAnew) {
-    const auto sixOf = [](std::string pack) {
-        return Format("[{0},{0},{0},{0},{0},{0}]", pack);
-    };
+    const auto sixOf = [](std::string pack) { return Format("[{0},{0},{0},{0},{0},{0}]", pack); };
     for (const std::string& stored :
          {std::string("{oops"), std::string("[]"), sixOf(R"({"id":4042,"number":1,"stock":0})"),
           sixOf(R"({"id":1000,"number":-3,"stock":0})")}) {

@@ -31,7 +31,8 @@ constexpr FamilyWords familyWords[] = {{"normal", "key1_icon", "C", "B"},
                                        {"race", "key2_icon", "C,B,A", "S"}};
 
 std::string OpenText(int boxes, std::string_view currencyIcon, int price) {
-    return Format("{0} x{1}\n<sprite name={2}>{3}", GetText("txt_open"), boxes, currencyIcon, price);
+    return Format("{0} x{1}\n<sprite name={2}>{3}", GetText("txt_open"), boxes, currencyIcon,
+                  price);
 }
 
 }  // namespace

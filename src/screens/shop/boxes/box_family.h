@@ -6,7 +6,9 @@
 // Both kinds of race box share their look, odds, key and wish.
 
 /// 0 for the normal box and 1 for the race boxes.
-constexpr int BoxFamilyOf(TypeBoxEquipment type) { return type == TypeBoxEquipment::Normal ? 0 : 1; }
+constexpr int BoxFamilyOf(TypeBoxEquipment type) {
+    return type == TypeBoxEquipment::Normal ? 0 : 1;
+}
 
 constexpr const Saved<int>& KeysOf(TypeBoxEquipment type) {
     return BoxFamilyOf(type) == 0 ? DataSaveShop::Key0 : DataSaveShop::Key1;

@@ -17,7 +17,8 @@ bool IsTimeAdsReady() {
 }
 
 double SecondsToWait() {
-    return std::max(ShopDataBalance::TimeAds - MyLibrary::GetTotalSecondsTravelTime(keySysTime), 0.);
+    return std::max(ShopDataBalance::TimeAds - MyLibrary::GetTotalSecondsTravelTime(keySysTime),
+                    0.);
 }
 
 bool IsFreeChestReady() {

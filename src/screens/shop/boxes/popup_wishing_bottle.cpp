@@ -45,9 +45,8 @@ void PopupWishingBottle::Setup(TypeBoxEquipment type) {
     textHeader->SetText(BoxTitle(typeBox));
 
     const auto cards = SetupEquipments();
-    const auto wished = std::ranges::find(cards, WishOf(typeBox)(), [](const auto& card) {
-        return card->equipment.instanceId;
-    });
+    const auto wished = std::ranges::find(
+        cards, WishOf(typeBox)(), [](const auto& card) { return card->equipment.instanceId; });
     ItemBlueprint& chosen = wished == cards.end() ? *cards.front() : **wished;
     OnClickItemEquipment(chosen);
     list->Content().Settle();
@@ -66,7 +65,8 @@ std::vector<Ref<ItemBlueprint>> PopupWishingBottle::SetupEquipments() {
         const Ref<Node> group = parentTemplate->Clone(parentEquipments);
         group->Find("Title/Text")->Get<Label>()->SetText(std::string(EnumName(kind)));
         for (const int id : ids) {
-            const auto card = cards.emplace_back(Clone(itemEquipmentTemplate, group->Find("Cards")));
+            const auto card =
+                cards.emplace_back(Clone(itemEquipmentTemplate, group->Find("Cards")));
             card->node->name = Format("Wish {0}", id);  // so that a script can tap it
             card->Setup(SavedRecord(id),
                         [this](ItemBlueprint& tapped) { OnClickItemEquipment(tapped); });

@@ -32,7 +32,8 @@ constexpr int bargainPercent = 21;
 std::vector<int> OwnedTalents() {
     std::vector<int> ids;
     for (const DataTalent& talent : DataCommon::GetDataTalents()->AllTalents) {
-        if (!talent.Locked && DataSaveTalent::TalentNumber(talent.ID) >= 0) ids.push_back(talent.ID);
+        if (!talent.Locked && DataSaveTalent::TalentNumber(talent.ID) >= 0)
+            ids.push_back(talent.ID);
     }
     return ids;
 }
