@@ -64,6 +64,32 @@ TEST_F(Bosses, GunsOnOneHandleReplaceOneAnotherAndALostLifeStopsThem) {
     EXPECT_EQ(Shown(tridentShot).size(), 6);
 }
 
+TEST_F(Bosses, AnAttackSkipsWhatItsTemplateLacks) {
+    const struct {
+        std::string boss, changes, attack;
+        int id;
+        size_t shots;
+    } cases[] = {
+        {"BossNasus", "swordPaths: []", "SwordBullet", 92205, 0},
+        {"BossNasus", "dataAutoGuns: [{id: 81003, barrels: [Gem]}]", "AutoGun", 81003, 0},
+        {"BossFlower", "dataAutoGunFlash: {barrels: []}", "AutoGunFlash", 81005, 0},
+        {"BossFlower", "dataAutoGunCircle: {barrels: [., ., .]}", "AutoGunCirle", 81111, 1},
+    };
+    for (const auto& [name, changes, attack, id, shots] : cases) {
+        Place(name, name + ": {" + changes + "}")
+            ->Get<BossAnimationEvents>()
+            ->OnStartAttack(attack);
+        EXPECT_EQ(Shown(id).size(), shots) << changes;
+    }
+}
+
+TEST_F(Bosses, TheTankSkipsTheTubesThatARackLacks) {
+    const auto boss = Place("BossTank", "BossTank: {allRocketBarrels: [Marks, Hatch]}");
+    ASSERT_TRUE(RunUntil([&] { return StateOf(boss) == "Idle1"; }));
+    RunSeconds(0.6f);
+    EXPECT_EQ(Shown(81041).size(), 3);
+}
+
 TEST_F(Bosses, TheSiegeShipCannotBeHurtOnceItsEndIsDue) {
     const auto boss = Place("BossMap1");
     const auto health = boss->Get<Enemy::EnemyHealth>();

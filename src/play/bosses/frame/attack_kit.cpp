@@ -88,7 +88,7 @@ void AttackKit::BurstCirleFragments(const std::vector<BulletData>& records, Burs
     for (BulletData record : records) {
         record.damage = records.front().damage;
         options.z -= ringLift;
-        const float turn = gameRandom.Range(0.f, step);
+        const float turn = ring.isTurned ? gameRandom.Range(0.f, step) : 0;
         for (int shot = 0; shot < ring.number; ++shot) {
             const float angle = step * shot;
             boss.Fire(record, position + HeadingVector(angle) * radius, turn + angle, options);

@@ -30,6 +30,8 @@ struct Spiral {
 struct Burst {
     int number = 0;
     float angleRange = 0;
+    /// Whether a ring starts at a random heading.
+    bool isTurned = true;
 };
 
 /// Ready-made guns and splits. A boss keeps one as a member: `AttackKit kit{*this}`. The guns fire
@@ -57,7 +59,7 @@ public:
     /// A fan that includes both its ends, centred straight down or on the ship.
     void BurstFragments(const BulletData& data, Burst fan, Vec2 position,
                         bool checkPlayer = false) const;
-    /// A ring of each record, turned at random. All deal the first record's damage.
+    /// A ring of each record. All deal the first record's damage.
     void BurstCirleFragments(const std::vector<BulletData>& records, Burst ring,
                              Vec2 position) const;
     /// Options for a carrier that calls `split` at its end, unless the boss has gone by then.

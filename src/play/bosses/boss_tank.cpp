@@ -1,0 +1,309 @@
+#include "app/effects/vibrate_camera.h"
+#include "app/pool/pooling_manager.h"
+#include "engine/animation/animator.h"
+#include "play/bosses/frame/phased_boss.h"
+#include "play/bosses/parts/boss_muzzle.h"
+#include "play/bosses/parts/loop_rotate.h"
+#include "play/run/enemies/enemy_look_at_player.h"
+
+namespace Enemy {
+
+namespace {
+
+constexpr float propZ = 5;
+constexpr int scatter = 20;
+
+constexpr int shellBursts = 3;
+constexpr Rhythm shellBurst{3, 0.2f, 1};
+constexpr int fragmentCount = 8;
+constexpr float fragmentStep = 51;
+constexpr int fragmentScatter = 15;
+
+constexpr int circleVolleys = 6;
+constexpr int circleShots = 8;
+constexpr float circleStep = 15;
+/// The first headings of the two fans that take turns.
+constexpr float circleStarts[] = {123.75f, 116.25f};
+
+constexpr int sprayVolleys = 6;
+constexpr int bigGunSalvo = 6;
+constexpr float bigGunReturnSpeed = 90;
+
+constexpr float sweepSpeed = 40;
+constexpr float sweepEndY = -30;
+constexpr Vec2 laterSweeps[] = {{-3, 12}, {3, 12}};
+
+}  // namespace
+
+/// A siege tank whose rounds start and stop its guns. In the last it sends its ram down the field.
+class BossTank final : public PhasedBoss {
+public:
+    void Describe(Fields& fields) override {
+        PhasedBoss::Describe(fields);
+        fields("loopRotate", loopRotate)("enemyLookAtPlayer", enemyLookAtPlayer);
+        fields("autoGunFragmentBarrel", autoGunFragmentBarrel);
+        fields("idBulletAutoGunFragment", shell.id)("dmgBulletAutoGunFragment", shell.damage);
+        fields("idBulletFragmentAutoGun", fragment.id)("dmgBulletFragmentAutoGun", fragment.damage);
+        fields("idBulletCircle", circle.id)("dmgBulletCircle", circle.damage);
+        fields("gunCheckPlayerBarrel", gunCheckPlayerBarrel);
+        fields("idBulletGunCheckPlayer", aimed.id)("dmgBulletGunCheckPlayer", aimed.damage);
+        fields("bombDropPoint", bombDropPoint)("idBulletBomb", bomb.id);
+        rockets.DescribeAs(fields, "allRocketBarrels", "idBulletRocket", "dmgBulletRocket");
+        fields("bigGunAnim", bigGunAnim)("bigGunAnimationEvents", bigGunAnimationEvents);
+        fields("bigGunRotate", bigGunRotate)("allAnglePoints", allAnglePoints);
+        fields("bigGunPoint", bigGunPoint);
+        fields("idBulletBigGun", bigGun.id)("dmgBulletBigGun", bigGun.damage);
+        fields("idEffectLockTarget", idEffectLockTarget)("idEffectExplosion", idEffectExplosion);
+        autoGuns.DescribeAs(fields, "allAutoGunBarrels", "idBulletAutoGun", "dmgBulletAutoGun");
+        fields("bodyAttackPoint", bodyAttackPoint)("bodyAttack", bodyAttack);
+        fields("idEffectWarning", idEffectWarning);
+    }
+
+private:
+    void DeclareAttacks() override {
+        Attack("BodyAttack", [this] { Restart(moveAttack, IEMoveAttack()); });
+    }
+
+    Routine IEAttackRound1() override {
+        co_await IEOpen("Appear2");
+        Run(IEAutoRocketAttack());
+        Run(IEAutoDropBomb());
+        Run(IEGunFragment());
+        co_await IECycle("Idle1");
+    }
+
+    Routine IEAttackRound2() override {
+        co_await IEOpen("Transform");
+        Run(IEGunCheckPlayer());
+        Run(IEAutoRocketAttack());
+        Restart(bigGunAttack, IEBigGunFixedAngleAttack());
+        co_await IECycle("Attack");
+    }
+
+    Routine IEAttackRound3() override {
+        co_await IEOpen("Transform");
+        Run(IEAutoSpawnBomb());
+        while (true) {
+            Restart(bigGunAttack, IEBigGunMultipleAttack());
+            Restart(autoGun, IEAutoGunAttack());
+            co_await IEPlay("Attack");
+            StopBigGun();
+            autoGun.Stop();
+
+            isBodyAttackComplete = false;
+            co_await IEPlay("Attack2");
+            co_await Until([this] { return isBodyAttackComplete; });
+            co_await IEPlay("Appear");
+        }
+    }
+
+    void OnTransform() override {
+        bodyAttack->SetActive(false);
+        RestTurret();
+        StopBigGun();
+        PhasedBoss::OnTransform();
+    }
+
+    // The turret.
+
+    void RestTurret() const {
+        enemyLookAtPlayer->SetEnabled(false);
+        loopRotate->SetEnabled(false);
+        loopRotate->node->SetLocalAngle(0);
+    }
+
+    Routine IEGunFragment() {
+        loopRotate->SetEnabled(true);
+        while (true) {
+            for (int burst = 0; burst < shellBursts; ++burst) {
+                co_await IEBurst(shellBurst, [this] { FireShell(); });
+            }
+            co_await Seconds(2);
+            for (int volley = 0; volley < circleVolleys; ++volley) {
+                BossMuzzle::FlashAt(*autoGunFragmentBarrel);
+                FireRing(circle, autoGunFragmentBarrel->Position(), circleShots, circleStep,
+                         circleStarts[volley % 2]);
+                co_await Seconds(0.4f);
+            }
+            co_await Seconds(2);
+        }
+    }
+
+    void FireShell() {
+        FireFrom(shell, autoGunFragmentBarrel, classicTurn + Stray(scatter),
+                 {.onDestroy = Bind(this, &BossTank::OnBulletDestroyed)});
+    }
+
+    void OnBulletDestroyed(const Ref<Node>&, Vec2 position) {
+        for (int piece = 0; piece < fragmentCount; ++piece) {
+            Fire(fragment, position, fragmentStep * piece + gameRandom.Range(0, fragmentScatter));
+        }
+    }
+
+    Routine IEGunCheckPlayer() {
+        enemyLookAtPlayer->SetEnabled(true);
+        return IEBursts({2, 2, 5}, [this] {
+            BossMuzzle::FlashAt(*autoGunFragmentBarrel);
+            Fire(aimed, autoGunFragmentBarrel->Position(),
+                 gunCheckPlayerBarrel->Angle() + classicTurn);
+        });
+    }
+
+    // The big gun, which fires when its own clips say so.
+
+    void ArmBigGun(int number) {
+        bigGunAnimationEvents->allStartAttackActions = {
+            {"Attack", [this, number] { Run(IEShootBigBullet(number)); }}};
+    }
+
+    void StopBigGun() {
+        bigGunAttack.Stop();
+        bigGunAnim->Play("Idle");
+        bigGunRotate->target = {};
+        bigGunRotate->StopTarget();
+        bigGunRotate->LerpToDefault(false, bigGunReturnSpeed);
+    }
+
+    Routine IEShootBigBullet(int number) const {
+        return IEBurst({number, 0.08f}, [this] { FireFrom(bigGun, bigGunPoint, classicTurn); });
+    }
+
+    Routine IEAimAndFire(std::string trigger) {
+        bigGunRotate->StartTarget();
+        co_await Seconds(1);
+        bigGunRotate->StopTarget();
+        hasBigGunFired = false;
+        bigGunAnimationEvents->onStateExit = [this] { hasBigGunFired = true; };
+        bigGunAnim->SetTrigger(trigger);
+        co_await Until([this] { return hasBigGunFired; });
+    }
+
+    Routine IEBigGunFixedAngleAttack() {
+        ArmBigGun(1);
+        while (true) {
+            for (const auto& point : allAnglePoints) {
+                bigGunRotate->target = point;
+                co_await IEAimAndFire("SingleAttack");
+                co_await Seconds(0.5f);
+            }
+            bigGunRotate->StartTarget();
+            co_await Seconds(5);
+        }
+    }
+
+    Routine IEBigGunMultipleAttack() {
+        ArmBigGun(bigGunSalvo);
+        while (true) {
+            co_await IEAimAndFire("MultipleAttack");
+            bigGunRotate->StartTarget();
+            co_await Seconds(3);
+        }
+    }
+
+    // The rest of its arsenal.
+
+    Routine IEAutoDropBomb() const {
+        return IEBursts({1, 10}, [this] {
+            Fire(bomb, bombDropPoint->Position(), classicTurn + Stray(scatter),
+                 {.z = node->Z() + 0.2f});
+        });
+    }
+
+    /// Each barrel is a rack, whose children are its tubes.
+    Routine IEAutoRocketAttack() const {
+        const int tubes = rockets.barrels.empty() ? 0 : rockets.barrels.front()->ChildCount();
+        while (true) {
+            for (int tube = 0; tube < tubes; ++tube) {
+                for (const auto& rack : rockets.barrels) {
+                    if (tube < rack->ChildCount()) FireFrom(rockets, rack->Child(tube));
+                }
+                co_await Seconds(0.25f);
+            }
+            co_await Seconds(16);
+        }
+    }
+
+    Routine IEAutoGunAttack() const {
+        while (true) {
+            for (int volley = 0; volley < sprayVolleys; ++volley) {
+                FireSpray(autoGuns, 3, scatter);
+                co_await Seconds(gameRandom.Range(0.14f, 0.2f));
+            }
+            co_await Seconds(4);
+        }
+    }
+
+    Routine IEAutoSpawnBomb() const {
+        while (true) {
+            const Vec2 point{float(gameRandom.Range(-4, 4)), float(-gameRandom.Range(0, 8))};
+            PoolingManager::Show(idEffectLockTarget, point, propZ);
+            co_await Seconds(2);
+            PlaySfx(AllClipName::Sfx_Destroy6);
+            VibrateCamera::ActionVibrateStatic(20, 0.12f);
+            PoolingManager::Show(idEffectExplosion, point, propZ);
+            co_await Seconds(5);
+        }
+    }
+
+    Routine IEMoveAttack() {
+        bodyAttack->SetPosition(bodyAttackPoint->Position());
+        co_await IESweep();
+        for (const Vec2 start : laterSweeps) {
+            bodyAttack->SetPosition(start);
+            PoolingManager::Show(idEffectWarning, start, propZ);
+            co_await Seconds(1.5f);
+            co_await IESweep();
+        }
+        isBodyAttackComplete = true;
+    }
+
+    /// The ram is hidden between sweeps, for on a tall screen it would wait in view.
+    Routine IESweep() const {
+        const Vec2 end{bodyAttack->Position().x, sweepEndY};
+        bodyAttack->SetActive(true);
+        while (bodyAttack->Position().y > sweepEndY) {
+            bodyAttack->SetPosition(
+                MoveTowards(bodyAttack->Position(), end, sweepSpeed * Time::Delta()));
+            co_await NextFrame();
+        }
+        bodyAttack->SetActive(false);
+    }
+
+    /// Both turn the turret, and both start disabled.
+    Ref<LoopRotate> loopRotate;
+    Ref<EnemyLookAtPlayer> enemyLookAtPlayer;
+    Ref<Node> autoGunFragmentBarrel;
+    Ref<Node> gunCheckPlayerBarrel;
+    ClassicGun shell{18, 1.8f};
+    ClassicGun fragment{5, 3};
+    ClassicGun circle{8, 8};
+    ClassicGun aimed{8, 8};
+
+    Ref<Animator> bigGunAnim;
+    Ref<BossAnimationEvents> bigGunAnimationEvents;
+    Ref<EnemyLookAtPlayer> bigGunRotate;
+    Ref<Node> bigGunPoint;
+    std::vector<Ref<Node>> allAnglePoints;
+    ClassicGun bigGun{30, 8};
+    bool hasBigGunFired = false;
+
+    Ref<Node> bombDropPoint;
+    ClassicGun bomb{3, 12};
+    ClassicGun rockets{6, 10};
+    ClassicGun autoGuns{0, 8};
+    int idEffectLockTarget = 92001;
+    int idEffectExplosion = 92002;
+
+    Ref<Node> bodyAttackPoint;
+    Ref<Node> bodyAttack;
+    int idEffectWarning = 92021;
+    bool isBodyAttackComplete = false;
+
+    RoutineHandle bigGunAttack;
+    RoutineHandle autoGun;
+    RoutineHandle moveAttack;
+};
+
+REGISTER_COMPONENT(BossTank);
+
+}  // namespace Enemy
