@@ -32,6 +32,10 @@ void PopupOpenBoxes::Wake() {
     }
 }
 
+void PopupOpenBoxes::OnQuit() {
+    if (opening) opening->RollRest();
+}
+
 void PopupOpenBoxes::Setup(TypeBoxEquipment typeBox, int openCount) {
     opening.emplace(typeBox, openCount);
     const bool isBulk = openCount > 1;

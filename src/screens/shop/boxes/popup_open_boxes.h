@@ -14,6 +14,8 @@ class PopupOpenBoxes : public Popup {
 public:
     void Describe(Fields& fields) override;
     void Wake() override;
+    /// Leaving the game in mid-opening does not cost the boxes still closed.
+    void OnQuit() override;
 
     /// Opens boxes that have been paid for. Several of a kind open at once, without the show.
     void Setup(TypeBoxEquipment typeBox, int openCount = 1);
