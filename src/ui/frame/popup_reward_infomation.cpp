@@ -1,6 +1,7 @@
 #include "ui/frame/popup_reward_infomation.h"
 
 #include "app/language/language_manager.h"
+#include "data/balance/data_balance_equipment.h"
 #include "data/balance/data_balance_talent.h"
 #include "engine/core/format.h"
 #include "engine/text/label.h"
@@ -26,6 +27,11 @@ void PopupRewardInfomation::Describe(Fields& fields) {
 
 std::string PopupRewardInfomation::NameOf(const DataGiftBox& gift) {
     if (gift.type == GiftType::Talent) return DataBalanceTalent::GetTalentName(gift.id);
+    if (gift.type == GiftType::Spaceship) return GetText(Format("txt_fuselage_name_{0}", gift.id));
+    if (gift.type == GiftType::Equipment) {
+        return DataBalanceEquipment::GetStringName(
+            static_cast<TypeEquipment>(gift.id / idsPerKind));
+    }
     return GetText("txt_gift_name_" + KindOf(gift));
 }
 

@@ -2,23 +2,21 @@
 
 #include "app/language/language_manager.h"
 #include "app/string_formats.h"
-#include "data/balance/data_balance_equipment.h"
 #include "data/data_common.h"
-#include "data/save/data_save_equipments.h"
+#include "data/data_gift_box.h"
 #include "engine/animation/animator.h"
+#include "engine/core/format.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
+#include "ui/frame/popup_reward_infomation.h"
 
 REGISTER_COMPONENT(ItemDailyLogin);
 
 namespace {
 
 std::string GetGiftLabel(const Gift& gift) {
-    const Equipment* item = gift.type == GiftType::Equipment
-                                ? DataSaveEquipments::DefaultDatas().Find(gift.id)
-                                : nullptr;
-    return item ? DataBalanceEquipment::GetStringName(item->type)
-                : ToText(gift.number, StringFormats::FomatOfResource);
+    if (gift.IsUnlock()) return PopupRewardInfomation::NameOf(DataGiftBox::GetDataGift(gift));
+    return ToText(gift.number, StringFormats::FomatOfResource);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "data/balance/data_balance_battle_pass.h"
 #include "data/save/data_save_battle_pass.h"
 #include "engine/text/label.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "screens/rewards/pass/pass_claims.h"
 #include "screens/rewards/reward_views.h"
@@ -11,6 +12,18 @@ using namespace DataSaveBattlePass;
 using namespace PassClaims;
 
 REGISTER_COMPONENT(ItemBattlePass);
+
+namespace {
+
+/// A tap beside the cards counts as one on the first.
+void SetupLane(Node& lane, std::span<const Gift> gifts,
+               const std::function<void(GiftBox&)>& onClick) {
+    RewardViews::ShowGifts(lane, gifts, onClick);
+    lane.Get<Button>()->clicked.Set(&lane,
+                                    [card = lane.Child(0)] { card->Get<Button>()->Click(); });
+}
+
+}  // namespace
 
 void ItemBattlePass::Describe(Fields& fields) {
     fields("parentSilver", parentSilver)("parentGold", parentGold);
@@ -26,8 +39,8 @@ void ItemBattlePass::Setup(int tier, const Handler& onClick) {
     index = tier;
     textLevel->SetText(tier < ExtendedTier() ? std::to_string(tier + 1) : Format("{0}+", tier));
     const PassGift gifts = DataBalanceBattlePass::GetPassGift(tier);
-    RewardViews::ShowGifts(*parentSilver, gifts.silverGifts, std::bind_front(onClick, true));
-    RewardViews::ShowGifts(*parentGold, gifts.goldGifts, std::bind_front(onClick, false));
+    SetupLane(*parentSilver, gifts.silverGifts, std::bind_front(onClick, true));
+    SetupLane(*parentGold, gifts.goldGifts, std::bind_front(onClick, false));
     Refresh();
 }
 

@@ -31,7 +31,7 @@ void PassTrack::Setup(const Handler& onClickItem, ItemBattlePass::Handler onClic
     for (int tier = 0; tier <= ExtendedTier(); ++tier)
         RowOf(tier).Setup(tier, std::bind_front(onClickItem, tier));
     UpdateDisplay(-1);
-    SetLine(ReachedLength());
+    UpdateLine(ReachedLength());
     scrollRect->SetOffset(FocusOffset());
 }
 
@@ -48,7 +48,7 @@ float PassTrack::ReachedLength() const {
     return Box::Of(*RowOf(0).node).Size().y * (CurrentTier() + 1);
 }
 
-void PassTrack::SetLine(float length) {
+void PassTrack::UpdateLine(float length) {
     lineUnlocked->SetHeight(length);
     panelLocked->SetHeight(std::max(0.f, scrollRect->Content().Size().y - length));
 }
@@ -64,11 +64,11 @@ Routine PassTrack::IEFocusScrollRect() {
     for (float time = 0; std::abs(lineUnlocked->Size().y - length) > 0.5f;) {
         time += Time::realDelta;
         const float share = MyEasy::EasyLerp(std::min(time, 1.f), EaseType::easeOutSine);
-        SetLine(Lerp(lineUnlocked->Size().y, length, share));
+        UpdateLine(Lerp(lineUnlocked->Size().y, length, share));
         scrollRect->SetOffset(Lerp(scrollRect->Offset(), offset, share));
         co_await NextFrame();
     }
-    SetLine(length);
+    UpdateLine(length);
     scrollRect->SetOffset(offset);
 }
 

@@ -23,7 +23,7 @@ public:
 private:
     ItemBattlePass& RowOf(int tier) const;
     float ReachedLength() const;
-    void SetLine(float length);
+    void UpdateLine(float length);
     float FocusOffset() const;
     void UpdateDisplay(int milestone);
 

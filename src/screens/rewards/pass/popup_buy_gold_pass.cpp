@@ -33,11 +33,15 @@ void PopupBuyGoldPass::Describe(Fields& fields) {
 
 void PopupBuyGoldPass::Setup(std::function<void()> buyAction) {
     onBuyGoldPass = std::move(buyAction);
+    UpdateBundles();
+    UpdateTexts();
+    Show();
+}
+
+void PopupBuyGoldPass::UpdateBundles() {
     group1->SetActive(IdPremiumBattlePass() < 0);
     group2->SetActive(IdPremiumBattlePass() == 0);
     group3->SetActive(IdPremiumBattlePass() > 0);
-    Show();
-    UpdateTexts();
 }
 
 void PopupBuyGoldPass::UpdateTexts() {

@@ -13,6 +13,7 @@ public:
     void Setup(std::function<void()> onBuyGoldPass);
 
 private:
+    void UpdateBundles();
     void UpdateTexts();
     void OnClickBuyGoldPass(int index);
 
