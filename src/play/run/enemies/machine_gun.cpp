@@ -3,6 +3,8 @@
 #include "app/audio/audio_manager.h"
 #include "data/balance/data_balance_enemies.h"
 #include "engine/core/random.h"
+#include "play/projectiles/carriers/bullet_formation.h"
+#include "play/run/game_screen.h"
 #include "play/run/object_collider.h"
 
 REGISTER_COMPONENT(MachineGun);
@@ -13,6 +15,7 @@ void MachineGun::Describe(Fields& fields) {
     fields("force", force)("targetLayer", targetLayer)("barrels", barrels)("sound", sound);
     fields("ways", ways)("arc", arc)("shots", shots)("interval", interval)("turn", turn);
     fields("speedStep", speedStep)("scatter", scatter)("Shoot", &MachineGun::Shoot);
+    fields("drift", drift)("fragments", fragments)("fragment", fragment);
 }
 
 Routine MachineGun::IEAttack() {
@@ -32,6 +35,19 @@ float MachineGun::FanAngle(int way) const {
     return Lerp(-arc / 2, arc / 2, static_cast<float>(way) / (ways - 1));
 }
 
+decltype(Shot::onDestroy) MachineGun::Bursting(Shot shot) const {
+    constexpr float fragmentSpeed = 3;
+    shot.speed = fragmentSpeed;
+    return [shot, count = fragments, id = fragment](const Ref<Node>&, Vec2 at) {
+        if (!GameScreen::Field().Contains(at)) return;
+        Shot piece = shot;
+        for (int index = 0; index < count; ++index) {
+            piece.angle = 360.f * index / count;
+            FireBullet(id, at, piece);
+        }
+    };
+}
+
 void MachineGun::FireSalvo(int number) {
     Shot shot{.force = force,
               .target = force == BulletForceType::Enemy ? Target() : nullptr,
@@ -41,12 +57,17 @@ void MachineGun::FireSalvo(int number) {
               .onCollision = [damage = damage](const Ref<Node>& hit, Vec2) {
                   ObjectCollider::Hurt(hit, DataBalanceEnemyDamage::GetEnemyDamage(damage));
               }};
+    if (fragments > 0) shot.onDestroy = Bursting(shot);
     const float sweep = turn * (number - (shots - 1) / 2.f);
     for (const Ref<Node>& barrel : Barrels()) {
         for (int way = 0; way < ways; ++way) {
             shot.angle = HeadingFrom(*barrel) + sweep + FanAngle(way);
             if (scatter > 0) shot.angle += gameRandom.Range(-scatter, scatter);
-            FireBullet(bullet, barrel->Position(), shot);
+            if (drift > 0) {
+                Bullet_Formation::Fire(bullet, barrel->Position(), shot, drift);
+            } else {
+                FireBullet(bullet, barrel->Position(), shot);
+            }
         }
     }
     Show("Fire");

@@ -19,6 +19,8 @@ private:
     std::vector<Ref<Node>> Barrels() const { return barrels.empty() ? std::vector{node} : barrels; }
     void FireSalvo(int number);
     float FanAngle(int way) const;
+    /// What makes a bullet of this shot burst. It may outlive the gun.
+    decltype(Shot::onDestroy) Bursting(Shot shot) const;
 
     int bullet = 81001;
     /// Before the run's scaling.
@@ -41,5 +43,10 @@ private:
     float speedStep = 0;
     /// Degrees by which each bullet may stray.
     float scatter = 0;
+    /// Set for a formation bullet: the speed of its centre, while the figure grows at `speed`.
+    float drift = 0;
+    /// The size of the ring of `fragment` bullets left by a bullet that ends in view.
+    int fragments = 0;
+    int fragment = 81002;
     AllClipName sound = AllClipName::Sfx_EnemyShoot1;
 };
