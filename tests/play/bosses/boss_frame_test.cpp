@@ -3,23 +3,13 @@
 #include "engine/text/label.h"
 #include "play/bosses/frame/boss_animation_events.h"
 #include "play/bosses/parts/boss_auto_check_bomb_zone.h"
-#include "play/run/enemies/enemy_controller.h"
 #include "play/run/enemies/enemy_health.h"
-#include "support/dummy_target.h"
+#include "support/boss_test.h"
 
 namespace {
 
-class Bosses : public TargetTest {
+class Bosses : public BossTest {
 protected:
-    /// That boss, with `changes` to its template, a moment after its entrance has begun.
-    static Ref<Node> Place(const std::string& name, const std::string& changes = "") {
-        const auto boss = Build("extends: PoolingObjects/Enemies/Bosses/" + name + "\n" + changes);
-        PoolingManager::GetObject(boss)->SetPosition({0, 4.5f});
-        boss->Get<Enemy::EnemyController>()->Appear({});
-        RunSeconds(1.1f);
-        return boss;
-    }
-
     static std::string_view StateOf(const Ref<Node>& boss) {
         return boss->Get<Animator>()->CurrentClip();
     }

@@ -155,13 +155,18 @@ Ref<Node> BossFrame::Fire(const BulletData& data, Vec2 position, float angle,
 
 Ref<Node> BossFrame::FireFrom(const BulletData& data, const Ref<Node>& barrel, float offset,
                               const FireOptions& options) const {
+    return FireToward(data, barrel, barrel->Angle() + offset, options);
+}
+
+Ref<Node> BossFrame::FireToward(const BulletData& data, const Ref<Node>& barrel, float heading,
+                                const FireOptions& options) const {
     BossMuzzle::FlashAt(*barrel);
-    return Fire(data, barrel->Position(), barrel->Angle() + offset, options);
+    return Fire(data, barrel->Position(), heading, options);
 }
 
 Ref<Node> BossFrame::FireAimed(const BulletData& data, const Ref<Node>& barrel, float offset,
                                const FireOptions& options) const {
-    return FireFrom(data, barrel, AimFrom(barrel->Position()) - barrel->Angle() + offset, options);
+    return FireToward(data, barrel, AimFrom(barrel->Position()) + offset, options);
 }
 
 bool BossFrame::FireFan(const BulletData& data, const Ref<Node>& barrel, Fan fan, float offset,
@@ -228,6 +233,10 @@ Routine BossFrame::IEBurst(Rhythm rhythm, std::function<void()> volley) {
 
 Routine BossFrame::IEBursts(Rhythm rhythm, std::function<void()> volley) {
     while (true) co_await IEBurst(rhythm, volley);
+}
+
+Routine BossFrame::IEVolleyGun(BulletData data, Rhythm rhythm, int scatter) const {
+    return IEBurst(rhythm, [this, data, scatter] { FireVolley(data, scatter); });
 }
 
 Routine BossFrame::IEScatterGun(BulletData data, Rhythm rhythm, int scatter) const {

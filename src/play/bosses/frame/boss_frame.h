@@ -129,6 +129,9 @@ protected:
     /// Along the barrel, turned by `offset`. A `BossMuzzle` there flashes and sounds.
     Ref<Node> FireFrom(const BulletData& data, const Ref<Node>& barrel, float offset = 0,
                        const FireOptions& options = {}) const;
+    /// From the barrel along a heading of the field, however the barrel is turned.
+    Ref<Node> FireToward(const BulletData& data, const Ref<Node>& barrel, float heading,
+                         const FireOptions& options = {}) const;
     /// From the barrel, at the ship.
     Ref<Node> FireAimed(const BulletData& data, const Ref<Node>& barrel, float offset = 0,
                         const FireOptions& options = {}) const;
@@ -156,7 +159,8 @@ protected:
     /// Calls `volley` through the rhythm once, or over and over.
     static Routine IEBurst(Rhythm rhythm, std::function<void()> volley);
     static Routine IEBursts(Rhythm rhythm, std::function<void()> volley);
-    /// `FireVolley` to a rhythm, without end.
+    /// `FireVolley` to a rhythm: once through, or without end.
+    Routine IEVolleyGun(BulletData data, Rhythm rhythm, int scatter = 0) const;
     Routine IEScatterGun(BulletData data, Rhythm rhythm, int scatter = 0) const;
 
     /// Whole degrees to either side.

@@ -1,0 +1,113 @@
+#include "app/pool/pooling_manager.h"
+#include "app/scenes/scenes_manager.h"
+#include "engine/animation/animator.h"
+#include "play/bosses/frame/boss_animation_events.h"
+#include "play/run/enemies/enemy_health.h"
+#include "play/run/game_manager.h"
+#include "play/run/game_setup.h"
+#include "play/run/waves/game_load_waves.h"
+#include "support/boss_test.h"
+
+namespace {
+
+constexpr int redZoneId = 81071;
+constexpr int redZoneBlastId = 90000;
+
+class BossGuns : public BossTest {
+protected:
+    /// A boss with its clips halted, so that only the test starts its attacks.
+    static Ref<BossAnimationEvents> PlacePuppet(const std::string& name,
+                                                const std::string& changes = "") {
+        const auto boss = Place(name, changes);
+        boss->Get<Animator>()->SetEnabled(false);
+        boss->Find("Body")->SetLocalPosition({});
+        return boss->Get<BossAnimationEvents>();
+    }
+
+    static bool Appears(int id, float seconds = 30) {
+        return RunUntil([id] { return !Shown(id).empty(); }, seconds);
+    }
+
+    static void EndLife(const Ref<Node>& boss) { boss->Get<Enemy::EnemyHealth>()->DestroyObject(); }
+};
+
+class BossGunsAlone : public BossGuns {
+    const Ref<Node> pool = Build("PoolingManager:");
+};
+
+/// The red zone needs the real ship.
+using SlowBossGunsInARun = BossGuns;
+
+TEST_F(SlowBossGunsInARun, ARedZoneThatIsCutShortLeavesWithoutABlast) {
+    GameSetup::SetNewGameCampaign(3, 0, 0);
+    ScenesManager::LoadScene(Scene::Play);
+    ASSERT_TRUE(RunUntil([] { return bool(GameManager::Player()); }));
+    RunSeconds(3);
+    GameManager::Instance()->node->GetInChildren<GameLoadWaves>()->StopWaves();
+    const auto boss = Place("BossJellyfish",
+                            "with: {health: 1e12, light: 0, shot: 0, heavy: 0, ring: 0}\n"
+                            "Animator: {speed: 20}");
+    EndLife(boss);
+    EndLife(boss);
+
+    ASSERT_TRUE(Appears(redZoneId));
+    RunSeconds(0.3f);
+    EXPECT_TRUE(Shown(redZoneId).empty()) << "the next step has begun";
+    EXPECT_TRUE(Shown(redZoneBlastId).empty());
+
+    ASSERT_TRUE(Appears(redZoneId));
+    boss->Get<Animator>()->SetEnabled(false);
+    RunSeconds(2.1f);
+    EndLife(boss);
+    EXPECT_TRUE(Appears(redZoneBlastId, 0.3f)) << "a zone that was shot runs its course";
+}
+
+TEST_F(BossGunsAlone, TheScorpionSkipsACurvingShotThatHasNoHeading) {
+    constexpr int third = 81018;
+    constexpr int fourth = 81019;
+    Place("MinibossScop", "MinibossScop: {allIdCurveBullet: [81020, 81021, 81018, 81019]}");
+    ASSERT_TRUE(Appears(third, 600));
+    EXPECT_TRUE(Shown(fourth).empty());
+}
+
+TEST_F(BossGunsAlone, TheHelicopterGoesOnPastAGunWithoutBulletsOrBarrels) {
+    constexpr int bigGunShot = 81010;
+    Place("MinibossHelicopter",
+          "MinibossHelicopter: {dataWingGun: {id: 1}, dataAutoGun: {barrels: []}}");
+    EXPECT_TRUE(Appears(bigGunShot));
+    TakeLog();
+}
+
+TEST_F(BossGunsAlone, BlackHolesOpenAtBothWallsAndFireInwards) {
+    constexpr int holeId = 92301;
+    constexpr int holeShot = 81008;
+    const auto phoenix = PlacePuppet("BossFirePhoenix");
+    phoenix->OnStartAttack("AutoBlackHold");
+    RunSeconds(3.7f);
+
+    const auto holes = Shown(holeId);
+    ASSERT_EQ(holes.size(), 2);
+    EXPECT_FLOAT_EQ(holes[0]->Position().x, -holes[1]->Position().x);
+    EXPECT_NE(holes[0]->Position().y, holes[1]->Position().y);
+    EXPECT_GE(Shown(holeShot).size(), 3);
+    for (const auto& shot : Shown(holeShot)) EXPECT_LT(std::abs(shot->Position().x), 4.4f);
+}
+
+TEST_F(BossGunsAlone, MarkedFireballsOutliveTheirStopButNotALostLife) {
+    constexpr int markerId = 92302;
+    constexpr int blastId = 92303;
+    const auto phoenix = PlacePuppet("BossFirePhoenix");
+    phoenix->OnStartAttack("AutoFireballs");
+    RunSeconds(0.7f);
+    phoenix->OnStopAttack("AutoFireballs");
+    RunSeconds(1.4f);
+    EXPECT_EQ(Shown(blastId).size(), 1);
+    EXPECT_EQ(Shown(markerId).size(), 1);
+
+    EndLife(phoenix->node);
+    EXPECT_TRUE(Shown(markerId).empty());
+    RunSeconds(0.6f);
+    EXPECT_EQ(Shown(blastId).size(), 1);
+}
+
+}  // namespace
