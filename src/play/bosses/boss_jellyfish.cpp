@@ -94,22 +94,31 @@ private:
     }
 
     Routine IEAttackRound1() override {
-        return IERound({"Appear", "Idle1", &Self::IEAttackIdle1Basic, "Attack1.1",
-                        {&Self::IEAttackIdle1Type1, &Self::IEAttackIdle1Type2,
-                         &Self::IEAttackIdle1Type3}});
+        return IERound(
+            {"Appear",
+             "Idle1",
+             &Self::IEAttackIdle1Basic,
+             "Attack1.1",
+             {&Self::IEAttackIdle1Type1, &Self::IEAttackIdle1Type2, &Self::IEAttackIdle1Type3}});
     }
 
     Routine IEAttackRound2() override {
-        return IERound({"Transform", "Idle2", &Self::IEAttackIdle2Basic, "Attack1.1",
-                        {&Self::IEAttackIdle1Type3, &Self::IEAttackIdle1Type4,
-                         &Self::IEAttackIdle1Type5}});
+        return IERound(
+            {"Transform",
+             "Idle2",
+             &Self::IEAttackIdle2Basic,
+             "Attack1.1",
+             {&Self::IEAttackIdle1Type3, &Self::IEAttackIdle1Type4, &Self::IEAttackIdle1Type5}});
     }
 
     Routine IEAttackRound3() override {
-        return IERound({"Transform", "Idle3", &Self::IEAttackIdle3Basic, "Attack1.2",
-                        {&Self::IEAttackIdle1Type2, &Self::IEAttackIdle1Type3,
-                         &Self::IEAttackIdle1Type5, &Self::IEAttackIdle1Type6,
-                         &Self::IEAttackIdle1Type7, &Self::IEAttackIdle1Type8}});
+        return IERound(
+            {"Transform",
+             "Idle3",
+             &Self::IEAttackIdle3Basic,
+             "Attack1.2",
+             {&Self::IEAttackIdle1Type2, &Self::IEAttackIdle1Type3, &Self::IEAttackIdle1Type5,
+              &Self::IEAttackIdle1Type6, &Self::IEAttackIdle1Type7, &Self::IEAttackIdle1Type8}});
     }
 
     Routine IERound(Round round) {

@@ -23,6 +23,9 @@ constexpr float narrowestBeam = 0.3f;
 
 constexpr std::pair<std::string_view, float> markerRadii[] = {
     {"RedZone", 1.5f}, {"BossAutoCheckBombZone", 1.5f}, {"EmpHazard", 1}, {"EnemyDieAttack", 1.9f}};
+/// This marker has no class of its own.
+constexpr int fireballMarkerId = 92302;
+constexpr float fireballRadius = 1.2f;
 
 bool IsHostile(const Line& line, const Node& ship) {
     if (line.node->IsInside(*ship.Parent())) return false;
@@ -72,6 +75,8 @@ void Sight::LookAround(const Node& ship) {
             if (line->IsLive() && IsHostile(*line, ship)) lines.push_back(line);
         } else if (component->TypeName() == "RescueCrate") {
             prizes.push_back({node->Position(), Prize::Stranded});
+        } else if (const auto pooled = component.As<ObjectPool>()) {
+            if (pooled->GetID() == fireballMarkerId) markers.push_back({node, fireballRadius});
         }
         for (const auto& [type, radius] : markerRadii) {
             if (component->TypeName() == type) markers.push_back({node, radius});

@@ -23,10 +23,20 @@ struct Fight {
 };
 
 const Fight fights[] = {
-    {"BossAlienYellow1", 3},  {"BossMap1"},     {"MinibossRed"},
-    {"BossAlienYellow", 3},   {"BossTank", 3},  {"BossFlower", 3},
-    {"BossFlowerCrystal", 3}, {"BossNasus", 3}, {"BossDarkAssassin", 3},
-    {"MinibossHelicopter"}, {"MinibossHelicopterStorm"}, {"MinibossScop"}, {"BossJellyfish", 3}, {"BossFirePhoenix", 3},
+    {"BossAlienYellow1", 3},
+    {"BossMap1"},
+    {"MinibossRed"},
+    {"BossAlienYellow", 3},
+    {"BossTank", 3},
+    {"BossFlower", 3},
+    {"BossFlowerCrystal", 3},
+    {"BossNasus", 3},
+    {"BossDarkAssassin", 3},
+    {"MinibossHelicopter"},
+    {"MinibossHelicopterStorm"},
+    {"MinibossScop"},
+    {"BossJellyfish", 3},
+    {"BossFirePhoenix", 3},
 };
 
 void PrintTo(const Fight& fight, std::ostream* out) { *out << fight.boss; }
