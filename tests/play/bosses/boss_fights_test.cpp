@@ -37,6 +37,14 @@ const Fight fights[] = {
     {"MinibossScop"},
     {"BossJellyfish", 3},
     {"BossFirePhoenix", 3},
+    {"MinibossRedChampion"},
+    {"MinibossGiantHornet"},
+    {"MinibossRoboBlue"},
+    {"MinibossBeetles"},
+    {"MinibossClimb"},
+    {"MinibossDemonEyes"},
+    {"BossTurtle", 3, 60},
+    {"BossTurtleCrimson", 3, 60},
 };
 
 void PrintTo(const Fight& fight, std::ostream* out) { *out << fight.boss; }
