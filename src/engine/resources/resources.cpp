@@ -77,7 +77,7 @@ Ref<Node> Resources::Template(std::string_view path) {
         if (IsAssetFile(file)) return {};
         // Known before its fields are read, so that templates can name each other.
         TemplateBuilder builder(file, LastPart(path));
-        root = builder.Root();
+        root = builder.BuildNodes();
         builder.ReadComponents();
     } catch (const DataError& error) {
         Log::Error("{}", error.what());

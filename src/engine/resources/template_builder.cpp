@@ -31,7 +31,14 @@ const std::unordered_map<std::string_view, Setter> nodeKeys = {
 }  // namespace
 
 TemplateBuilder::TemplateBuilder(const Data& file, std::string name)
-    : plan(NodePlan::FromFile(file, std::move(name))), root(Build(plan)) {}
+    : plan(NodePlan::FromFile(file, std::move(name))) {}
+
+TemplateBuilder::~TemplateBuilder() {
+    if (isComplete) return;
+    for (const auto& [node, nodePlan] : plans) node->DestroyNow();
+}
+
+Ref<Node> TemplateBuilder::BuildNodes() { return root = Build(plan); }
 
 Node& TemplateBuilder::Build(const NodePlan& nodePlan) {
     Node& node = *new Node(WithoutSuffix(nodePlan.key));
@@ -87,4 +94,5 @@ void TemplateBuilder::ReadComponents() {
             values->Fail(error.what());
         }
     }
+    isComplete = true;
 }

@@ -10,8 +10,10 @@
 class TemplateBuilder {
 public:
     TemplateBuilder(const Data& file, std::string name);
+    /// Destroys the nodes of a template that was not read to its end.
+    ~TemplateBuilder();
 
-    Ref<Node> Root() const { return root; }
+    Ref<Node> BuildNodes();
     void ReadComponents();
 
 private:
@@ -29,4 +31,5 @@ private:
     std::vector<Pending> pending;
     std::unordered_map<Ref<Node>, const NodePlan*> plans;
     Ref<Node> root;
+    bool isComplete = false;
 };
