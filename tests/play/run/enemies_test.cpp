@@ -88,6 +88,22 @@ TEST_F(EnemiesTest, EveryKindOfWeaponHurtsUnlessStunned) {
     }
 }
 
+TEST_F(EnemiesTest, FragmentsAndFormationsHurtAfterTheirGunIsGone) {
+    for (const auto& [gun, place] :
+         {std::pair{"bullet: 81026, speed: 10, fragments: 48", Vec2{3, 0}},
+          std::pair{"bullet: 81050, speed: 2, drift: 1", Vec2{0, 0}}}) {
+        const auto victim = Victim(place);
+        Place(std::string("extends: Parts/Enemy/Enemy\nchildren:\n  Gun: ") +
+              "{extends: Parts/Enemy/Gun, MachineGun: {" + gun + "}}");
+        RunSeconds(1);
+        health->DestroyObject();
+        EXPECT_EQ(victim->Share(), 1) << gun;
+        EXPECT_TRUE(RunUntil([&] { return victim->Share() < 1; }, 8)) << gun;
+        victim->node->Destroy();
+        RunSeconds(10);
+    }
+}
+
 TEST_F(EnemiesTest, ABurnRunsItsTimeAndNoAilmentOutlivesItsEnemy) {
     PlaceNamed("Hauler");
     enemy->Get<IBurn>()->Burn({10}, 0.5f, 1);

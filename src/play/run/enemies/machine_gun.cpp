@@ -35,7 +35,7 @@ float MachineGun::FanAngle(int way) const {
     return Lerp(-arc / 2, arc / 2, static_cast<float>(way) / (ways - 1));
 }
 
-decltype(Shot::onDestroy) MachineGun::Bursting(Shot shot) const {
+BulletCallback MachineGun::Bursting(Shot shot) const {
     constexpr float fragmentSpeed = 3;
     shot.speed = fragmentSpeed;
     return [shot, count = fragments, id = fragment](const Ref<Node>&, Vec2 at) {

@@ -20,7 +20,7 @@ private:
     void FireSalvo(int number);
     float FanAngle(int way) const;
     /// What makes a bullet of this shot burst. It may outlive the gun.
-    decltype(Shot::onDestroy) Bursting(Shot shot) const;
+    BulletCallback Bursting(Shot shot) const;
 
     int bullet = 81001;
     /// Before the run's scaling.
