@@ -69,6 +69,17 @@ bool TryPlace(int squadronIndex, SlotPlace place, int instanceId) {
     return true;
 }
 
+void SetFuselage(int squadronIndex, int idSpaceship) {
+    Save(squadronIndex, idSpaceship, SideOf(squadronIndex, false), SideOf(squadronIndex, true));
+}
+
+void Swap(int first, int second) {
+    const SaveSquadron a = GetSaveSquadron(first);
+    const SaveSquadron b = GetSaveSquadron(second);
+    Save(first, b.idSpaceship, b.leftEquipments, b.rightEquipments);
+    Save(second, a.idSpaceship, a.leftEquipments, a.rightEquipments);
+}
+
 void RemoveAll(int squadronIndex) {
     const std::vector<int> empty(slotsPerSide, noItem);
     Save(squadronIndex, IdSpaceship(squadronIndex), empty, empty);

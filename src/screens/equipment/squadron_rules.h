@@ -29,6 +29,10 @@ int CopiesLeftFor(int squadronIndex, int instanceId);
 
 /// Saves the item, or `noItem`, into the slot. Refuses one copy too many.
 bool TryPlace(int squadronIndex, SlotPlace place, int instanceId);
+/// `noItem` leaves the squadron without one.
+void SetFuselage(int squadronIndex, int idSpaceship);
+/// Each of the two takes the other's fuselage and gear.
+void Swap(int first, int second);
 void RemoveAll(int squadronIndex);
 /// Fills all six slots with the best that is free, preferring two different items to a pair.
 void QuickEquip(int squadronIndex);

@@ -5,6 +5,8 @@
 #include "engine/ui/group.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
+#include "screens/equipment/cards/item_rows.h"
+#include "screens/equipment/details/popup_new_equipment.h"
 #include "ui/frame/gift_box.h"
 
 REGISTER_COMPONENT(PopupCollectGifts);
@@ -31,12 +33,14 @@ std::vector<Gift> Grant(std::span<const Gift> gifts) {
 void PopupCollectGifts::Describe(Fields& fields) {
     Popup::Describe(fields);
     fields("list", list)("giftBoxTemplate", giftBoxTemplate)("maxListHeight", maxListHeight);
+    fields("revealTemplate", revealTemplate);
 }
 
 void PopupCollectGifts::Setup(std::span<const Gift> gifts, std::function<void()> exitAction,
                               float speed, bool displayOnly) {
     const auto shown = displayOnly ? std::vector(gifts.begin(), gifts.end()) : Grant(gifts);
     onExit = std::move(exitAction);
+    if (popupNewEquipment) popupNewEquipment->node->SetActive(false);
     Show();
     LayOutCards(shown);
     Oru::AudioManager::PlayOneShot(TypeAudioSource::UISoundEffects,
@@ -68,5 +72,12 @@ Routine PopupCollectGifts::IEReveal(float speed) {
         list->Reveal(Box::Of(*card->node));
         Oru::AudioManager::PlayOneShot(TypeAudioSource::UISoundEffects,
                                        AllClipName::Sfx_CollectCoin);
+        if (card->fxNewEquipment->IsActive()) co_await IEShowNewEquipment(card->dataGift.id);
     }
+}
+
+Routine PopupCollectGifts::IEShowNewEquipment(int instanceId) {
+    if (!popupNewEquipment) popupNewEquipment = Clone(revealTemplate, node);
+    popupNewEquipment->Setup(SavedRecord(instanceId), {});
+    while (popupNewEquipment->IsLive()) co_await NextFrame();
 }

@@ -5,6 +5,7 @@
 
 class Box;
 class GiftBox;
+class PopupNewEquipment;
 class ScrollView;
 
 /// Grants a list of rewards and deals them out as cards.
@@ -24,12 +25,15 @@ public:
 private:
     void LayOutCards(std::span<const Gift> gifts);
     Routine IEReveal(float speed);
+    Routine IEShowNewEquipment(int instanceId);
 
     Ref<ScrollView> list;
     Ref<GiftBox> giftBoxTemplate;
+    Ref<PopupNewEquipment> revealTemplate;
     /// The list is as tall as its cards, up to this.
     float maxListHeight = 1000;
 
     std::vector<Ref<GiftBox>> cards;
+    Ref<PopupNewEquipment> popupNewEquipment;
     RoutineHandle revealing;
 };

@@ -13,6 +13,7 @@
 #include "screens/equipment/board/item_upgrades.h"
 #include "screens/equipment/board/pointer_lessons.h"
 #include "screens/equipment/board/squadron_slots.h"
+#include "screens/equipment/fuselage/popup_upgrade_fuselage.h"
 #include "screens/equipment/item_trial.h"
 #include "screens/equipment/preview_ship.h"
 #include "screens/flow/instruction_manager.h"
@@ -39,6 +40,7 @@ void BoardEquipment::Describe(Fields& fields) {
     fields("preview", preview)("header", header)("slots", slots)("grid", grid)("panel", panel);
     fields("upgrades", upgrades)("cannonLesson", cannonLesson)("fireGunLesson", fireGunLesson);
     fields("upgradePointer", upgradePointer)("popupSwapNotice", popupSwapNotice);
+    fields("popupUpgradeFuselage", popupUpgradeFuselage);
     fields("textSquadron", textSquadron)("btnQuickEquip", btnQuickEquip);
     fields("btnSelect", btnSelect)("btnRemove", btnRemove)("btnExitItems", btnExitItems);
     fields("coverSelect", coverSelect)("allObjHideSelect", allObjHideSelect);
@@ -63,6 +65,7 @@ void BoardEquipment::Wake() {
         slots->At(place).card->node->Get<Button>()->clicked.Set(
             this, [this, place] { OnClickSlot(place); });
     }
+    popupUpgradeFuselage->onSwapped = [this](int slot) { OnSwappedSquadronSlot(slot); };
     grid->onClickCard = [this](ItemEquipment& card) { OnClickCard(card); };
     grid->onRearranged = [this] { OnGridRearranged(); };
     cannonLesson->onForcedTalkEnd = [this] { OnClickButtonExit(); };
@@ -144,6 +147,13 @@ void BoardEquipment::OnItemUnlocked() {
 
 void BoardEquipment::OnClickSpaceship() {
     if (IdSpaceship(CurrentSlotSquadron) < 0) return grid->SelectTab(EquipmentGrid::allTab);
+    OpenFuselagePopup(IdSpaceship(CurrentSlotSquadron), false);
+}
+
+void BoardEquipment::OpenFuselagePopup(int id, bool isFromGrid) {
+    popupUpgradeFuselage->Setup(
+        id, [this] { KeepStateForShop(); },
+        [this, id, isFromGrid] { OnFuselagePopupClosed(id, isFromGrid); });
 }
 
 void BoardEquipment::OnFuselagePopupClosed(int idShown, bool wasFromGrid) {
@@ -190,8 +200,7 @@ void BoardEquipment::OnClickTrial() {
 }
 
 void BoardEquipment::OnClickGoProgressPath() {
-    BoardProgressPath::backBoard = BoardNames::boardEquipment;
-    BoardUIManager::SwitchBoard(BoardNames::boardEquipment, BoardNames::boardProgressPath);
+    BoardProgressPath::OpenFrom(BoardNames::boardEquipment);
 }
 
 void BoardEquipment::OnClickShop(ShopTab tab) {

@@ -16,6 +16,7 @@ class ItemPanel;
 class ItemUpgrades;
 class Label;
 class PopupNoticeText;
+class PopupUpgradeFuselage;
 class PreviewShip;
 class SquadronSlots;
 class UpgradePointer;
@@ -35,11 +36,6 @@ public:
     void OnItemUnlocked();
     /// The next showing, back from the shop, finds the board as it is now.
     void KeepStateForShop() { goShop = true; }
-
-    /// The fuselage popup, which last showed `idShown`, has closed.
-    void OnFuselagePopupClosed(int idShown, bool wasFromGrid);
-    /// The fuselage popup has moved the shown squadron to another slot.
-    void OnSwappedSquadronSlot(int newSlot);
 
 private:
     struct Selection {
@@ -70,6 +66,11 @@ private:
     void Place(SlotPlace place);
     void LeaveSelection();
 
+    // The fuselage popup
+    void OpenFuselagePopup(int id, bool isFromGrid);
+    void OnFuselagePopupClosed(int idShown, bool wasFromGrid);
+    void OnSwappedSquadronSlot(int newSlot);
+
     // The other buttons
     void OnClickSlotDemo(bool isRight);
     void OnClickChangeTypes();
@@ -90,6 +91,7 @@ private:
     Ref<CannonLesson> cannonLesson;
     Ref<FireGunLesson> fireGunLesson;
     Ref<UpgradePointer> upgradePointer;
+    Ref<PopupUpgradeFuselage> popupUpgradeFuselage;
     Ref<PopupNoticeText> popupSwapNotice;
 
     Ref<Label> textSquadron;

@@ -95,7 +95,7 @@ void BoardEquipment::OnClickCard(ItemEquipment& card) {
         DataSaveEquipments::SetIsNew(id, false);
         grid->SyncEquipmentDisplays();
     }
-    if (!isFuselage) OnClickItemEquipment(card);
+    isFuselage ? OpenFuselagePopup(id, true) : OnClickItemEquipment(card);
 }
 
 void BoardEquipment::OnClickItemEquipment(ItemEquipment& card) {

@@ -4,6 +4,7 @@
 
 class Image;
 class Label;
+class Skeleton;
 class StarRow;
 
 /// The shown squadron's fuselage and its pilot, or the invitation to choose one.
@@ -15,7 +16,7 @@ public:
     void Show(int idSpaceship);
 
 private:
-    Ref<Image> pilot;
+    Ref<Skeleton> pilot;
     Ref<Label> textFuselageName;
     Ref<Image> rarity;
     Ref<StarRow> parentStars;

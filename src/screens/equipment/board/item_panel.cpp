@@ -2,11 +2,9 @@
 
 #include "app/audio/audio_manager.h"
 #include "app/language/language_manager.h"
-#include "data/balance/data_balance_daily_login.h"
 #include "data/balance/data_balance_equipment.h"
 #include "data/balance/data_balance_progress_path.h"
 #include "data/blueprint_icon.h"
-#include "data/item_catalogue.h"
 #include "data/save/data_save_equipments.h"
 #include "data/save/data_save_resources.h"
 #include "engine/animation/animator.h"
@@ -15,6 +13,7 @@
 #include "screens/equipment/cards/item_equipment.h"
 #include "screens/equipment/cards/item_rows.h"
 #include "screens/equipment/cards/power_score_display.h"
+#include "screens/equipment/item_purchase.h"
 #include "ui/frame/upgrade_star_label.h"
 
 REGISTER_COMPONENT(ItemPanel);
@@ -25,18 +24,6 @@ using language::LanguageManager::GetText;
 namespace {
 
 constexpr int topStar = RankUpCap + 1;
-
-std::string BlueprintText(DataSaveEquipments::Blueprints stock) {
-    if (stock.general < 1) return ToText(stock.own);
-    return Format("{0} + <color=yellow>{1}</color>", stock.own, stock.general);
-}
-
-/// For an item that neither rubies nor the progress path lead to.
-std::string UnlockTip(int instanceId) {
-    const int day = DataBalanceDailyLogin::GetGiftDay(GiftType::Equipment, instanceId);
-    if (day < 1) return GetText("txt_coming_soon");
-    return Format(GetText("txt_unlock_at_daily_gift_day"), day);
-}
 
 }  // namespace
 
@@ -77,7 +64,7 @@ void ItemPanel::ShowOwned(const Equipment& item) {
     textEquipmentDisplayInfo->SetText(Format("Lvl: {0}/{1}", item.level, cap));
     levelBar->amount = Clamp(static_cast<float>(item.level) / cap, 0.f, 1.f);
     iconImage->SetSprite(BlueprintIcon::GetSprite(item.rarity));
-    textBlueprint->SetText(BlueprintText(DataSaveEquipments::GetBlueprints(item.instanceId)));
+    textBlueprint->SetText(ItemPurchase::BlueprintStock(item.instanceId));
 
     btnUpgradeLevel->SetActive(item.level < cap);
     levelCapped->SetActive(item.level >= cap);
@@ -97,14 +84,12 @@ void ItemPanel::ShowLocked(int instanceId) {
     textEquipmentDisplayInfo->SetText("Lvl: 0");
 
     const bool isCanUnlock = DataSaveEquipments::IsCanUnlock(instanceId);
-    const int cost = ItemCatalogue::UnlockCostOf(instanceId);
-    const std::string unlock = GetText("txt_unlock");
     btnUnlock->SetActive(isCanUnlock);
-    textUnlock->SetText(cost < 1 ? unlock : Format("{0}<sprite name=ruby_icon> {1}", unlock, cost));
+    textUnlock->SetText(ItemPurchase::UnlockCaption(instanceId));
 
     const bool isOnPath = DataBalanceProgressPath::GetEquipmentUnlockXP(instanceId) >= 1;
     btnGoToProgressPath->SetActive(!isCanUnlock && isOnPath);
-    textTipUnlock->SetText(isCanUnlock || isOnPath ? "" : UnlockTip(instanceId));
+    textTipUnlock->SetText(isCanUnlock || isOnPath ? "" : ItemPurchase::UnlockTip(instanceId));
 }
 
 void ItemPanel::Celebrate() {

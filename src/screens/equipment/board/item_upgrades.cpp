@@ -1,6 +1,5 @@
 #include "screens/equipment/board/item_upgrades.h"
 
-#include "app/events.h"
 #include "data/balance/data_balance_equipment.h"
 #include "data/balance/shop_data_balance.h"
 #include "data/real_money_offer.h"
@@ -10,7 +9,8 @@
 #include "screens/equipment/board/board_equipment.h"
 #include "screens/equipment/board/cannon_lesson.h"
 #include "screens/equipment/cards/item_rows.h"
-#include "screens/rewards/quests/quest_rules.h"
+#include "screens/equipment/details/popup_new_equipment.h"
+#include "screens/equipment/item_purchase.h"
 #include "screens/shop/popup_buy_more_blueprint.h"
 #include "services/analytics/game_analyser.h"
 #include "ui/frame/intruction_object.h"
@@ -19,31 +19,19 @@ REGISTER_COMPONENT(ItemUpgrades);
 
 using namespace DataBalanceEquipment;
 using DataSaveResources::Gold;
-using DataSaveResources::Ruby;
 
 namespace {
-
-void CountWeeklyQuest(int quest) {
-    if (QuestRules::AddWeeklyQuestProgress(quest, 1)) Events::Post(EventID::OnCheckQuest);
-}
 
 void LogAction(const char* action, const Equipment& item, int reached, int cost) {
     GameAnalyser::LogEquipAction(action, Utf8::ToLower(GetStringName(item.type)), item.id, reached,
                                  cost);
 }
 
-/// The item's own go first, then those of its kind.
-void SpendBlueprints(const Equipment& item, int cost) {
-    const int own = std::min(cost, DataSaveEquipments::BlueprintEquipment(item.instanceId));
-    DataSaveEquipments::BlueprintEquipment.Add(item.instanceId, -own);
-    if (own < cost) DataSaveEquipments::GeneralBlueprint.Add(ItemId(item.type), own - cost);
-}
-
 }  // namespace
 
 void ItemUpgrades::Describe(Fields& fields) {
     fields("board", board)("popupNoGolds", popupNoGolds)("popupNoRuby", popupNoRuby);
-    fields("popupNoBlueprint", popupNoBlueprint);
+    fields("popupNoBlueprint", popupNoBlueprint)("popupNewEquipment", popupNewEquipment);
     fields("OnClickUpgrade", &ItemUpgrades::OnClickUpgrade);
     fields("OnClickUpgradeRank", &ItemUpgrades::OnClickUpgradeRank);
     fields("OnClickUpMaxStar", &ItemUpgrades::OnClickUpMaxStar);
@@ -56,6 +44,7 @@ void ItemUpgrades::Wake() {
 }
 
 void ItemUpgrades::HidePopups() {
+    popupNewEquipment->node->SetActive(false);
     popupNoGolds->node->SetActive(false);
     popupNoRuby->node->SetActive(false);
     popupNoBlueprint->node->SetActive(false);
@@ -74,11 +63,8 @@ void ItemUpgrades::OnClickUpgrade() {
     if (!item) return;
     const int cost = GetGoldUpgradeEquipmentCost(item);
     if (Gold() < cost) return popupNoGolds->Show();
-    if (item->level >= GetMaxLevel(item->rank)) return;
+    if (item->level >= GetMaxLevel(item->rank) || !ItemPurchase::TryPayLevelUp(cost)) return;
 
-    Gold.Add(-cost);
-    CountWeeklyQuest(WeeklyQuest::LevelUp);
-    Events::Post(EventID::GRUpdate);
     ++item->level;
     LogAction("upgrade", *item, item->level, cost);
     DataSaveEquipments::SaveEquipmentData(*item);
@@ -89,13 +75,8 @@ void ItemUpgrades::OnClickUpgradeRank() {
     auto item = BeginUpgrade();
     if (!item || item->rank >= RankUpCap) return;
     const int cost = GetBlueprintUpgradeEquipmentRankCost(*item);
-    if (DataSaveEquipments::GetBlueprints(item->instanceId).Total() < cost) {
-        return OfferBlueprints(*item, cost);
-    }
+    if (!ItemPurchase::TryPayRankUp(item->instanceId, cost)) return OfferBlueprints(*item, cost);
 
-    SpendBlueprints(*item, cost);
-    CountWeeklyQuest(WeeklyQuest::RankUp);
-    Events::Post(EventID::GRUpdate);
     ++item->rank;
     LogAction("rank_up", *item, item->rank, 0);
     DataSaveEquipments::SaveEquipmentData(*item);
@@ -130,12 +111,6 @@ void ItemUpgrades::OnClickItemEquipmentUnlock() {
     const int id = board->TargetItem();
     if (id == noItem || DataSaveEquipments::IsUnlocked(id)) return;
     IntructionObject::Hide();
-    // An item that is not for sale has a negative price, which must not pay the player.
-    const int cost = std::max(GetRubyUnlockEquipmentCost(SavedRecord(id)), 0);
-    if (Ruby() < cost) return popupNoRuby->Show();
-
-    Ruby.Add(-cost);
-    Events::Post(EventID::GRUpdate);
-    DataSaveEquipments::SetUnlocked(id, true);
-    board->OnItemUnlocked();
+    if (!ItemPurchase::TryUnlock(id)) return popupNoRuby->Show();
+    popupNewEquipment->Setup(SavedRecord(id), [this] { board->OnItemUnlocked(); });
 }

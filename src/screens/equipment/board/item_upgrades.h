@@ -5,6 +5,7 @@
 
 class BoardEquipment;
 class PopupBuyMoreBlueprint;
+class PopupNewEquipment;
 class PopupNotEnoughResources;
 
 /// The buttons that spend something on the equipment board's selected item. Each either pays and
@@ -27,6 +28,7 @@ private:
     void OfferBlueprints(const Equipment& item, int needed);
 
     Ref<BoardEquipment> board;
+    Ref<PopupNewEquipment> popupNewEquipment;
     Ref<PopupNotEnoughResources> popupNoGolds;
     Ref<PopupNotEnoughResources> popupNoRuby;
     Ref<PopupBuyMoreBlueprint> popupNoBlueprint;

@@ -1,8 +1,10 @@
 #include "screens/equipment/cards/item_rows.h"
 
+#include "app/language/language_manager.h"
 #include "data/balance/data_balance_progress_path.h"
 #include "data/item_catalogue.h"
 #include "data/save/data_save_equipments.h"
+#include "engine/core/format.h"
 
 EquipmentSort ReadItemRow(int instanceId) {
     using namespace DataBalanceProgressPath;
@@ -28,4 +30,10 @@ Equipment SavedRecord(int instanceId) {
             .level = ItemCatalogue::LevelOf(instanceId),
             .rank = ItemCatalogue::RankOf(instanceId),
             .rarity = ItemCatalogue::RarityOf(instanceId)};
+}
+
+std::string ItemName(int instanceId) {
+    const bool isFuselage = ItemCatalogue::IsFuselage(instanceId);
+    return language::LanguageManager::GetText(
+        Format(isFuselage ? "txt_fuselage_name_{0}" : "txt_equipment_name_{0}", instanceId));
 }

@@ -18,3 +18,5 @@ struct ItemGroup {
 EquipmentSort ReadItemRow(int instanceId);
 /// The record that its card shows: with the saved level and rank.
 Equipment SavedRecord(int instanceId);
+/// In the player's language.
+std::string ItemName(int instanceId);

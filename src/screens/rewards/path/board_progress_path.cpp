@@ -11,6 +11,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/box.h"
 #include "engine/ui/scroll_view.h"
+#include "screens/equipment/details/item_details.h"
 #include "screens/rewards/display_reward_information.h"
 #include "screens/rewards/path/progress_gift.h"
 #include "screens/rewards/path/progress_path_checker.h"
@@ -37,12 +38,18 @@ void BoardProgressPath::Describe(Fields& fields) {
     fields("step", step)("OnClickButtonExit", &BoardProgressPath::OnClickButtonExit);
 }
 
+void BoardProgressPath::OpenFrom(const std::string& boardName) {
+    backBoard = boardName;
+    BoardUIManager::SwitchBoard(boardName, BoardNames::boardProgressPath);
+}
+
 void BoardProgressPath::SetActive(BoardData board) {
     BoardObject::SetActive(board);
     if (!board.isActived) return;
     popupConfirmBuy->node->SetActive(false);
     SetupNodes();
     ShowXP();
+    displayRewardInformation->itemDetails->ReopenTrialReturnPopup(BoardNames::boardProgressPath);
 }
 
 void BoardProgressPath::SetupNodes() {

@@ -15,6 +15,9 @@ public:
     /// Where the exit leads, once.
     static inline std::string backBoard = BoardNames::boardHome;
 
+    /// Leaves that board for the path, whose exit then leads back to it.
+    static void OpenFrom(const std::string& boardName);
+
     void Describe(Fields& fields) override;
     void SetActive(BoardData board) override;
 

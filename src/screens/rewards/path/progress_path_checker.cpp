@@ -6,9 +6,10 @@
 #include "data/save/data_save_progress_path.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/group.h"
+#include "screens/equipment/cards/item_rows.h"
+#include "screens/equipment/details/popup_new_equipment.h"
 #include "screens/rewards/reward_views.h"
 #include "services/analytics/game_analyser.h"
-#include "ui/frame/popup_collect_gifts.h"
 
 using namespace DataBalanceProgressPath;
 using namespace DataSaveProgressPath;
@@ -77,12 +78,14 @@ Routine ProgressPathChecker::IEClaimGifts(int pathNode) {
     for (const Gift& gift : gifts) DataGiftBox::SaveProgressPathGifts(gift);
     animator->SetTrigger("Reached");
     Oru::AudioManager::PlayOneShot(TypeAudioSource::UISoundEffects, AllClipName::Sfx_CollectCoin);
+    const bool hasSeveralItems = std::ranges::count_if(gifts, &Gift::IsUnlock) > 1;
     for (const Gift& gift : gifts) {
-        if (gift.IsUnlock()) co_await IEShowNewItem(gift);
+        if (gift.IsUnlock()) co_await IEShowNewItem(gift.id, hasSeveralItems);
     }
 }
 
-Routine ProgressPathChecker::IEShowNewItem(Gift item) {
-    popupUnlockEquipment->Setup(item, onClosePopupEquipment, RewardViews::cardInterval, true);
+Routine ProgressPathChecker::IEShowNewItem(int instanceId, bool hideGo) {
+    popupUnlockEquipment->Setup(
+        SavedRecord(instanceId), hideGo, [this] { node->SetActive(false); }, onClosePopupEquipment);
     while (popupUnlockEquipment->IsLive()) co_await NextFrame();
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "data/gift.h"
 #include "screens/rewards/path/xp_bar.h"
 
 class Animator;
 class Group;
-class PopupCollectGifts;
+class PopupUnlockEquipment;
 
 /// The home board's overlay that runs newly earned XP along the progress path, and credits each
 /// node as the bar reaches it. A run that is cut short goes on at the next visit.
@@ -28,10 +27,10 @@ private:
     Routine IEXPRunProgess(std::function<void()> callback);
     Routine IERunToNode(int pathNode);
     Routine IEClaimGifts(int pathNode);
-    Routine IEShowNewItem(Gift item);
+    Routine IEShowNewItem(int instanceId, bool hideGo);
 
     Ref<Group> canvasGroup;
     Ref<Animator> animator;
-    Ref<PopupCollectGifts> popupUnlockEquipment;
+    Ref<PopupUnlockEquipment> popupUnlockEquipment;
     RoutineHandle running;
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "screens/equipment/cards/item_rows.h"
+#include "screens/equipment/details/item_details.h"
 #include "screens/shop/boxes/box_family.h"
 
 REGISTER_COMPONENT(ItemBlueprint, PopupWishingBottle);
@@ -36,7 +37,7 @@ void PopupWishingBottle::Describe(Fields& fields) {
     Popup::Describe(fields);
     fields("list", list)("parentTemplate", parentTemplate);
     fields("itemEquipmentTemplate", itemEquipmentTemplate);
-    fields("textHeader", textHeader)("display", display);
+    fields("textHeader", textHeader)("display", display)("itemDetails", itemDetails);
 }
 
 void PopupWishingBottle::Setup(TypeBoxEquipment type) {
@@ -80,5 +81,9 @@ void PopupWishingBottle::OnClickItemEquipment(ItemBlueprint& card) {
     selectObject = card.node->Find("Chosen");
     selectObject->SetActive(true);
     WishOf(typeBox).Set(card.equipment.instanceId);
-    display->Setup(card.equipment, {});
+    display->Setup(card.equipment, std::bind_front(&PopupWishingBottle::OnClickInfo, this));
+}
+
+void PopupWishingBottle::OnClickInfo(ItemBlueprint& card) {
+    itemDetails->Show(card.equipment.instanceId);
 }

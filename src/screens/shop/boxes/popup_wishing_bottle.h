@@ -5,6 +5,7 @@
 #include "ui/frame/popup.h"
 
 class Image;
+class ItemDetails;
 class Label;
 class ScrollView;
 
@@ -39,12 +40,14 @@ private:
     /// Answers the cards in the order shown.
     std::vector<Ref<ItemBlueprint>> SetupEquipments();
     void OnClickItemEquipment(ItemBlueprint& card);
+    void OnClickInfo(ItemBlueprint& card);
 
     Ref<ScrollView> list;
     Ref<Node> parentTemplate;
     Ref<ItemBlueprint> itemEquipmentTemplate;
     Ref<Label> textHeader;
     Ref<ItemBlueprint> display;
+    Ref<ItemDetails> itemDetails;
 
     TypeBoxEquipment typeBox = TypeBoxEquipment::Normal;
     /// The glow of the chosen card.
