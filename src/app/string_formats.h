@@ -20,4 +20,7 @@ constexpr Color GetRarityTierColor(int rarity) {
     return RarityTierColors[Clamp<int>(rarity, 0, RarityTierColors.size() - 1)];
 }
 
+/// For `DateTime::Format`.
+inline constexpr char dateAndTime[] = "%Y-%m-%d %H:%M:%S";
+
 }  // namespace StringFormats

@@ -106,6 +106,12 @@ DRIVER_COMMAND(log) {
     command.answer["log"] = std::exchange(unreadLog, drive::Json::array());
 }
 
+DRIVER_COMMAND(errors) {
+    const std::lock_guard lock(logMutex);
+    command.answer["log"] = std::exchange(unreadLog, drive::Json::array());
+    hasLoggedError = false;
+}
+
 int main(int argc, char** argv) {
     Options options;
     CLI::App app("Plays Aviarel 2 from commands, one a line. See docs/driver.md.");

@@ -3,6 +3,7 @@
 #include "data/save/data_save_profile.h"
 #include "engine/core/format.h"
 #include "engine/text/label.h"
+#include "screens/accounts/popup_sign_in_firebase.h"
 #include "ui/frame/board_ui_manager.h"
 
 using language::LanguageManager::GetText;
@@ -12,7 +13,7 @@ class BoardTournament final : public BoardObject {
 public:
     void Describe(Fields& fields) override {
         fields("textArena", textArena)("textChallenges", textChallenges);
-        fields("lockArena", lockArena)("lockChallenges", lockChallenges);
+        fields("lockArena", lockArena)("lockChallenges", lockChallenges)("popupSignIn", popupSignIn);
         fields("OnClickOpenArena", &BoardTournament::OnClickOpenArena);
         fields("OnClickOpenChallange", &BoardTournament::OnClickOpenChallange);
         fields("OnClickButtonExit", &BoardTournament::OnClickButtonExit);
@@ -40,7 +41,12 @@ private:
     }
 
     void OnClickOpenArena() {
-        if (DataBalanceFeatures::IsArenaUnlocked() && IsSignedIn()) GoTo(BoardNames::boardArena);
+        if (!DataBalanceFeatures::IsArenaUnlocked()) return;
+        if (IsSignedIn()) return GoTo(BoardNames::boardArena);
+        popupSignIn->Setup([this] {
+            OnCheck();
+            if (IsSignedIn()) GoTo(BoardNames::boardArena);
+        });
     }
 
     void OnClickOpenChallange() {
@@ -57,6 +63,7 @@ private:
     Ref<Label> textChallenges;
     Ref<Node> lockArena;
     Ref<Node> lockChallenges;
+    Ref<PopupSignInFirebase> popupSignIn;
 };
 
 REGISTER_COMPONENT(BoardTournament);

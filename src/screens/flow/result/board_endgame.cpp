@@ -25,6 +25,7 @@
 #include "play/run/data_collect.h"
 #include "play/run/game_setup.h"
 #include "play/run/game_timer.h"
+#include "screens/accounts/settings/board_rate_us.h"
 #include "screens/flow/menu/home_manager.h"
 #include "screens/flow/menu/tutorial_cannon_fast_track.h"
 #include "screens/flow/result/endgame_campaign.h"
@@ -93,6 +94,7 @@ void BoardEndgame::Describe(Fields& fields) {
     fields("giftBoxTemplate", giftBoxTemplate);
     fields("btnContinue", btnContinue)("fxFocusContinue", fxFocusContinue);
     fields("endgameCampaign", endgameCampaign)("endgameChallenges", endgameChallenges);
+    fields("popupRateUs", popupRateUs);
     fields("panelArena", panelArena)("textArenaPoint", textArenaPoint);
     fields("OnClickButtonContinue", &BoardEndgame::OnClickButtonContinue);
     fields("OnClickX2Gold", &BoardEndgame::OnClickX2Gold);
@@ -140,6 +142,7 @@ Routine BoardEndgame::IESetupBoard() {
     DataGiftBox::SaveGifts({GiftType::Gold, DataCollect::Gold});
     co_await IEShowModePanel();
     SetGifts();
+    if (victory && IsMode(GameMode::Campaign)) AskForRating();
 }
 
 Routine BoardEndgame::IEInterstitial() {
@@ -176,6 +179,17 @@ Routine BoardEndgame::IEShowModePanel() {
         panelArena->SetActive(true);
         textArenaPoint->SetText(ToText(DataPlayArena::ArenaPoint, StringFormats::FomatOfResource));
     }
+}
+
+void BoardEndgame::AskForRating() {
+    using namespace DataSaveTutorial;
+    constexpr int allStageRate[] = {5, 7, 9};  // as the player counts them
+    constexpr int contentRating = 3;
+    constexpr int mostRequests = 10;
+    if (!std::ranges::count(allStageRate, GameCampaignSetup::StageIndex + 1)) return;
+    if (Popup::OpenPopupCount() > 0 || RateStar() >= contentRating || RateCount() >= mostRequests) return;
+    RateCount.Add(1);
+    popupRateUs->Setup([](int stars) { RateStar.Set(stars); });
 }
 
 // The rewards

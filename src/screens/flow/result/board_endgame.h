@@ -4,6 +4,7 @@
 #include "play/run/run_boards.h"
 #include "ui/frame/board_object.h"
 
+class BoardRateUs;
 class EndgameCampaign;
 class EndgameChallenges;
 class GiftBox;
@@ -33,6 +34,7 @@ private:
     Routine IERaiseHeader(Ref<Node> header);
     Routine IEFadeCanvas(Ref<Group> group);
     Routine IEShowModePanel();
+    void AskForRating();
 
     void SetGifts();
     void AwardXP();
@@ -68,6 +70,7 @@ private:
     Ref<Node> fxFocusContinue;
     Ref<EndgameCampaign> endgameCampaign;
     Ref<EndgameChallenges> endgameChallenges;
+    Ref<BoardRateUs> popupRateUs;
     Ref<Node> panelArena;
     Ref<Label> textArenaPoint;
 

@@ -20,6 +20,8 @@
 #include "platform/device.h"
 #include "platform/system/links.h"
 #include "play/run/game_setup.h"
+#include "screens/accounts/popup_sign_in_firebase.h"
+#include "screens/accounts/settings/board_rate_us.h"
 #include "screens/flow/instruction_manager.h"
 #include "screens/flow/menu/home/home_hints.h"
 #include "screens/flow/menu/home/home_offers.h"
@@ -88,6 +90,7 @@ void BoardHome::Describe(Fields& fields) {
     fields("btnFeedback", btnFeedback)("btnNoAds", btnNoAds);
     fields("lockArena", lockArena)("lockChallenge", lockChallenge);
     fields("psLightButtonPlay", psLightButtonPlay)("popupNoticeText", popupNoticeText);
+    fields("popupRateUs", popupRateUs)("popupSignIn", popupSignIn);
     fields("OnClickPlayTargetStage", &BoardHome::OnClickPlayTargetStage);
     fields("OnClickPlay", &BoardHome::OnClickPlay)("OnClickArena", &BoardHome::OnClickArena);
     fields("OnClickTournament", &BoardHome::OnClickTournament);
@@ -195,7 +198,10 @@ void BoardHome::OnClickArena() {
         GameAnalyser::LogLockedTap("arena");
         return popupNoticeText->Setup(GetText("txt_arena_closed"));
     }
-    if (!DataSaveProfile::UserId().empty()) LeaveFor(BoardNames::boardArena);
+    const auto enterIfSignedIn = [] {
+        if (!DataSaveProfile::UserId().empty()) LeaveFor(BoardNames::boardArena);
+    };
+    DataSaveProfile::UserId().empty() ? popupSignIn->Setup(enterIfSignedIn) : enterIfSignedIn();
 }
 
 void BoardHome::OnClickChapter() {
@@ -236,7 +242,7 @@ void BoardHome::OnClickNoAds() {
 void BoardHome::OnClickFeedback() {
     if (Chapter::IsUnlockingAny) return;
     GameAnalyser::LogUiClick("feedback");
-    ShowPopup(popupRateUs, "UI/Popup/Popup Rate Us");
+    popupRateUs->Setup([](int stars) { DataSaveTutorial::RateStar.Set(stars); });
 }
 
 void BoardHome::LeaveUnlessBlocked(const char* board) {

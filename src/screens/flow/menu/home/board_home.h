@@ -4,6 +4,7 @@
 #include "ui/frame/board_names.h"
 #include "ui/frame/board_object.h"
 
+class BoardRateUs;
 class ButtonStage;
 class HomeHints;
 class HomeMap;
@@ -12,6 +13,7 @@ class HomePopups;
 class HomeSquadrons;
 class ParticleSystem;
 class PopupNoticeText;
+class PopupSignInFirebase;
 
 /// The menu's main board: its opening, and where its buttons lead. The map, the squadrons, the
 /// hints, the offers and the automatic popups are components beside it.
@@ -65,8 +67,9 @@ private:
     Ref<Node> lockChallenge;
     Ref<ParticleSystem> psLightButtonPlay;
     Ref<PopupNoticeText> popupNoticeText;
+    Ref<BoardRateUs> popupRateUs;
+    Ref<PopupSignInFirebase> popupSignIn;
 
     Ref<Node> popupNoAds;
-    Ref<Node> popupRateUs;
     RoutineHandle refreshing;
 };
