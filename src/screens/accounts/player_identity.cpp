@@ -21,7 +21,9 @@ std::string RefreshCountry() {
     return platform::Regions::CodeOf(UserCountry());
 }
 
-std::string NameLine() { return language::LanguageManager::GetText("txt_name") + ": " + UserName(); }
+std::string NameLine() {
+    return language::LanguageManager::GetText("txt_name") + ": " + UserName();
+}
 
 std::string IdLine() { return "uid: " + UserId(); }
 

@@ -44,7 +44,8 @@ void Scramble(Json& json, const std::string& name, int& counter) {
     } else if (json.is_number()) {
         json = ++counter;
     } else {
-        json = name.starts_with("combo ") ? Format("{0}|I1,B3001|2|3600|1", ++counter) : std::to_string(++counter);
+        json = name.starts_with("combo ") ? Format("{0}|I1,B3001|2|3600|1", ++counter)
+                                          : std::to_string(++counter);
     }
 }
 

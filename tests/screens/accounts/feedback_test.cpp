@@ -56,13 +56,17 @@ TEST_F(FeedbackTest, PlayersTextCannotForgeColumnsOrRows) {
     Send("a;b\n\"c\"");
     Press(exporter, "Export");
     const std::string file = platform::Files::Read("export_feedback.csv").value_or("");
-    EXPECT_TRUE(file.starts_with("ID;Subject;Time;Message\nVersion1_0_0;;;\n" + platform::Device().uniqueId + ";None;")) << file;
+    EXPECT_TRUE(file.starts_with("ID;Subject;Time;Message\nVersion1_0_0;;;\n" +
+                                 platform::Device().uniqueId + ";None;"))
+        << file;
     EXPECT_TRUE(file.ends_with(";\"a;b\n\"\"c\"\"\"\n")) << file;
     EXPECT_EQ(std::ranges::count(file, '\n'), 4);
 }
 
 TEST_F(FeedbackTest, TheExporterOwnsUpToFailuresAndCanTryAgain) {
-    for (const auto& [button, failure, success] : {std::array{"Export", "Download failed!", "Export successed!"}, std::array{"Delete", "Delete failed!", "Deleted!"}}) {
+    for (const auto& [button, failure, success] :
+         {std::array{"Export", "Download failed!", "Export successed!"},
+          std::array{"Delete", "Delete failed!", "Deleted!"}}) {
         SetServiceMode(Service::Database, ServiceMode::Fail);
         Press(exporter, button);
         EXPECT_EQ(Status(), failure);

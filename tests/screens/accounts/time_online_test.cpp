@@ -16,7 +16,8 @@ TEST_F(TimeOnlineTest, TellsTheServersTimeOrElseTheDevices) {
     std::vector<std::pair<DateTime, bool>> reports;
     for (const ServiceMode mode : {ServiceMode::Ok, ServiceMode::Fail}) {
         SetServiceMode(Service::Time, mode);
-        TimeOnline::GetValueUTC([&](DateTime time, bool ok) { reports.emplace_back(time.Date(), ok); });
+        TimeOnline::GetValueUTC(
+            [&](DateTime time, bool ok) { reports.emplace_back(time.Date(), ok); });
         RunFrames(5);
     }
     EXPECT_EQ(reports, (decltype(reports){{server.Date(), true}, {Clock::UtcNow().Date(), false}}));

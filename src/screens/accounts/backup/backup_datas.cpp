@@ -40,7 +40,8 @@ std::optional<BackupDatas> BackupDatas::FromJson(std::string_view text) {
         document.sections.Set(section.name, values);
         if (!json || !values) continue;
         hasSection = true;
-        for (const BackupField& field : section.fields()) field.parse(values->GetOr(field.name, {}));
+        for (const BackupField& field : section.fields())
+            field.parse(values->GetOr(field.name, {}));
     }
     return hasSection ? std::optional(document) : std::nullopt;
 }

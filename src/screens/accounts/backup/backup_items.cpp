@@ -56,7 +56,8 @@ constexpr Ownership fuselages{DataSaveSpaceship::DateUnlock, DataSaveSpaceship::
 SaveEquipment LoadEquipment(int id) {
     using namespace DataSaveEquipments;
     const Equipment item = GetEquipmentData(id).value_or(Equipment());
-    return {item.instanceId, item.level, item.rank, BlueprintEquipment(id), IsNew(id), gear.Load(id)};
+    return {item.instanceId,        item.level, item.rank,
+            BlueprintEquipment(id), IsNew(id),  gear.Load(id)};
 }
 
 void OverwriteEquipment(const SaveEquipment& record) {

@@ -87,10 +87,12 @@ Table DataBackupArena() {
 Table DataBackupEquipment() {
     using namespace DataSaveEquipments;
     return {
-        Keyed("allUnlockSquadrons", "squadron", Below(MaxSlotSquadron), IsSquadronUnlocked, SetSquadronUnlock),
+        Keyed("allUnlockSquadrons", "squadron", Below(MaxSlotSquadron), IsSquadronUnlocked,
+              SetSquadronUnlock),
         Keyed("allEquipments", "", DefaultDatas().Keys(), BackupItems::LoadEquipment,
               [](int, const SaveEquipment& record) { BackupItems::OverwriteEquipment(record); }),
-        Keyed("allGenaralBlueprints", "", {IDSpaceship, IDMainGun, IDCannon, IDDrone}, GeneralBlueprint, Presence::Optional),
+        Keyed("allGenaralBlueprints", "", {IDSpaceship, IDMainGun, IDCannon, IDDrone},
+              GeneralBlueprint, Presence::Optional),
         Single("equipmentMaxID", EquipmentMaxID),
     };
 }
@@ -111,7 +113,8 @@ Table DataBackupPlay() {
         Single("isStartWithNewVersion", IsStartWithNewVersion, SetIsStartWithNewVersion),
         Single("stageTarget", StageTarget),
         Single("chapterUnlocked", ChapterUnlocked),
-        Keyed("allStageStars", "stage", Below(std::min(StageTarget(), lastStageCarried) + 1), LoadStars, OverwriteStars),
+        Keyed("allStageStars", "stage", Below(std::min(StageTarget(), lastStageCarried) + 1),
+              LoadStars, OverwriteStars),
     };
 }
 
@@ -125,13 +128,17 @@ Table DataBackupProfile() {
         Single("lastBackupDate", LastBackupDate),
         Single("currentAvatar", CurrentAvatar),
         Single("currentFrame", CurrentFrame),
-        UnlockDates("allUnlockAvatarDates", "avatar", IdsOf(common->dataAvatars, &DataAvatar::id), AvatarDateUnlocked),
-        UnlockDates("allUnlockFrameDates", "frame", IdsOf(common->dataFrames, &DataFrame::id), FrameDateUnlocked),
+        UnlockDates("allUnlockAvatarDates", "avatar", IdsOf(common->dataAvatars, &DataAvatar::id),
+                    AvatarDateUnlocked),
+        UnlockDates("allUnlockFrameDates", "frame", IdsOf(common->dataFrames, &DataFrame::id),
+                    FrameDateUnlocked),
         Summary("stageTarget", DataSavePlay::StageTarget),
         Summary("starCount", DataBalancePlay::GetTotalPlayStar),
-        Keyed("allSquadrons", "squadron", Below(DataSaveEquipments::MaxSlotSquadron), DataSaveEquipments::GetSaveSquadron,
+        Keyed("allSquadrons", "squadron", Below(DataSaveEquipments::MaxSlotSquadron),
+              DataSaveEquipments::GetSaveSquadron,
               [](int slot, const SaveSquadron& squadron) {
-                  DataSaveEquipments::Save(slot, squadron.idSpaceship, squadron.leftEquipments, squadron.rightEquipments);
+                  DataSaveEquipments::Save(slot, squadron.idSpaceship, squadron.leftEquipments,
+                                           squadron.rightEquipments);
               }),
     };
 }
@@ -143,7 +150,8 @@ Table DataBackupProgressPath() {
         Single("xpSave", XPSave),
         Single("xpSaveChecker", XPSaveChecker),
         Single("xpSaveChecker1", XPSaveChecker1),
-        Keyed("allCollectedNodes", "node", Below(DataBalanceProgressPath::MaxNodeNumber()), IsCollected),
+        Keyed("allCollectedNodes", "node", Below(DataBalanceProgressPath::MaxNodeNumber()),
+              IsCollected),
     };
 }
 
@@ -159,30 +167,39 @@ Table DataBackupShop() {
     constexpr int boxKinds = static_cast<int>(TypeBoxEquipment::RaceX10) + 1;
     return {
         Keyed("allSaleComboBundleTime", "sale_combo", IdsOf(AllComboBundles(), id), SaleComboStart),
-        Keyed("allSaleFuselageBundleTime", "sale_fuselage", IdsOf(AllFuselageBundles(), id), SaleFuselageStart),
-        Keyed("allSaleEquipmentBundleTime", "sale_equipment", IdsOf(AllEquipmentBundles(), id), SaleEquipmentStart),
-        Keyed("allDynamicComboPacks", "combo", IdsOf(AllComboStages, std::identity()), BackupItems::LoadCombo, BackupItems::OverwriteCombo, Presence::Optional),
+        Keyed("allSaleFuselageBundleTime", "sale_fuselage", IdsOf(AllFuselageBundles(), id),
+              SaleFuselageStart),
+        Keyed("allSaleEquipmentBundleTime", "sale_equipment", IdsOf(AllEquipmentBundles(), id),
+              SaleEquipmentStart),
+        Keyed("allDynamicComboPacks", "combo", IdsOf(AllComboStages, std::identity()),
+              BackupItems::LoadCombo, BackupItems::OverwriteCombo, Presence::Optional),
         Single("wishOfRaceBox", WishOfRaceBox),
         Single("wishOfLegendaryBox", WishOfLegendaryBox),
-        Single("isRemovedAds", IsRemovedAds, [](bool isRemoved) { if (isRemoved) IsRemovedAds.Set(true); }),
+        Single("isRemovedAds", IsRemovedAds,
+               [](bool isRemoved) {
+                   if (isRemoved) IsRemovedAds.Set(true);
+               }),
         Single("isBuyStarterPack", IsBuyStarterPack),
         Single("key0", Key0),
         Single("countAdsFreeKey0", CountAdsFreeKey0),
         Single("key1", Key1),
         Single("isFirstTimeBuyRuby", IsFirstTimeBuyRuby),
-        Keyed("allListBuyZoneSaleBundle", "zone", Below(DataBalancePlay::NumberChapter), IsBuyZoneSaleBundle),
+        Keyed("allListBuyZoneSaleBundle", "zone", Below(DataBalancePlay::NumberChapter),
+              IsBuyZoneSaleBundle),
         Single("isPaidUser", IsPaidUser),
         Single("dataBlueprintBundles", DataBlueprintBundles),
         Single("resetBlueprintDailyCount", ResetBlueprintDailyCount),
-        Keyed("allCountTimeOpenBox", "box", Below(boxKinds),
-              [](int kind) { return GetCountTimeOpenBox(TypeBoxEquipment(kind)); },
-              [](int kind, int count) { SetCountTimeOpenBox(TypeBoxEquipment(kind), count); }),
+        Keyed(
+            "allCountTimeOpenBox", "box", Below(boxKinds),
+            [](int kind) { return GetCountTimeOpenBox(TypeBoxEquipment(kind)); },
+            [](int kind, int count) { SetCountTimeOpenBox(TypeBoxEquipment(kind), count); }),
     };
 }
 
 Table DataBackupSpaceship() {
     return {
-        Keyed("allSpaceships", "spaceship", DataSaveEquipments::DefaultSpaceshipDatas().Keys(), BackupItems::LoadSpaceship,
+        Keyed("allSpaceships", "spaceship", DataSaveEquipments::DefaultSpaceshipDatas().Keys(),
+              BackupItems::LoadSpaceship,
               [](int, const SaveSpaceship& record) { BackupItems::OverwriteSpaceship(record); }),
     };
 }
@@ -215,7 +232,9 @@ Table DataBackupTutorial() {
         Single("isHasTutEquipFireGun", IsHasTutEquipFireGun),
         Single("isHasIntructionTalentPlay", IsHasIntructionTalentPlay),
         Keyed("allActiveSlideChapterFx", "stage", Below(stages), IsActiveSlideChapterFx,
-              [](int stage, bool isActive) { if (!isActive) SetOffSlideChapterFx(stage); }),
+              [](int stage, bool isActive) {
+                  if (!isActive) SetOffSlideChapterFx(stage);
+              }),
     };
 }
 
@@ -248,7 +267,8 @@ Table DataBackupBattlePass() {
         Single("idPremiumBattlePass", IdPremiumBattlePass, IdPremiumBattlePass.fallback),
         Single("numberCollectExtendGiftGoldPass", NumberCollectExtendGiftGoldPass),
         Keyed("allIsCollectedSilverPass", "silverpass", tiers, IsCollectedSilverPass),
-        Keyed("allIsCollectedWatchAdsSilverPass", "silveradspass", tiers, IsCollectedAndWatchedAdsSilverPass),
+        Keyed("allIsCollectedWatchAdsSilverPass", "silveradspass", tiers,
+              IsCollectedAndWatchedAdsSilverPass),
         Keyed("allIsCollectedGoldPass", "goldpass", tiers, IsCollectedGoldPass),
     };
 }

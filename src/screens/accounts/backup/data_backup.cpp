@@ -42,9 +42,9 @@ bool TryReplaceSave(const BackupDatas& document, std::string_view failure) {
 bool ReplaceSave(const BackupDatas& document) {
     const BackupDatas previous = BackupDatas::LoadFromPrefs();
     const std::optional<std::string> userId = UserId.Find();
-    const bool restoredOk = TryReplaceSave(
-        document,
-        "Restore failed while writing data back, rolling back to the player's previous local data.");
+    const bool restoredOk = TryReplaceSave(document,
+                                           "Restore failed while writing data back, rolling back "
+                                           "to the player's previous local data.");
     if (!restoredOk) TryReplaceSave(previous, "Rollback after failed restore also failed.");
     UserId.Restore(userId);  // online paths are built from it, so no document may choose it
     PlayerPreferences::Save();

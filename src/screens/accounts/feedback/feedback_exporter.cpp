@@ -25,7 +25,8 @@ std::string Cell(const std::string& text) {
 }
 
 std::string Record(const std::string& id, const FeedbackMessage& message) {
-    return Format("{0};{1};{2};{3}\n", Cell(id), Cell(message.subject), Cell(message.time), Cell(message.message));
+    return Format("{0};{1};{2};{3}\n", Cell(id), Cell(message.subject), Cell(message.time),
+                  Cell(message.message));
 }
 
 std::string Table(const Snapshot& tree) {
@@ -35,7 +36,8 @@ std::string Table(const Snapshot& tree) {
         for (const Snapshot& device : version.Children()) {
             for (const Snapshot& entry : device.Children()) {
                 const auto message = JsonParse::TryFromJson<FeedbackMessage>(entry.RawJson());
-                table += Record(device.Key(), message.value_or(FeedbackMessage{"", entry.RawJson(), ""}));
+                table += Record(device.Key(),
+                                message.value_or(FeedbackMessage{"", entry.RawJson(), ""}));
             }
         }
     }
@@ -59,7 +61,8 @@ private:
     void OnClickExport() {
         buttonExport->SetActive(false);
         textLoading->SetText("Downloading...");
-        FirebaseDatabaseManager::DownloadDatabase(path, Bind(this, &FeedbackExporter::OnDownloaded));
+        FirebaseDatabaseManager::DownloadDatabase(path,
+                                                  Bind(this, &FeedbackExporter::OnDownloaded));
     }
 
     void OnDownloaded(const Snapshot* tree) {
@@ -70,7 +73,8 @@ private:
     Routine IEExport(Snapshot tree) {
         textLoading->SetText("Exporting...");
         co_await NextFrame();
-        if (!platform::Files::Write(fileName, Table(tree))) co_return Fail("Export failed!", *buttonExport);
+        if (!platform::Files::Write(fileName, Table(tree)))
+            co_return Fail("Export failed!", *buttonExport);
         Log::Info("Export successed!");
         textLoading->SetText("<color=green>Export successed!</color>\n" + FilePath());
         buttonDelete->SetActive(true);
@@ -83,7 +87,8 @@ private:
     }
 
     void OnDeleted(bool isDeleted) {
-        isDeleted ? textLoading->SetText("<color=red>Deleted!") : Fail("Delete failed!", *buttonDelete);
+        isDeleted ? textLoading->SetText("<color=red>Deleted!")
+                  : Fail("Delete failed!", *buttonDelete);
     }
 
     void Fail(const std::string& status, Node& button) {

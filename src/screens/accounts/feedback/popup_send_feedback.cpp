@@ -17,11 +17,12 @@ std::string Subject() {
     if (Scenes::Current() != "Play") return "None";
     switch (GameSetup::GameMode) {
         case GameMode::Campaign:
-            return Format("Play_Stage{0}_Mode{1}", GameCampaignSetup::StageIndex, GameCampaignSetup::StageMode);
+            return Format("Play_Stage{0}_Mode{1}", GameCampaignSetup::StageIndex,
+                          GameCampaignSetup::StageMode);
         case GameMode::Challenge:
-            return Format("Play_Challenge{0}_Lv{1}", GameChallengeSetup::challenge, GameChallengeSetup::level);
-        default:
-            return "Play_Other";
+            return Format("Play_Challenge{0}_Lv{1}", GameChallengeSetup::challenge,
+                          GameChallengeSetup::level);
+        default: return "Play_Other";
     }
 }
 
@@ -30,7 +31,8 @@ void Send(const std::string& text) {
     std::string version = platform::Settings().version;
     std::ranges::replace(version, '.', '_');
     FirebaseDatabaseManager::UploadDatabaseObj(
-        FeedbackMessage::root + Format("/Version{0}/{1}/{2}", version, platform::Device().uniqueId, now.ToBinaryText()),
+        FeedbackMessage::root +
+            Format("/Version{0}/{1}/{2}", version, platform::Device().uniqueId, now.ToBinaryText()),
         FeedbackMessage{Subject(), text, now.Format(StringFormats::dateAndTime)});
 }
 
@@ -44,7 +46,8 @@ public:
         fields("inputField", inputField)("animator", animator)("buttonMessage", buttonMessage);
         fields("OnClickOpen", &PopupSendFeedback::OnClickOpen);
         fields("OnClickExit", &PopupSendFeedback::OnClickExit);
-        fields("OnClickSend", &PopupSendFeedback::OnClickSend)("OnHide", &PopupSendFeedback::OnHide);
+        fields("OnClickSend", &PopupSendFeedback::OnClickSend)("OnHide",
+                                                               &PopupSendFeedback::OnHide);
     }
 
     void OnEnable() override { Run(IEWatchConnection()); }

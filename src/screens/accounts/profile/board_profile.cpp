@@ -25,7 +25,8 @@ public:
     }
 
     void Show(const SaveSquadron& squadron) {
-        const bool hasShip = DataSaveEquipments::DefaultSpaceshipDatas().contains(squadron.idSpaceship);
+        const bool hasShip =
+            DataSaveEquipments::DefaultSpaceshipDatas().contains(squadron.idSpaceship);
         blank->SetActive(!hasShip);
         ship->node->SetActive(hasShip);
         if (hasShip) {
@@ -113,9 +114,15 @@ private:
     void OnClickButtonExit() {
         BoardUIManager::SwitchBoard(BoardNames::boardProfile, BoardNames::boardHome);
     }
-    void OnClickUserAvatar() { popupUserAvatar->Setup([this] { DisplayUserDatas(); }); }
-    void OnClickSignIn() { popupSignIn->Setup([this] { DisplayUserDatas(); }); }
-    void OnClickEditName() { popupEditNickname->Setup([this] { DisplayUserDatas(); }); }
+    void OnClickUserAvatar() {
+        popupUserAvatar->Setup([this] { DisplayUserDatas(); });
+    }
+    void OnClickSignIn() {
+        popupSignIn->Setup([this] { DisplayUserDatas(); });
+    }
+    void OnClickEditName() {
+        popupEditNickname->Setup([this] { DisplayUserDatas(); });
+    }
     void OnClickSettings() { BoardUIManager::OpenBoard(BoardNames::boardSettings); }
 
     void OnClickCopyId() {

@@ -50,7 +50,8 @@ constexpr Kind kinds[] = {
 }  // namespace
 
 bool PopupUserAvatar::IsHasNewAvatar() {
-    return std::ranges::any_of(DataCommon::Instance()->dataAvatars, GetAvatarIsNew, &DataAvatar::id);
+    return std::ranges::any_of(DataCommon::Instance()->dataAvatars, GetAvatarIsNew,
+                               &DataAvatar::id);
 }
 
 bool PopupUserAvatar::IsHasNewFrame() {
@@ -76,6 +77,7 @@ void PopupUserAvatar::Wake() {
 void PopupUserAvatar::AddItem(Tab kind, int id, const SpriteFrame* picture) {
     const Ref<ItemAvatar> item = Clone(itemTemplate, pages[kind].list);
     item->id = id;
+    item->node->name = std::to_string(id);
     item->picture->SetSprite(picture);
     item->node->Get<Button>()->clicked.Set(this, [this, item] { OnClickItem(*item); });
     item->node->SetActive(true);

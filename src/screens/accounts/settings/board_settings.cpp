@@ -1,5 +1,5 @@
-#include "engine/core/format.h"
 #include "app/language/language_manager.h"
+#include "engine/core/format.h"
 #include "engine/text/label.h"
 #include "platform/build_settings.h"
 #include "platform/system/links.h"

@@ -13,7 +13,8 @@ class BoardTournament final : public BoardObject {
 public:
     void Describe(Fields& fields) override {
         fields("textArena", textArena)("textChallenges", textChallenges);
-        fields("lockArena", lockArena)("lockChallenges", lockChallenges)("popupSignIn", popupSignIn);
+        fields("lockArena", lockArena)("lockChallenges", lockChallenges)("popupSignIn",
+                                                                         popupSignIn);
         fields("OnClickOpenArena", &BoardTournament::OnClickOpenArena);
         fields("OnClickOpenChallange", &BoardTournament::OnClickOpenChallange);
         fields("OnClickButtonExit", &BoardTournament::OnClickButtonExit);

@@ -187,7 +187,8 @@ void BoardEndgame::AskForRating() {
     constexpr int contentRating = 3;
     constexpr int mostRequests = 10;
     if (!std::ranges::count(allStageRate, GameCampaignSetup::StageIndex + 1)) return;
-    if (Popup::OpenPopupCount() > 0 || RateStar() >= contentRating || RateCount() >= mostRequests) return;
+    if (Popup::OpenPopupCount() > 0 || RateStar() >= contentRating || RateCount() >= mostRequests)
+        return;
     RateCount.Add(1);
     popupRateUs->Setup([](int stars) { RateStar.Set(stars); });
 }
