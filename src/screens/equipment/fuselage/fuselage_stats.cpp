@@ -5,6 +5,7 @@
 #include "data/save/data_save_spaceship.h"
 #include "data/save/data_save_tutorial.h"
 #include "engine/core/format.h"
+#include "engine/ui/button.h"
 #include "screens/equipment/fuselage/spaceship_stat_display.h"
 #include "ui/frame/intruction_object.h"
 
@@ -110,7 +111,8 @@ void FuselageStats::InitStat(bool isInit) {
         row.Setup(BarOf(stat), LevelText(stat),
                   Format("{0}<size=35><sprite name=gold_icon></size>", Price(stat)), isInit);
         row.SetStatStatus(StatusText(stat));
-        row.btnUpgrade->SetActive(IsUpgradable());
+        row.btnUpgrade->node->SetActive(style != StatStyle::Details);
+        row.btnUpgrade->interactable = IsUpgradable();
         row.SetUpgradeEffect(IsUpgradable() && Price(stat) <= Gold());
     }
 }
@@ -140,7 +142,7 @@ Routine FuselageStats::IESelectFirst() {
     }
     if (DataSaveTutorial::IsFocusUpgradeFuselage() && !HomeNotices::isDelayCheckSalePack) {
         if (Price(healthStat) <= Gold()) first = healthStat;
-        IntructionObject::SetObject(rows[first]->btnUpgrade);
+        IntructionObject::SetObject(rows[first]->btnUpgrade->node);
     }
     Select(first);
 }

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/text/label.h"
 #include "engine/ui/box.h"
+#include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 
 REGISTER_COMPONENT(SpaceshipStatDisplay);

@@ -6,6 +6,7 @@
 
 class Animator;
 class Box;
+class Button;
 class Label;
 class Slider;
 
@@ -34,7 +35,7 @@ public:
 
     std::function<void()> onClickStat;
     std::function<void()> onClickUpgrade;
-    Ref<Node> btnUpgrade;
+    Ref<Button> btnUpgrade;
 
 private:
     void OnClickStat() { onClickStat(); }
