@@ -5,17 +5,21 @@
 #include "play/run/game_setup.h"
 #include "screens/flow/menu/home_manager.h"
 
-SaveSquadron TrialSquadron(int squadronIndex, int instanceId) {
-    SaveSquadron squadron = DataSaveEquipments::GetSaveSquadron(squadronIndex);
+SaveSquadron WithItem(SaveSquadron squadron, int instanceId) {
     if (ItemCatalogue::IsFuselage(instanceId)) {
         squadron.idSpaceship = instanceId;
         return squadron;
     }
-    // A newly bought squadron has no fuselage, and the first one always has.
-    if (squadron.idSpaceship < 0) squadron.idSpaceship = DataSaveEquipments::IdSpaceship(0);
     const int slot = SlotOfItem(instanceId);
     squadron.leftEquipments.at(slot) = squadron.rightEquipments.at(slot) = instanceId;
     return squadron;
+}
+
+SaveSquadron TrialSquadron(int squadronIndex, int instanceId) {
+    SaveSquadron squadron = DataSaveEquipments::GetSaveSquadron(squadronIndex);
+    // A newly bought squadron has no fuselage, and the first one always has.
+    if (squadron.idSpaceship < 0) squadron.idSpaceship = DataSaveEquipments::IdSpaceship(0);
+    return WithItem(squadron, instanceId);
 }
 
 void StartTrial(int squadronIndex, int instanceId) {

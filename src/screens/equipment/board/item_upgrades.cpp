@@ -11,6 +11,7 @@
 #include "screens/equipment/cards/item_rows.h"
 #include "screens/equipment/details/popup_new_equipment.h"
 #include "screens/equipment/item_purchase.h"
+#include "screens/shop/packs/combo_card_popup.h"
 #include "screens/shop/popup_buy_more_blueprint.h"
 #include "services/analytics/game_analyser.h"
 #include "ui/frame/intruction_object.h"
@@ -34,6 +35,7 @@ void ItemUpgrades::Describe(Fields& fields) {
     fields("popupNoBlueprint", popupNoBlueprint)("popupNewEquipment", popupNewEquipment);
     fields("OnClickUpgrade", &ItemUpgrades::OnClickUpgrade);
     fields("OnClickUpgradeRank", &ItemUpgrades::OnClickUpgradeRank);
+    fields("OnClickGoToSaleBundle", &ItemUpgrades::OnClickGoToSaleBundle);
     fields("OnClickUpMaxStar", &ItemUpgrades::OnClickUpMaxStar);
     fields("OnClickItemEquipmentUnlock", &ItemUpgrades::OnClickItemEquipmentUnlock);
 }
@@ -97,6 +99,10 @@ void ItemUpgrades::OfferBlueprints(const Equipment& item, int needed) {
                              .targetStar = item.rank + 2,
                              .buyResuft = onAnswer,
                              .onUpMaxBought = [this] { board->OnItemImproved(); }});
+}
+
+void ItemUpgrades::OnClickGoToSaleBundle() {
+    ShowComboOfItem(*this, board->TargetItem(), [this] { board->OnItemUnlocked(); });
 }
 
 void ItemUpgrades::OnClickUpMaxStar() {

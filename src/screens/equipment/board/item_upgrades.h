@@ -21,6 +21,7 @@ private:
     void OnClickUpgrade();
     void OnClickUpgradeRank();
     void OnClickUpMaxStar();
+    void OnClickGoToSaleBundle();
     void OnClickItemEquipmentUnlock();
 
     /// Hides the pointer and answers the owned item to work on; none while a lesson blocks.

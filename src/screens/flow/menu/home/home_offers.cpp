@@ -1,12 +1,9 @@
 #include "screens/flow/menu/home/home_offers.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "data/balance/data_balance_battle_pass.h"
 #include "data/balance/data_balance_features.h"
-#include "data/balance/data_balance_play.h"
-#include "data/balance/data_balance_sale_packs.h"
 #include "data/home_notices.h"
 #include "data/save/data_save_arena.h"
 #include "data/save/data_save_battle_pass.h"
@@ -16,6 +13,9 @@
 #include "engine/core/random.h"
 #include "screens/flow/menu/home/return_effect.h"
 #include "screens/flow/menu/trial_return.h"
+#include "screens/shop/packs/popup_view_sale_zone_bundles.h"
+#include "screens/shop/packs/timed_packs.h"
+#include "screens/shop/packs/zone_packs.h"
 #include "screens/shop/shop_route.h"
 #include "ui/frame/board_ui_manager.h"
 #include "ui/frame/popup_notice.h"
@@ -28,22 +28,8 @@ namespace {
 
 constexpr int firstStageOfRubyOffer = 4;
 
-bool IsHasZoneSale() {
-    if (!DataSaveShop::IsBuyStarterPack() && DataBalanceShopBoxes::IsCanUnlockStarterPack()) {
-        return true;
-    }
-    for (int zone = 0; zone < StageTarget() / DataBalancePlay::stagesPerChapter; ++zone) {
-        if (!DataSaveShop::IsBuyZoneSaleBundle(zone)) return true;
-    }
-    return false;
-}
-
-std::vector<int> CombosOnSale() {
-    std::vector<int> stages;
-    std::ranges::copy_if(DataBalanceShopBoxes::AllComboStages, std::back_inserter(stages),
-                         DataBalanceShopBoxes::IsAvailableSaleComboPack);
-    return stages;
-}
+bool IsHasZoneSale() { return !ZonePacks::OnOffer().empty(); }
+std::vector<int> CombosOnSale() { return TimedPacks::Combos().OnSale(); }
 
 }  // namespace
 
@@ -75,6 +61,7 @@ void HomeOffers::Describe(Fields& fields) {
     fields("popupUnlockArena", popupUnlockArena)("popupUnlockChallenge", popupUnlockChallenge);
     fields("popupUnlockBattlePass", popupUnlockBattlePass)("popupFirstPurchase",
                                                            popupFirstPurchase);
+    fields("popupViewSale", popupViewSale);
     fields("OnClickSaleZone", &HomeOffers::OnClickSaleZone);
     fields("OnClickSaleCombo", &HomeOffers::OnClickSaleCombo);
 }
@@ -139,9 +126,10 @@ void HomeOffers::ShowFirstPurchase() {
 }
 
 void HomeOffers::ShowSale(DataSalePack pack) {
-    const auto onExit =
-        ExitTowards(pack.typeSale == TypeSale::SaleCombo ? btnSaleCombo : btnSaleZone);
-    onExit();
+    if (pack.typeSale != TypeSale::SaleCombo) {
+        return popupViewSale->Setup(ShopTab::Sale, ExitTowards(btnSaleZone));
+    }
+    popupViewSale->SetupComboFocus(pack.id, ExitTowards(btnSaleCombo));
 }
 
 std::function<void()> HomeOffers::ExitTowards(const Ref<Node>& button) {

@@ -4,6 +4,7 @@
 #include "engine/behaviour.h"
 
 class PopupNotice;
+class PopupViewSaleZoneBundles;
 class ReturnEffect;
 
 /// The home board's sale buttons, and the notices and offers that pop up once a launch.
@@ -43,6 +44,7 @@ private:
     Ref<PopupNotice> popupUnlockChallenge;
     Ref<PopupNotice> popupUnlockBattlePass;
     Ref<PopupNotice> popupFirstPurchase;
+    Ref<PopupViewSaleZoneBundles> popupViewSale;
 
     bool isShowing = false;
 };
