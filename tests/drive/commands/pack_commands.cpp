@@ -1,16 +1,17 @@
 #include "data/save/data_save_shop.h"
 #include "drive/driver.h"
 #include "engine/resources/resources.h"
-#include "ui/frame/board_ui_manager.h"
 #include "screens/shop/packs/pack_card.h"
 #include "screens/shop/packs/pack_popup.h"
+#include "ui/frame/board_ui_manager.h"
 
 // pack TEMPLATE ID [hold]: sets up a copy of a pack's popup or card on the top board. One that is
 // not on sale closes at once; `hold` brings it back, to be looked at.
 DRIVER_COMMAND(pack) {
     const Ref<Node> original = Resources::Template(command.Text(0));
     if (!original) drive::Fail("there is no usable template " + command.Text(0));
-    const Ref<Node> root = original->CloneInactive(drive::FindShown(BoardUIManager::TopBoardName()));
+    const Ref<Node> root =
+        original->CloneInactive(drive::FindShown(BoardUIManager::TopBoardName()));
     const bool holds = command.Has(2);
     if (const auto popup = root->Get<PackPopup>()) {
         popup->Setup(command.Int(1), {}, {});

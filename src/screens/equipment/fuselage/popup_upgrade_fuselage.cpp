@@ -14,6 +14,7 @@
 #include "screens/equipment/item_trial.h"
 #include "screens/equipment/squadron_rules.h"
 #include "screens/rewards/path/board_progress_path.h"
+#include "screens/shop/packs/combo_card_popup.h"
 #include "services/analytics/game_analyser.h"
 #include "ui/frame/intruction_object.h"
 #include "ui/frame/upgrade_star_label.h"
@@ -39,6 +40,7 @@ void PopupUpgradeFuselage::Describe(Fields& fields) {
     fields("OnClickRemove", &PopupUpgradeFuselage::OnClickRemove);
     fields("OnClickUpMaxRank", &PopupUpgradeFuselage::OnClickUpMaxRank);
     fields("OnClickTry", &PopupUpgradeFuselage::OnClickTry);
+    fields("OnClickGoToSaleBundle", &PopupUpgradeFuselage::OnClickGoToSaleBundle);
     fields("OnClickGoProgressPath", &PopupUpgradeFuselage::OnClickGoProgressPath);
 }
 
@@ -106,6 +108,10 @@ void PopupUpgradeFuselage::OnClickUpMaxRank() {
 }
 
 void PopupUpgradeFuselage::OnClickTry() { StartTrial(0, CurrentId()); }
+
+void PopupUpgradeFuselage::OnClickGoToSaleBundle() {
+    ShowComboOfItem(*this, CurrentId(), [this] { workshop->OnFuselageChanged(); });
+}
 
 void PopupUpgradeFuselage::OnClickGoProgressPath() {
     OnClickButtonExit();

@@ -28,6 +28,7 @@ private:
     void OnClickRemove();
     void OnClickUpMaxRank();
     void OnClickTry();
+    void OnClickGoToSaleBundle();
     void OnClickGoProgressPath();
 
     Ref<FuselageWorkshop> workshop;

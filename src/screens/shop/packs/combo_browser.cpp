@@ -39,7 +39,8 @@ void ComboBrowser::BuildComboStages() {
     comboStages = TimedPacks::Combos().OnSale();
     std::string list;
     for (const int stage : comboStages) list += (list.empty() ? "" : ", ") + std::to_string(stage);
-    Log::Info("[ComboBrowser] ShowAllPacks={} | stages mo ban: [{}]", DevSettings::ShowAllPacks(), list);
+    Log::Info("[ComboBrowser] ShowAllPacks={} | stages mo ban: [{}]", DevSettings::ShowAllPacks(),
+              list);
 }
 
 void ComboBrowser::RefreshComboBrowser() { ShowStage(comboStages.at(comboIndex)); }
@@ -73,7 +74,8 @@ void ComboBrowser::ShowPopupPage(int stage, bool isTurn) {
     parentSaleCombo->SetActive(false);
     popupSaleCombo->Setup(stage, [this](int) { RefreshComboBrowser(); }, onDone);
     if (comboStages.size() > 1) {
-        popupSaleCombo->SetBrowseNav([this] { OnClickComboPrev(); }, [this] { OnClickComboNext(); });
+        popupSaleCombo->SetBrowseNav([this] { OnClickComboPrev(); },
+                                     [this] { OnClickComboNext(); });
     } else {
         popupSaleCombo->SetBrowseNav({}, {});
     }

@@ -13,7 +13,8 @@ Ref<Node> current;
 /// A switched-off copy of the template, on top of the board and in place of the last one.
 Ref<Node> NewOverlay(const Component& context, const char* path) {
     ComboCardPopup::Close();
-    current = Resources::Template(path)->CloneInactive(context.node->GetInParents<BoardObject>()->node);
+    current =
+        Resources::Template(path)->CloneInactive(context.node->GetInParents<BoardObject>()->node);
     return current;
 }
 
@@ -42,5 +43,7 @@ void ShowComboOfItem(const Component& context, int itemId, std::function<void()>
     const auto onBuy = [onBought](int) {
         if (onBought) onBought();
     };
-    NewOverlay(context, "UI/Popup/Popup Sale Combo")->Get<PopupSaleCombo>()->Setup(stage, onBuy, ComboCardPopup::Close);
+    NewOverlay(context, "UI/Popup/Popup Sale Combo")
+        ->Get<PopupSaleCombo>()
+        ->Setup(stage, onBuy, ComboCardPopup::Close);
 }

@@ -9,10 +9,10 @@
 #include "data/item_catalogue.h"
 #include "data/save/data_save_equipments.h"
 #include "engine/animation/skeleton.h"
-#include "engine/core/log.h"
-#include "engine/ui/image.h"
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/text/label.h"
+#include "engine/ui/image.h"
 #include "screens/equipment/cards/star_row.h"
 #include "screens/equipment/fuselage/fuselage_display.h"
 #include "ui/frame/gift_box.h"
@@ -73,7 +73,8 @@ void PackDisplay::ShowFeatured(const Gift& gift) {
         SpriteAt(DataCommon::Instance()->allRarityChar, ItemCatalogue::RarityOf(gift.id)));
 
     if (pilotSkeleton) {
-        ShowPilotFigure(*pilotSkeleton, isFuselage ? gift.id : std::max(DataSaveEquipments::IdSpaceship(0), 0));
+        ShowPilotFigure(*pilotSkeleton,
+                        isFuselage ? gift.id : std::max(DataSaveEquipments::IdSpaceship(0), 0));
     }
     if (parentStars) parentStars->SetStar(ItemCatalogue::RankOf(gift.id));
     if (textKind) textKind->node->SetActive(!isFuselage);

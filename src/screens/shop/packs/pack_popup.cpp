@@ -11,7 +11,8 @@ void PackPopup::Describe(Fields& fields) {
     fields("OnClickTry", &PackPopup::OnClickTry)("OnClickBuy", &PackPopup::OnClickBuy);
 }
 
-void PackPopup::Setup(int id, std::function<void(int)> buyAction, std::function<void()> exitAction) {
+void PackPopup::Setup(int id, std::function<void(int)> buyAction,
+                      std::function<void()> exitAction) {
     idBundle = id;
     onBuy = std::move(buyAction);
     onExit = std::move(exitAction);
@@ -34,7 +35,8 @@ void PackPopup::OnClickBuy() {
 void PopupSaleCombo::Describe(Fields& fields) {
     PackPopup::Describe(fields);
     fields("btnPrev", btnPrev)("btnNext", btnNext);
-    fields("OnClickPrev", &PopupSaleCombo::OnClickPrev)("OnClickNext", &PopupSaleCombo::OnClickNext);
+    fields("OnClickPrev", &PopupSaleCombo::OnClickPrev)("OnClickNext",
+                                                        &PopupSaleCombo::OnClickNext);
 }
 
 void PopupSaleCombo::Setup(int stage, std::function<void(int)> buyAction,

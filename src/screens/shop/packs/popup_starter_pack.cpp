@@ -23,7 +23,8 @@ void PopupStarterPack::Setup(std::function<void()> buyAction) {
 
 void PopupStarterPack::OnClickBuy() {
     BuyRealMoneyOffer([] {
-        for (const Gift& gift : ZonePacks::GiftsOf(ZonePacks::starter)) DataGiftBox::SaveGifts(gift);
+        for (const Gift& gift : ZonePacks::GiftsOf(ZonePacks::starter))
+            DataGiftBox::SaveGifts(gift);
     });
     if (onBuy) onBuy();
     OnClickExit();

@@ -17,7 +17,9 @@ constexpr double doubleTapSeconds = 0.6;
 std::optional<double> lastPurchaseTime;
 
 class ComboPacks : public TimedPacks {
-    std::vector<int> AllIds() const override { return {AllComboStages.begin(), AllComboStages.end()}; }
+    std::vector<int> AllIds() const override {
+        return {AllComboStages.begin(), AllComboStages.end()};
+    }
     bool IsOnSale(int stage) const override { return IsAvailableSaleComboPack(stage); }
     void Grant(int stage) const override { GrantComboPack(stage); }
 
@@ -56,7 +58,8 @@ private:
 
     void Grant(int id) const override {
         const auto offer = Find(id);
-        if (offer) BuyRealMoneyOffer([&] { std::ranges::for_each(offer->gifts, DataGiftBox::SaveGifts); });
+        if (offer)
+            BuyRealMoneyOffer([&] { std::ranges::for_each(offer->gifts, DataGiftBox::SaveGifts); });
     }
 
     std::span<const EquipmentBunbdle> table;
@@ -90,7 +93,8 @@ std::vector<int> TimedPacks::OnSale() const {
 }
 
 bool TimedPacks::Buy(int id) const {
-    if (lastPurchaseTime && Time::PreciseRealNow() - *lastPurchaseTime < doubleTapSeconds) return false;
+    if (lastPurchaseTime && Time::PreciseRealNow() - *lastPurchaseTime < doubleTapSeconds)
+        return false;
     lastPurchaseTime = Time::PreciseRealNow();
     Grant(id);
     Oru::AudioManager::PlayOneShot(TypeAudioSource::UISoundEffects,

@@ -2,10 +2,10 @@
 
 #include "app/language/language_manager.h"
 #include "data/balance/shop_data_balance.h"
-#include "engine/render/sprite_frame.h"
-#include "engine/ui/image.h"
 #include "engine/core/format.h"
+#include "engine/render/sprite_frame.h"
 #include "engine/text/label.h"
+#include "engine/ui/image.h"
 #include "screens/shop/packs/zone_packs.h"
 
 REGISTER_COMPONENT(ZoneSaleBundle);
