@@ -9,8 +9,6 @@
 namespace drive {
 namespace {
 
-constexpr float defaultPatience = 30;  // seconds
-
 struct Registry {
     std::map<std::string, void (*)(Command&)> commands;
     std::map<std::string, Condition (*)(const std::string&)> conditions;
@@ -95,6 +93,15 @@ Json Execute(const std::string& line) {
 
 const Json& PreviousAnswer() { return previousAnswer; }
 
+int StepUntil(const Condition& holds, float seconds, const std::string& what) {
+    int frames = 0;
+    for (; !holds(); ++frames) {
+        if (frames >= seconds * Time::framesPerSecond) Fail("waited in vain for " + what);
+        Step();
+    }
+    return frames;
+}
+
 Ref<Node> FindShown(const std::string& path) {
     auto found = Scenes::Top().FindAllEndingIn(path);
     std::erase_if(found, [](const Ref<Node>& node) { return !node->IsShown(); });
@@ -124,14 +131,8 @@ DRIVER_COMMAND(until) {
     if (kind == conditions.end()) drive::Fail("cannot wait for a '" + command.Text(0) + "'");
     const drive::Condition holds = kind->second(command.Text(1));
     const float patience = command.Has(2) ? command.Float(2) : drive::defaultPatience;
-    int frames = 0;
-    for (; !holds(); ++frames) {
-        if (frames >= patience * Time::framesPerSecond) {
-            drive::Fail("waited in vain for " + command.Text(0) + " " + command.Text(1));
-        }
-        drive::Step();
-    }
-    command.answer["frames"] = frames;
+    command.answer["frames"] =
+        drive::StepUntil(holds, patience, command.Text(0) + " " + command.Text(1));
 }
 
 DRIVER_COMMAND(state) {

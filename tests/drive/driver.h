@@ -28,14 +28,19 @@ struct Command {
     Json answer = {{"ok", true}};
 };
 
+constexpr float defaultPatience = 30;  // seconds
+
 [[noreturn]] inline void Fail(const std::string& problem) { throw std::runtime_error(problem); }
 
 /// Runs one line and answers it; null for a blank line or a comment.
 Json Execute(const std::string& line);
 const Json& PreviousAnswer();
+bool HasLoggedError();
 
 /// Runs frames, with everything that `EachFrame` and `Drawing` ask for.
 void Step(int frames = 1);
+/// Runs frames until it holds and answers how many; fails after `seconds`, naming `what`.
+int StepUntil(const std::function<bool()>& holds, float seconds, const std::string& what);
 /// Raised before each frame.
 Signal<>& EachFrame();
 /// When set, it draws every frame.

@@ -91,6 +91,11 @@ std::filesystem::path MakeTemporaryFolder() {
 
 }  // namespace
 
+bool drive::HasLoggedError() {
+    const std::lock_guard lock(logMutex);
+    return hasLoggedError;
+}
+
 DRIVER_COMMAND(launch) {
     if (std::exchange(stage, Stage::Running) != Stage::BeforeLaunch)
         drive::Fail("already launched");

@@ -1,3 +1,4 @@
+#include "app/scenes/screen_loading.h"
 #include "drive/driver.h"
 #include "engine/input/input.h"
 #include "engine/input/raw_input.h"
@@ -62,12 +63,29 @@ Vec2 PointOnPlainNode(Node& named) {
     return point;
 }
 
+Vec2 PointOn(const std::string& path) {
+    const Ref<Node> named = drive::FindShown(path);
+    const Ref<Node> target = TapTarget(named);
+    return target ? PointOnControl(*target) : PointOnPlainNode(*named);
+}
+
+bool IsTappable(const std::string& path) {
+    try {
+        PointOn(path);
+        return !ScreenLoading::IsCovering();
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 DRIVER_COMMAND(tap) {
-    const Ref<Node> named = drive::FindShown(command.Text(0));
-    const Ref<Node> target = TapTarget(named);
-    const Vec2 point = target ? PointOnControl(*target) : PointOnPlainNode(*named);
+    const std::string& path = command.Text(0);
+    if (command.Has(1)) {
+        drive::StepUntil([&] { return IsTappable(path); }, command.Float(1), "a way to " + path);
+    }
+    const Vec2 point = PointOn(path);
     // Not one that a script or the pilot may be holding down.
     constexpr int finger = 9;
     RawInput::FingerDown(finger, Camera::WorldToScreen(point));
@@ -77,6 +95,20 @@ DRIVER_COMMAND(tap) {
         drive::Step();
         const Finger* seen = Input::FindFinger(finger);
         if (seen && seen->IsLifted()) break;
+    }
+}
+
+/// `dismiss PATH`: the back key for whatever comes up, until PATH has been left in peace a while.
+DRIVER_COMMAND(dismiss) {
+    constexpr int framesPerLook = 45;
+    constexpr int calmLooks = 3;
+    constexpr int mostLooks = 100;
+    for (int look = 0, calm = 0; calm < calmLooks; ++look) {
+        // By then the tap's own failure names what is in the way.
+        if (look >= mostLooks) PointOn(command.Text(0));
+        drive::Step(framesPerLook);
+        calm = IsTappable(command.Text(0)) ? calm + 1 : 0;
+        if (calm == 0) drive::Execute("key Back");
     }
 }
 

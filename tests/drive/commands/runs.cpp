@@ -1,6 +1,7 @@
 #include "app/pool/object_pool.h"
 #include "app/scenes/loading_manager.h"
 #include "app/scenes/scenes_manager.h"
+#include "app/scenes/screen_loading.h"
 #include "data/balance/data_balance_play.h"
 #include "data/item_catalogue.h"
 #include "data/save/data_save_equipments.h"
@@ -52,6 +53,12 @@ void SetUpTrial(int id) {
     GameSetup::SetNewGameTrial(id, squadron);
 }
 
+/// The logon, and any load under way, would put their own run in place of ours.
+bool IsSceneSettled() {
+    return Scenes::Current() != "Logon" && !ScenesManager::IsLoading() &&
+           !ScreenLoading::IsCovering();
+}
+
 Ref<BaseHealth> ShipHealth() {
     const Ref<IRunShip> ship =
         GameManager::Player() ? GamePlayManager::Instance()->Ship() : nullptr;
@@ -62,6 +69,8 @@ Ref<BaseHealth> ShipHealth() {
 
 DRIVER_COMMAND(run) {
     const std::string& mode = command.Text(0);
+    if (Scenes::Current().empty()) drive::Fail("the game is not launched");
+    drive::StepUntil(IsSceneSettled, drive::defaultPatience, "a scene to start from");
     if (mode == "campaign") {
         SetUpCampaign(command);
     } else if (mode == "challenge") {
