@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/ui/box.h"
+#include "engine/ui/hits.h"
 
 REGISTER_COMPONENT(IntructionObject);
 
@@ -13,6 +14,8 @@ constexpr float frameOutset = 28;
 constexpr Vec2 defaultHole{200, 200};
 /// Nearer than this to the right or bottom edge, the hand comes from the other side.
 constexpr float handLength = 220;
+/// What takes the taps of this much of the screen is a popup's or a board's backdrop.
+constexpr float overlayShare = 0.9f;
 
 void Place(Box& box, Vec2 from, Vec2 to) {
     box.node->SetLocalPosition((from + to) / 2);
@@ -58,9 +61,21 @@ Rect IntructionObject::TargetBounds() const {
     return Rect::Around(node->ToWorld().Inverse().Point(target->Position()), defaultHole);
 }
 
+bool IntructionObject::IsTargetBehindOverlay() const {
+    const Ref<Box> box = target->Get<Box>();
+    const Vec2 screen = Box::Of(*node).WorldBounds().Size();
+    bool isBehind = false;
+    for (const Ref<Node>& hit : Hits::At(box ? box->WorldBounds().Center() : target->Position())) {
+        if (hit->IsInside(*target) || target->IsInside(*hit)) return isBehind;
+        const Vec2 size = Box::Of(*hit).WorldBounds().Size();
+        isBehind |= !hit->IsInside(*node) && size.x * size.y > screen.x * screen.y * overlayShare;
+    }
+    return false;
+}
+
 void IntructionObject::Follow() {
-    pointer->SetActive(IsShowing());
-    if (!IsShowing()) return;
+    pointer->SetActive(IsShowing() && !IsTargetBehindOverlay());
+    if (!pointer->IsActive()) return;
     const Rect hole = TargetBounds();
     const Rect screen = Box::Of(*node).Bounds();
 

@@ -7,7 +7,8 @@
 class Box;
 
 /// The tutorial pointer: a hand and a frame that follow a control wherever it moves. While the
-/// control is hidden, so is the pointer. In a scene without one the statics do nothing.
+/// control is hidden or behind a popup, so is the pointer. In a scene without one the statics do
+/// nothing.
 class IntructionObject : public Component {
 public:
     static Ref<IntructionObject> Instance();
@@ -26,6 +27,7 @@ public:
 private:
     static void Point(const Ref<Node>& target, bool blocks);
     void Follow();
+    bool IsTargetBehindOverlay() const;
     Rect TargetBounds() const;
     void OnClickCover();
 
