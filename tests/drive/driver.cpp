@@ -102,14 +102,6 @@ int StepUntil(const Condition& holds, float seconds, const std::string& what) {
     return frames;
 }
 
-Ref<Node> FindShown(const std::string& path) {
-    auto found = Scenes::Top().FindAllEndingIn(path);
-    std::erase_if(found, [](const Ref<Node>& node) { return !node->IsShown(); });
-    if (found.empty()) Fail("nothing shown is named '" + path + "'");
-    if (found.size() > 1) Fail(path + " could be " + found[0]->Path() + " or " + found[1]->Path());
-    return found.front();
-}
-
 bool AddCommand(const char* name, void (*run)(Command&)) {
     return Registered().commands.emplace(name, run).second;
 }

@@ -46,7 +46,11 @@ Signal<>& EachFrame();
 /// When set, it draws every frame.
 std::function<void()>& Drawing();
 
-/// The one shown node whose path ends in `path`.
+/// The node's full path. Shown siblings of one name are told apart as `Card[0]`, `Card[1]`.
+std::string PathOf(const Node& node);
+/// The shown nodes whose path ends in `path`, with or without such numbers.
+std::vector<Ref<Node>> FindAllShown(const std::string& path);
+/// Fails unless there is exactly one.
 Ref<Node> FindShown(const std::string& path);
 
 // Commands, conditions of `until` and fields of `state` register themselves where they are defined.

@@ -63,8 +63,15 @@ Vec2 PointOnPlainNode(Node& named) {
     return point;
 }
 
+/// Of several with that name, a player means the one button that is in reach.
+Ref<Node> FindToTap(const std::string& path) {
+    auto buttons = drive::FindAllShown(path);
+    std::erase_if(buttons, [](const Ref<Node>& node) { return !Hits::PointReaching(*node); });
+    return buttons.size() == 1 ? buttons.front() : drive::FindShown(path);
+}
+
 Vec2 PointOn(const std::string& path) {
-    const Ref<Node> named = drive::FindShown(path);
+    const Ref<Node> named = FindToTap(path);
     const Ref<Node> target = TapTarget(named);
     return target ? PointOnControl(*target) : PointOnPlainNode(*named);
 }
@@ -117,7 +124,7 @@ DRIVER_COMMAND(ui) {
     for (const auto& button : Scenes::FindAll<Button>()) {
         if (!button->IsLive()) continue;
         Node& node = *button->node;
-        buttons.push_back({{"path", node.Path()},
+        buttons.push_back({{"path", drive::PathOf(node)},
                            {"rect", WindowRect(Box::Of(node).WorldBounds())},
                            {"handler", button->onClick ? button->onClick.Name() : ""},
                            {"text", WordsInside(node)},
@@ -127,7 +134,7 @@ DRIVER_COMMAND(ui) {
     for (const auto& label : Scenes::FindAll<Label>()) {
         if (!IsReadable(*label)) continue;
         const Rect covered = label->TextBounds();
-        labels.push_back({{"path", label->node->Path()},
+        labels.push_back({{"path", drive::PathOf(*label->node)},
                           {"rect", WindowRect(label->node->ToWorld().Bounds(covered))},
                           {"text", label->Words()},
                           {"overflows", label->Overflows()}});
@@ -135,6 +142,5 @@ DRIVER_COMMAND(ui) {
 }
 
 DRIVER_CONDITION(shown) {
-    return
-        [name] { return std::ranges::any_of(Scenes::Top().FindAllEndingIn(name), &Node::IsShown); };
+    return [name] { return !drive::FindAllShown(name).empty(); };
 }

@@ -8,7 +8,7 @@ namespace {
 void ListTree(const Node& node, drive::Json& paths) {
     for (const auto& child : node.Children()) {
         if (!child->IsShown()) continue;
-        paths.push_back(child->Path());
+        paths.push_back(drive::PathOf(*child));
         ListTree(*child, paths);
     }
 }

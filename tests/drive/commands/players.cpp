@@ -65,7 +65,10 @@ std::vector<int> FitSide(const std::array<int, 3>& ids, const Loadout& loadout) 
     return {ids.begin(), ids.end()};
 }
 
+bool hasFitted = false;
+
 void Fit(const Loadout& loadout) {
+    hasFitted = true;
     DataSaveEquipments::CheckInit();
     Own(loadout.fuselage);
     DataSaveSpaceship::SetRank(loadout.fuselage, loadout.rank);
@@ -104,7 +107,7 @@ void FitStarterCannons() {
         // Past the setter, which would count it towards the quests.
         PlayerPreferences::SetInt(xp.key, DataBalanceProgressPath::GetNodeXP(0));
     }
-    Fit({0, 0, 0, 0, {1000, 2000, noItem}, {1005, 2001, noItem}});
+    if (!hasFitted) Fit({0, 0, 0, 0, {1000, 2000, noItem}, {1005, 2001, noItem}});
 }
 
 void SettleNotices() {
@@ -123,6 +126,7 @@ void SettleNotices() {
 
 DRIVER_COMMAND(veteran) {
     const int target = command.Int(0);
+    if (target < 0) drive::Fail("no such stage");
     FitStarterCannons();
     DataSavePlay::ChapterUnlocked.Set(target / DataBalancePlay::stagesPerChapter);
     PlayerPreferences::SetInt(DataSavePlay::StageTarget.key, target);
