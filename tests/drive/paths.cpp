@@ -32,7 +32,8 @@ std::vector<Ref<Node>> FindAllShown(const std::string& path) {
 Ref<Node> FindShown(const std::string& path) {
     const auto found = FindAllShown(path);
     if (found.empty()) Fail("nothing shown is named '" + path + "'");
-    if (found.size() > 1) Fail(path + " could be " + PathOf(*found[0]) + " or " + PathOf(*found[1]));
+    if (found.size() > 1)
+        Fail(path + " could be " + PathOf(*found[0]) + " or " + PathOf(*found[1]));
     return found.front();
 }
 

@@ -133,7 +133,7 @@ void Monkey::Drag() {
 }
 
 void Monkey::PressKey() {
-    constexpr const char* lines[] = {"key Z", "key X", "key C",     "key P",
+    constexpr const char* lines[] = {"key Z",     "key X",     "key C",          "key P",
                                      "key Space", "key Enter", "type '<b>{0} é'"};
     Do(random.Pick(lines));
 }
@@ -175,8 +175,8 @@ void Monkey::Do(const std::string& line) {
 }
 
 void Monkey::Report(const std::string& problem) const {
-    drive::Fail(fmt::format("{}, at frame {} after: {}", problem, Time::Frame(),
-                            fmt::join(trail, "; ")));
+    drive::Fail(
+        fmt::format("{}, at frame {} after: {}", problem, Time::Frame(), fmt::join(trail, "; ")));
 }
 
 }  // namespace
