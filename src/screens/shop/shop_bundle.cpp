@@ -5,12 +5,18 @@
 #include "data/data_common.h"
 #include "engine/core/format.h"
 #include "engine/text/label.h"
+#include "engine/text/utf8.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
 
 REGISTER_COMPONENT(ShopBundle, ShopBundleSale);
 
 std::string RubyText(int rubies) { return Format("{0:N0}<sprite name=ruby_icon>", rubies); }
+
+std::string DiscountText(float percent) {
+    return Format("{0}% {1}", percent,
+                  Utf8::ToLower(language::LanguageManager::GetText("txt_sale_off")));
+}
 
 void ShopBundle::Describe(Fields& fields) {
     fields("textBundleNumber", textBundleNumber);

@@ -65,3 +65,5 @@ private:
 
 /// "1,200" and a ruby.
 std::string RubyText(int rubies);
+/// "25% off".
+std::string DiscountText(float percent);

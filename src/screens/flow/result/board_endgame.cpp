@@ -25,6 +25,7 @@
 #include "play/run/data_collect.h"
 #include "play/run/game_setup.h"
 #include "play/run/game_timer.h"
+#include "screens/accounts/arena/arena_upload_score.h"
 #include "screens/accounts/settings/board_rate_us.h"
 #include "screens/flow/menu/home_manager.h"
 #include "screens/flow/menu/tutorial_cannon_fast_track.h"
@@ -96,6 +97,7 @@ void BoardEndgame::Describe(Fields& fields) {
     fields("endgameCampaign", endgameCampaign)("endgameChallenges", endgameChallenges);
     fields("popupRateUs", popupRateUs);
     fields("panelArena", panelArena)("textArenaPoint", textArenaPoint);
+    fields("arenaUploadScore", arenaUploadScore);
     fields("OnClickButtonContinue", &BoardEndgame::OnClickButtonContinue);
     fields("OnClickX2Gold", &BoardEndgame::OnClickX2Gold);
 }
@@ -143,6 +145,7 @@ Routine BoardEndgame::IESetupBoard() {
     co_await IEShowModePanel();
     SetGifts();
     if (victory && IsMode(GameMode::Campaign)) AskForRating();
+    if (IsMode(GameMode::Arena)) arenaUploadScore->StartUploadScore(DataPlayArena::ArenaPoint);
 }
 
 Routine BoardEndgame::IEInterstitial() {

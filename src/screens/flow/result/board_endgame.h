@@ -4,6 +4,9 @@
 #include "play/run/run_boards.h"
 #include "ui/frame/board_object.h"
 
+namespace Arena {
+class ArenaUploadScore;
+}
 class BoardRateUs;
 class EndgameCampaign;
 class EndgameChallenges;
@@ -73,6 +76,7 @@ private:
     Ref<BoardRateUs> popupRateUs;
     Ref<Node> panelArena;
     Ref<Label> textArenaPoint;
+    Ref<Arena::ArenaUploadScore> arenaUploadScore;
 
     static inline bool skipAwards = false;
     bool hasOpened = false;

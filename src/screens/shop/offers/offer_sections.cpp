@@ -5,7 +5,6 @@
 #include "data/item_catalogue.h"
 #include "engine/animation/animator.h"
 #include "engine/text/label.h"
-#include "engine/text/utf8.h"
 #include "screens/shop/board_shop.h"
 #include "screens/shop/offers/blueprint_market.h"
 #include "screens/shop/offers/equipment_sale.h"
@@ -17,10 +16,6 @@ namespace {
 
 /// The new cards' time to turn over. A second tap within it is a slip, and would cost rubies.
 constexpr float dealSeconds = 0.6f;
-
-std::string DiscountText(float percent) {
-    return Format("{0}% {1}", percent, Utf8::ToLower(GetText("txt_sale_off")));
-}
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "engine/core/format.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
+#include "screens/flow/menu/stage/talent_shop.h"
 #include "screens/shop/popup_not_enough_resources.h"
 #include "ui/frame/board_ui_manager.h"
 
@@ -21,13 +22,14 @@ namespace {
 
 using DataSaveTalent::TalentNumber;
 
-/// The stage board's view of the talent that the run will have.
+/// Shows the talent that the run will have.
 class PanelTalent : public Component {
 public:
     void Describe(Fields& fields) override {
         fields("iconTalent", iconTalent)("bgTalent", bgTalent)("allSprBgTalent", allSprBgTalent);
         fields("textTalentName", textTalentName)("textTalentInfo", textTalentInfo);
         fields("textTalentNumber", textTalentNumber)("redDotSelectTalent", redDotSelectTalent);
+        fields("showsSpent", showsSpent);
         fields("OnClickSelectTalent", &PanelTalent::OnClickSelectTalent);
     }
 
@@ -38,10 +40,13 @@ public:
     }
 
 private:
+    static const DataTalent* ChosenTalent() {
+        return DataCommon::GetDataTalents()->Find(DataSaveTalent::CurrentTalentID());
+    }
+
     /// Null when none is chosen, or it has no charge left.
     static const DataTalent* TalentOfRun() {
-        const DataTalent* talent =
-            DataCommon::GetDataTalents()->Find(DataSaveTalent::CurrentTalentID());
+        const DataTalent* talent = ChosenTalent();
         return talent && TalentNumber(talent->ID) > 0 ? talent : nullptr;
     }
 
@@ -55,11 +60,11 @@ private:
     }
 
     void SetTalent() {
-        const DataTalent* talent = TalentOfRun();
+        const DataTalent* talent = showsSpent ? ChosenTalent() : TalentOfRun();
         iconTalent->SetSprite(talent ? talent->Icon : nullptr);
         bgTalent->SetSprite(allSprBgTalent.at(talent ? 1 + static_cast<int>(talent->Class) : 0));
         textTalentNumber->node->Parent()->SetActive(talent != nullptr);
-        if (talent) textTalentNumber->SetText(std::to_string(TalentNumber(talent->ID)));
+        if (talent) textTalentNumber->SetText(TalentShop::NumberText(*talent));
         textTalentName->SetText(talent ? DataBalanceTalent::GetTalentName(talent->ID)
                                        : GetText("txt_none"));
         textTalentInfo->SetText(talent ? DataBalanceTalent::GetTalentInfo(talent->ID)
@@ -83,9 +88,11 @@ private:
     Ref<Label> textTalentInfo;
     Ref<Label> textTalentNumber;
     Ref<Node> redDotSelectTalent;
+    /// Also shows a chosen talent that has no charge left.
+    bool showsSpent = false;
 };
 
-/// Sells overdrive charges on the stage board.
+/// Sells overdrive charges before a run.
 class PanelOverdrive : public Component {
 public:
     void Describe(Fields& fields) override {
