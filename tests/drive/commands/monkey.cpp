@@ -26,12 +26,14 @@ using drive::Json;
 constexpr int mostActionsAway = 500;
 constexpr size_t trailLength = 30;
 
-/// On the map with nothing in the way, or flying.
-bool IsFree() {
-    const std::string top = BoardUIManager::TopBoardName();
-    if (Scenes::Current() == "Play") return top.empty() && Time::Scale() > 0;
-    return top == BoardNames::boardHome && Popup::OpenPopupCount() == 0 &&
-           !IntructionObject::IsBlockingUI();
+bool IsFlying() {
+    return Scenes::Current() == "Play" && BoardUIManager::TopBoardName().empty() &&
+           Time::Scale() > 0;
+}
+
+bool IsOnBareMap() {
+    return BoardUIManager::TopBoardName() == BoardNames::boardHome &&
+           Popup::OpenPopupCount() == 0 && !IntructionObject::IsBlockingUI();
 }
 
 class Monkey {
@@ -52,6 +54,7 @@ private:
     void PressBack() { Do("key Back"); }
     void PressKey();
     void Wait() { Do(fmt::format("step {}", random.Range(30, 180))); }
+    void PlayOn();
     void LoseFocus();
     void MoveClock();
     void UpsetService();
@@ -74,6 +77,7 @@ void Monkey::Act() {
         {66, &Monkey::TapButton}, {8, &Monkey::TapAnywhere}, {7, &Monkey::Drag},
         {6, &Monkey::PressBack},  {3, &Monkey::PressKey},    {5, &Monkey::Wait},
         {1, &Monkey::LoseFocus},  {1, &Monkey::MoveClock},   {3, &Monkey::UpsetService}};
+    if (IsFlying() && random.Value() < 0.15f) return PlayOn();
     int roll = random.Range(0, 100);
     for (const auto& [percent, action] : percentages) {
         if ((roll -= percent) >= 0) continue;
@@ -91,7 +95,7 @@ void Monkey::Check() {
     if (drive::HasLoggedError()) Report("an error was logged");
     const std::string top = BoardUIManager::TopBoardName();
     if (!top.empty()) boardsSeen.insert(top);
-    actionsAway = IsFree() ? 0 : actionsAway + 1;
+    actionsAway = IsFlying() || IsOnBareMap() ? 0 : actionsAway + 1;
     if (actionsAway > mostActionsAway) Report("there is no way out of '" + top + "'");
 }
 
@@ -136,6 +140,18 @@ void Monkey::PressKey() {
     constexpr const char* lines[] = {"key Z",     "key X",     "key C",          "key P",
                                      "key Space", "key Enter", "type '<b>{0} é'"};
     Do(random.Pick(lines));
+}
+
+/// Left to its taps it would pause and leave every run, and never see how one ends.
+void Monkey::PlayOn() {
+    constexpr int mostSeconds = 150;
+    const bool isDoomed = random.Value() < 0.5f;
+    Do("pilot on");
+    for (int second = 0; second < mostSeconds && IsFlying(); ++second) {
+        if (isDoomed) drive::Execute("hurt 1");  // fails while there is no ship
+        Do("step 60");
+    }
+    Do("pilot off");
 }
 
 void Monkey::LoseFocus() {
