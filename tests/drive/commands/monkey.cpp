@@ -9,9 +9,11 @@
 #include "data/save/data_save_resources.h"
 #include "drive/driver.h"
 #include "engine/core/random.h"
+#include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/box.h"
 #include "engine/ui/button.h"
 #include "engine/ui/hits.h"
 #include "platform/clock.h"
@@ -52,6 +54,7 @@ private:
     void TapAnywhere() { TapAt(AnyPoint()); }
     void Drag();
     void PressBack() { Do("key Back"); }
+    void Retreat();
     void PressKey();
     void Wait() { Do(fmt::format("step {}", random.Range(30, 180))); }
     void PlayOn();
@@ -78,6 +81,7 @@ void Monkey::Act() {
         {6, &Monkey::PressBack},  {3, &Monkey::PressKey},    {5, &Monkey::Wait},
         {1, &Monkey::LoseFocus},  {1, &Monkey::MoveClock},   {3, &Monkey::UpsetService}};
     if (IsFlying() && random.Value() < 0.15f) return PlayOn();
+    if (actionsAway > mostActionsAway / 2 && random.Value() < 0.5f) return Retreat();
     int roll = random.Range(0, 100);
     for (const auto& [percent, action] : percentages) {
         if ((roll -= percent) >= 0) continue;
@@ -116,11 +120,12 @@ void Monkey::TapButton() {
         std::ranges::sort(buttons, {}, [](const auto& button) { return button.first; });
     }
     for (const auto& [taps, node] : buttons) {
-        const std::optional<Vec2> point = Hits::PointReaching(*node);
-        if (!point) continue;
+        const Rect area = Box::Of(*node).WorldBounds();
+        const Vec2 point = area.min + area.Size() * Vec2{random.Value(), random.Value()};
+        if (!Camera::View().Contains(point) || Hits::ReceiverAt(point) != node) continue;
         ++tapsByPath[node->Path()];
         trail.push_back("# " + node->Path());
-        return TapAt(Screen::ToWindow(Camera::WorldToScreen(*point)));
+        return TapAt(Screen::ToWindow(Camera::WorldToScreen(point)));
     }
 }
 
@@ -134,6 +139,11 @@ void Monkey::Drag() {
     }
     Do("step 1");
     Do("up");
+}
+
+void Monkey::Retreat() {
+    PressBack();
+    Do("step 20");
 }
 
 void Monkey::PressKey() {
@@ -199,7 +209,9 @@ void Monkey::Report(const std::string& problem) const {
 
 DRIVER_COMMAND(monkey) {
     Monkey monkey(command.Int(0));
-    for (const auto end = Time::Frame() + command.Int(1); Time::Frame() < end;) {
+    const auto end = Time::Frame() + command.Int(1);
+    // Deleting the account closes the game.
+    while (Time::Frame() < end && !Engine::IsQuitRequested()) {
         monkey.Act();
         monkey.Check();
     }
