@@ -1,7 +1,7 @@
 #include "data/item_catalogue.h"
 
-#include "data/balance/data_balance_equipment.h"
-#include "data/balance/data_balance_spaceship.h"
+#include "data/balance/equipment/data_balance_equipment.h"
+#include "data/balance/equipment/data_balance_spaceship.h"
 #include "data/save/data_save_equipments.h"
 #include "data/save/data_save_spaceship.h"
 

@@ -1,6 +1,6 @@
 #include "data/real_money_offer.h"
 
-#include "data/balance/shop_data_balance.h"
+#include "data/balance/shop/shop_data_balance.h"
 #include "data/data_gift_box.h"
 #include "data/save/data_save_shop.h"
 

@@ -2,8 +2,8 @@
 
 #include "app/events.h"
 #include "app/prefs/player_preferences.h"
-#include "data/balance/data_balance_battle_pass.h"
-#include "data/balance/data_balance_progress_path.h"
+#include "data/balance/rewards/data_balance_battle_pass.h"
+#include "data/balance/rewards/data_balance_progress_path.h"
 #include "data/item_catalogue.h"
 #include "data/save/data_save_equipments.h"
 #include "data/save/data_save_profile.h"

@@ -1,4 +1,4 @@
-#include "data/balance/data_balance_arena.h"
+#include "data/balance/run/data_balance_arena.h"
 
 #include <algorithm>
 

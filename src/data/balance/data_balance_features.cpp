@@ -1,7 +1,7 @@
 #include "data/balance/data_balance_features.h"
 
 #include "app/language/language_manager.h"
-#include "data/balance/data_balance_equipment.h"
+#include "data/balance/equipment/data_balance_equipment.h"
 #include "data/save/data_save_play.h"
 
 namespace DataBalanceFeatures {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/prefs/player_preferences.h"
-#include "data/balance/data_balance_equipment.h"
-#include "data/balance/data_balance_sale_packs.h"
+#include "data/balance/equipment/data_balance_equipment.h"
+#include "data/balance/shop/data_balance_sale_packs.h"
 #include "data/home_notices.h"
 #include "data/save/data_save_play.h"
 #include "data/save/data_save_tutorial.h"

@@ -1,7 +1,7 @@
 #include "data/save/data_save_offline_rewards.h"
 
 #include "app/my_library.h"
-#include "data/balance/data_balance_offline_rewards.h"
+#include "data/balance/rewards/data_balance_offline_rewards.h"
 #include "data/save/data_save_play.h"
 #include "engine/core/math.h"
 

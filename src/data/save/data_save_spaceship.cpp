@@ -2,7 +2,7 @@
 
 #include "app/my_library.h"
 #include "data/balance/data_balance_features.h"
-#include "data/balance/data_balance_spaceship.h"
+#include "data/balance/equipment/data_balance_spaceship.h"
 #include "data/save/data_save_profile.h"
 #include "play/run/trial_stat_override.h"
 

@@ -1,9 +1,9 @@
 #include "play/run/game_play_manager.h"
 
 #include "app/pool/object_pool.h"
-#include "data/balance/data_balance_arena.h"
 #include "data/balance/data_balance_features.h"
-#include "data/balance/data_balance_items.h"
+#include "data/balance/run/data_balance_arena.h"
+#include "data/balance/run/data_balance_items.h"
 #include "data/save/data_save_play.h"
 #include "data/save/data_save_talent.h"
 #include "engine/core/random.h"

@@ -3,7 +3,7 @@
 #include "app/audio/audio_manager.h"
 #include "app/scenes/loading_manager.h"
 #include "app/scenes/scenes_manager.h"
-#include "data/balance/data_balance_reborn.h"
+#include "data/balance/run/data_balance_reborn.h"
 #include "data/save/data_save_equipments.h"
 #include "data/save/data_save_play.h"
 #include "play/run/game_manager.h"

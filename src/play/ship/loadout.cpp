@@ -1,6 +1,6 @@
 #include "play/ship/loadout.h"
 
-#include "data/balance/data_balance_equipment.h"
+#include "data/balance/equipment/data_balance_equipment.h"
 #include "data/resource_paths.h"
 #include "data/save/data_save_equipments.h"
 #include "engine/core/log.h"

@@ -2,7 +2,7 @@
 
 #include "app/events.h"
 #include "app/pool/pooling_manager.h"
-#include "data/balance/data_balance_enemies.h"
+#include "data/balance/run/data_balance_enemies.h"
 #include "engine/physics/collider.h"
 #include "play/ship/player_shield.h"
 

@@ -1,8 +1,8 @@
 #include "play/ship/player_health.h"
 
 #include "app/events.h"
-#include "data/balance/data_balance_fuselage.h"
-#include "data/balance/data_balance_spaceship.h"
+#include "data/balance/equipment/data_balance_fuselage.h"
+#include "data/balance/equipment/data_balance_spaceship.h"
 #include "data/save/data_save_spaceship.h"
 #include "play/run/game_manager.h"
 #include "play/run/game_session_tracker.h"

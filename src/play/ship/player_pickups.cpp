@@ -4,7 +4,7 @@
 #include "app/events.h"
 #include "app/language/language_manager.h"
 #include "app/pool/pooling_manager.h"
-#include "data/balance/data_balance_items.h"
+#include "data/balance/run/data_balance_items.h"
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "play/run/data_collect.h"

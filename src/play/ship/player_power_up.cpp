@@ -1,7 +1,7 @@
 #include "play/ship/player_power_up.h"
 
 #include "app/pool/pooling_manager.h"
-#include "data/balance/data_balance_spaceship.h"
+#include "data/balance/equipment/data_balance_spaceship.h"
 #include "engine/render/effects/particle_system.h"
 #include "play/run/data_collect.h"
 #include "play/ship/hud_flight.h"

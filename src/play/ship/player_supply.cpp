@@ -1,7 +1,7 @@
 #include "play/ship/player_supply.h"
 
 #include "app/audio/audio_manager.h"
-#include "data/balance/data_balance_items.h"
+#include "data/balance/run/data_balance_items.h"
 #include "engine/render/effects/particle_system.h"
 #include "play/ship/bullet_zapper.h"
 

@@ -1,6 +1,6 @@
 #include "play/weapons/equipped_weapon.h"
 
-#include "data/balance/data_balance_equipment.h"
+#include "data/balance/equipment/data_balance_equipment.h"
 #include "data/save/data_save_equipments.h"
 #include "platform/preferences.h"
 

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "data/balance/data_balance_equipment.h"
+#include "data/balance/equipment/data_balance_equipment.h"
 #include "data/save/data_save_equipments.h"
 #include "engine/behaviour.h"
 

@@ -2,8 +2,8 @@
 
 #include "app/events.h"
 #include "app/language/language_manager.h"
-#include "data/balance/data_balance_daily_login.h"
-#include "data/balance/data_balance_equipment.h"
+#include "data/balance/equipment/data_balance_equipment.h"
+#include "data/balance/rewards/data_balance_daily_login.h"
 #include "data/item_catalogue.h"
 #include "data/save/data_save_equipments.h"
 #include "data/save/data_save_resources.h"

@@ -1,6 +1,6 @@
-#include "data/balance/data_balance_battle_pass.h"
 #include "data/balance/data_balance_features.h"
-#include "data/balance/data_balance_offline_rewards.h"
+#include "data/balance/rewards/data_balance_battle_pass.h"
+#include "data/balance/rewards/data_balance_offline_rewards.h"
 #include "data/save/data_save_offline_rewards.h"
 #include "screens/rewards/quests/quest_rules.h"
 #include "screens/rewards/reward_views.h"

@@ -1,5 +1,5 @@
 #include "app/language/language_manager.h"
-#include "data/balance/shop_data_balance.h"
+#include "data/balance/shop/shop_data_balance.h"
 #include "data/data_gift_box.h"
 #include "data/data_spaceship.h"
 #include "data/real_money_offer.h"

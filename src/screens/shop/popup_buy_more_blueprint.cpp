@@ -2,7 +2,7 @@
 
 #include "app/events.h"
 #include "app/language/language_manager.h"
-#include "data/balance/data_balance_equipment.h"
+#include "data/balance/equipment/data_balance_equipment.h"
 #include "data/blueprint_icon.h"
 #include "data/real_money_offer.h"
 #include "data/save/data_save_resources.h"

@@ -6,9 +6,9 @@
 #include <fmt/format.h>
 
 #include "app/language/language_manager.h"
-#include "data/balance/data_balance_battle_pass.h"
 #include "data/balance/data_balance_features.h"
-#include "data/balance/data_balance_offline_rewards.h"
+#include "data/balance/rewards/data_balance_battle_pass.h"
+#include "data/balance/rewards/data_balance_offline_rewards.h"
 #include "data/save/data_save_offline_rewards.h"
 #include "data/save/data_save_play.h"
 #include "platform/build_settings.h"

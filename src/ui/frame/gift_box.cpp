@@ -1,7 +1,7 @@
 #include "ui/frame/gift_box.h"
 
 #include "app/string_formats.h"
-#include "data/balance/data_balance_equipment.h"
+#include "data/balance/equipment/data_balance_equipment.h"
 #include "data/blueprint_icon.h"
 #include "data/data_common.h"
 #include "data/save/data_save_equipments.h"

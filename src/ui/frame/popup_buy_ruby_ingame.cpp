@@ -1,6 +1,6 @@
 #include "ui/frame/popup_buy_ruby_ingame.h"
 
-#include "data/balance/shop_data_balance.h"
+#include "data/balance/shop/shop_data_balance.h"
 #include "data/real_money_offer.h"
 #include "data/save/data_save_shop.h"
 #include "engine/text/label.h"

@@ -1,7 +1,7 @@
 #include "ui/frame/popup_collect_gifts.h"
 
 #include "app/audio/audio_manager.h"
-#include "data/balance/data_balance_shop_boxes.h"
+#include "data/balance/shop/data_balance_shop_boxes.h"
 #include "engine/ui/group.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"

@@ -1,8 +1,8 @@
 #include "ui/frame/popup_reward_infomation.h"
 
 #include "app/language/language_manager.h"
-#include "data/balance/data_balance_equipment.h"
-#include "data/balance/data_balance_talent.h"
+#include "data/balance/equipment/data_balance_equipment.h"
+#include "data/balance/run/data_balance_talent.h"
 #include "engine/core/format.h"
 #include "engine/text/label.h"
 #include "ui/frame/gift_box.h"

@@ -1,10 +1,10 @@
-#include "data/balance/data_balance_equipment.h"
+#include "data/balance/equipment/data_balance_equipment.h"
 
 #include <gtest/gtest.h>
 
 #include "data/balance/data_balance_features.h"
-#include "data/balance/data_balance_fuselage.h"
-#include "data/balance/data_balance_spaceship.h"
+#include "data/balance/equipment/data_balance_fuselage.h"
+#include "data/balance/equipment/data_balance_spaceship.h"
 #include "data/home_notices.h"
 #include "data/save/data_save_equipments.h"
 #include "data/save/data_save_play.h"

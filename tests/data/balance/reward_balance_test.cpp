@@ -2,13 +2,13 @@
 
 #include <gmock/gmock.h>
 
-#include "data/balance/data_balance_battle_pass.h"
-#include "data/balance/data_balance_challenges.h"
-#include "data/balance/data_balance_daily_login.h"
-#include "data/balance/data_balance_offline_rewards.h"
 #include "data/balance/data_balance_play.h"
-#include "data/balance/data_balance_progress_path.h"
-#include "data/balance/data_balance_x2_gold.h"
+#include "data/balance/rewards/data_balance_battle_pass.h"
+#include "data/balance/rewards/data_balance_daily_login.h"
+#include "data/balance/rewards/data_balance_offline_rewards.h"
+#include "data/balance/rewards/data_balance_progress_path.h"
+#include "data/balance/rewards/data_balance_x2_gold.h"
+#include "data/balance/run/data_balance_challenges.h"
 #include "data/item_catalogue.h"
 #include "data/save/data_save_battle_pass.h"
 #include "data/save/data_save_challenges.h"

@@ -2,11 +2,11 @@
 
 #include <gmock/gmock.h>
 
-#include "data/balance/data_balance_enemies.h"
-#include "data/balance/data_balance_items.h"
-#include "data/balance/data_balance_overdrive.h"
-#include "data/balance/data_balance_reborn.h"
-#include "data/balance/data_balance_talent.h"
+#include "data/balance/run/data_balance_enemies.h"
+#include "data/balance/run/data_balance_items.h"
+#include "data/balance/run/data_balance_overdrive.h"
+#include "data/balance/run/data_balance_reborn.h"
+#include "data/balance/run/data_balance_talent.h"
 #include "data/drone_wing_state.h"
 #include "data/save/data_save_play.h"
 #include "play/run/game_setup.h"

@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "data/balance/data_balance_sale_packs.h"
-#include "data/balance/data_balance_shop_boxes.h"
-#include "data/balance/shop_data_balance.h"
+#include "data/balance/shop/data_balance_sale_packs.h"
+#include "data/balance/shop/data_balance_shop_boxes.h"
+#include "data/balance/shop/shop_data_balance.h"
 #include "data/home_notices.h"
 #include "data/item_catalogue.h"
 #include "data/save/data_save_equipments.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game_datas.h"
-#include "data/balance/data_balance_equipment.h"
+#include "data/balance/equipment/data_balance_equipment.h"
 #include "data/save/data_save_profile.h"
 #include "data/save/data_save_spaceship.h"
 #include "play/run/game_setup.h"

@@ -1,9 +1,9 @@
 // Saves of players further on, so that a script need not play its way there.
 
-#include "data/balance/data_balance_equipment.h"
 #include "data/balance/data_balance_play.h"
-#include "data/balance/data_balance_progress_path.h"
-#include "data/balance/data_balance_spaceship.h"
+#include "data/balance/equipment/data_balance_equipment.h"
+#include "data/balance/equipment/data_balance_spaceship.h"
+#include "data/balance/rewards/data_balance_progress_path.h"
 #include "data/home_notices.h"
 #include "data/item_catalogue.h"
 #include "data/save/data_save_arena.h"

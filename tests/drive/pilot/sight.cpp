@@ -1,6 +1,6 @@
 #include "drive/pilot/sight.h"
 
-#include "data/balance/data_balance_enemies.h"
+#include "data/balance/run/data_balance_enemies.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "play/run/game_screen.h"

@@ -1,5 +1,5 @@
 #include "app/pool/pooling_manager.h"
-#include "data/balance/data_balance_enemies.h"
+#include "data/balance/run/data_balance_enemies.h"
 #include "engine/animation/animator.h"
 #include "engine/render/effects/bolt.h"
 #include "engine/render/effects/stroke.h"

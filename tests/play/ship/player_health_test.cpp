@@ -1,6 +1,6 @@
 #include "play/ship/ship_test.h"
 
-#include "data/balance/data_balance_equipment.h"
+#include "data/balance/equipment/data_balance_equipment.h"
 #include "engine/physics/collider.h"
 #include "engine/text/label.h"
 #include "play/ship/player_health_bar.h"

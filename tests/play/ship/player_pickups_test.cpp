@@ -1,6 +1,6 @@
 #include "play/ship/ship_test.h"
 
-#include "data/balance/data_balance_items.h"
+#include "data/balance/run/data_balance_items.h"
 #include "play/run/data_collect.h"
 #include "play/run/items/item_manager.h"
 #include "play/run/items/pickup_id.h"

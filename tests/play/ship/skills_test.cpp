@@ -1,6 +1,6 @@
 #include "app/pool/pooling_manager.h"
 #include "app/util/int_and_float.h"
-#include "data/balance/data_balance_enemies.h"
+#include "data/balance/run/data_balance_enemies.h"
 #include "data/save/data_save_overdrive.h"
 #include "data/save/data_save_play.h"
 #include "data/save/data_save_talent.h"

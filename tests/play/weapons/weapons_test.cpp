@@ -1,6 +1,6 @@
 // What every weapon of the catalogue must do.
 
-#include "data/balance/data_balance_equipment.h"
+#include "data/balance/equipment/data_balance_equipment.h"
 #include "data/data_spaceship.h"
 #include "data/resource_paths.h"
 #include "data/save/data_save_equipments.h"

@@ -1,6 +1,6 @@
 #include <sys/wait.h>
 
-#include "data/balance/data_balance_arena.h"
+#include "data/balance/run/data_balance_arena.h"
 #include "data/save/data_save_arena.h"
 #include "data/save/data_save_equipments.h"
 #include "data/save/data_save_profile.h"

@@ -1,6 +1,6 @@
 #include "play/projectiles/carriers/bullet_mother.h"
 
-#include "data/balance/data_balance_enemies.h"
+#include "data/balance/run/data_balance_enemies.h"
 #include "play/run/object_collider.h"
 
 REGISTER_COMPONENT(BulletMother);

@@ -1,7 +1,7 @@
 #include "play/projectiles/hazards/scaling_ring.h"
 
 #include "app/pool/pooling_manager.h"
-#include "data/balance/data_balance_enemies.h"
+#include "data/balance/run/data_balance_enemies.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "play/projectiles/helpers/rotate.h"

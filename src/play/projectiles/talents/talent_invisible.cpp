@@ -1,7 +1,7 @@
 #include "play/projectiles/talents/talent_invisible.h"
 
 #include "app/pool/pooling_manager.h"
-#include "data/balance/data_balance_talent.h"
+#include "data/balance/run/data_balance_talent.h"
 
 REGISTER_COMPONENT(Talent_Invisible, Talent_Invisible1);
 

@@ -2,7 +2,7 @@
 
 #include "app/audio/audio_manager.h"
 #include "app/pool/pooling_manager.h"
-#include "data/balance/data_balance_talent.h"
+#include "data/balance/run/data_balance_talent.h"
 #include "play/projectiles/lasers/physics_laser.h"
 #include "play/projectiles/sweep.h"
 

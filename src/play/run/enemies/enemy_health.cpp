@@ -1,7 +1,7 @@
 #include "play/run/enemies/enemy_health.h"
 
 #include "app/pool/object_pool.h"
-#include "data/balance/data_balance_enemies.h"
+#include "data/balance/run/data_balance_enemies.h"
 #include "data/stages/data_balance_maps.h"
 
 namespace Enemy {

@@ -1,7 +1,7 @@
 #include "play/run/enemies/enemy_items.h"
 
 #include "app/events.h"
-#include "data/balance/data_balance_enemies.h"
+#include "data/balance/run/data_balance_enemies.h"
 #include "play/run/base_health.h"
 #include "play/run/run_events.h"
 

@@ -1,4 +1,4 @@
-#include "data/balance/data_balance_enemies.h"
+#include "data/balance/run/data_balance_enemies.h"
 #include "play/projectiles/lasers/physics_laser.h"
 #include "play/run/enemies/enemy_gun.h"
 

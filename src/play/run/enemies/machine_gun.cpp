@@ -1,7 +1,7 @@
 #include "play/run/enemies/machine_gun.h"
 
 #include "app/audio/audio_manager.h"
-#include "data/balance/data_balance_enemies.h"
+#include "data/balance/run/data_balance_enemies.h"
 #include "engine/core/random.h"
 #include "play/projectiles/carriers/bullet_formation.h"
 #include "play/run/game_screen.h"

@@ -2,7 +2,7 @@
 
 #include "app/pool/pooling_manager.h"
 #include "app/util/my_physics_2d.h"
-#include "data/balance/data_balance_spaceship.h"
+#include "data/balance/equipment/data_balance_spaceship.h"
 #include "data/drone_wing_state.h"
 #include "engine/core/format.h"
 #include "engine/core/random.h"

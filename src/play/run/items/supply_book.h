@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/balance/data_balance_items.h"
+#include "data/balance/run/data_balance_items.h"
 
 /// The levels of a run's supplies: what is on offer, and what the ship has taken.
 class SupplyBook {

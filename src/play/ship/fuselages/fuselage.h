@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/balance/data_balance_fuselage.h"
+#include "data/balance/equipment/data_balance_fuselage.h"
 #include "engine/behaviour.h"
 
 class Skeleton;

@@ -2,7 +2,7 @@
 
 #include "app/events.h"
 #include "data/balance/data_balance_features.h"
-#include "data/balance/data_balance_overdrive.h"
+#include "data/balance/run/data_balance_overdrive.h"
 #include "data/save/data_save_overdrive.h"
 #include "engine/core/format.h"
 #include "engine/text/label.h"

@@ -3,7 +3,7 @@
 #include "app/input/player_input.h"
 #include "app/pool/pooling_manager.h"
 #include "app/util/int_and_float.h"
-#include "data/balance/data_balance_talent.h"
+#include "data/balance/run/data_balance_talent.h"
 #include "data/data_talents.h"
 #include "data/save/data_save_talent.h"
 #include "engine/animation/animator.h"

@@ -1,7 +1,7 @@
 // Plain fan guns for any template to carry. They are no gear items, and take their data and their
 // fan from that template.
 
-#include "data/balance/data_balance_equipment.h"
+#include "data/balance/equipment/data_balance_equipment.h"
 #include "play/run/object_collider.h"
 #include "play/weapons/patterns/base_gun_bullet_arranged.h"
 #include "play/weapons/shot_timer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/balance/data_balance_equipment.h"
+#include "data/balance/equipment/data_balance_equipment.h"
 #include "play/weapons/cannons/cannon_pods.h"
 #include "play/weapons/cannons/cannon_star_shots.h"
 #include "play/weapons/patterns/bullet_gun.h"

@@ -1,6 +1,6 @@
 #include "screens/accounts/arena/arena_manager.h"
 
-#include "data/balance/data_balance_arena.h"
+#include "data/balance/run/data_balance_arena.h"
 #include "engine/behaviour.h"
 #include "engine/core/format.h"
 #include "play/run/game_main_threads.h"

@@ -1,6 +1,6 @@
 #include "screens/accounts/arena/arena_records.h"
 
-#include "data/balance/data_balance_arena.h"
+#include "data/balance/run/data_balance_arena.h"
 #include "data/save/data_save_profile.h"
 #include "screens/accounts/arena/arena_manager.h"
 

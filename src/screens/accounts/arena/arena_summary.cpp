@@ -4,7 +4,7 @@
 #include "app/language/language_manager.h"
 #include "app/my_library.h"
 #include "app/network.h"
-#include "data/balance/data_balance_arena.h"
+#include "data/balance/run/data_balance_arena.h"
 #include "data/save/data_save_profile.h"
 #include "data/save/data_save_resources.h"
 #include "data/save/data_save_talent.h"

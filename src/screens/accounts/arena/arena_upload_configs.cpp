@@ -1,4 +1,4 @@
-#include "data/balance/data_balance_arena.h"
+#include "data/balance/run/data_balance_arena.h"
 #include "engine/behaviour.h"
 #include "engine/core/log.h"
 #include "screens/accounts/arena/arena_manager.h"

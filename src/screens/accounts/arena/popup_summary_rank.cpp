@@ -1,7 +1,7 @@
 #include "screens/accounts/arena/popup_summary_rank.h"
 
 #include "app/language/language_manager.h"
-#include "data/balance/data_balance_arena.h"
+#include "data/balance/run/data_balance_arena.h"
 #include "engine/core/format.h"
 #include "engine/text/label.h"
 #include "engine/text/utf8.h"

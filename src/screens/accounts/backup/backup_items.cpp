@@ -2,8 +2,8 @@
 
 #include <ranges>
 
-#include "data/balance/data_balance_equipment.h"
-#include "data/balance/data_balance_spaceship.h"
+#include "data/balance/equipment/data_balance_equipment.h"
+#include "data/balance/equipment/data_balance_spaceship.h"
 #include "data/save/data_save_equipments.h"
 #include "data/save/data_save_shop.h"
 #include "data/save/data_save_spaceship.h"

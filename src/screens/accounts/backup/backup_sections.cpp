@@ -2,11 +2,11 @@
 
 #include <numeric>
 
-#include "data/balance/data_balance_battle_pass.h"
 #include "data/balance/data_balance_play.h"
-#include "data/balance/data_balance_progress_path.h"
-#include "data/balance/data_balance_sale_packs.h"
-#include "data/balance/data_balance_talent.h"
+#include "data/balance/rewards/data_balance_battle_pass.h"
+#include "data/balance/rewards/data_balance_progress_path.h"
+#include "data/balance/run/data_balance_talent.h"
+#include "data/balance/shop/data_balance_sale_packs.h"
 #include "data/data_common.h"
 #include "data/save/data_save_arena.h"
 #include "data/save/data_save_battle_pass.h"

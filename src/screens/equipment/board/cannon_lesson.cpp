@@ -2,7 +2,7 @@
 
 #include "app/language/language_manager.h"
 #include "app/scenes/screen_loading.h"
-#include "data/balance/data_balance_progress_path.h"
+#include "data/balance/rewards/data_balance_progress_path.h"
 #include "data/save/data_save_equipments.h"
 #include "data/save/data_save_play.h"
 #include "data/save/data_save_tutorial.h"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "app/language/language_manager.h"
-#include "data/balance/data_balance_equipment.h"
+#include "data/balance/equipment/data_balance_equipment.h"
 #include "data/item_catalogue.h"
 #include "data/save/data_save_equipments.h"
 #include "engine/core/enum_names.h"

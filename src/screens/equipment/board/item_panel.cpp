@@ -2,8 +2,8 @@
 
 #include "app/audio/audio_manager.h"
 #include "app/language/language_manager.h"
-#include "data/balance/data_balance_equipment.h"
-#include "data/balance/data_balance_progress_path.h"
+#include "data/balance/equipment/data_balance_equipment.h"
+#include "data/balance/rewards/data_balance_progress_path.h"
 #include "data/blueprint_icon.h"
 #include "data/save/data_save_equipments.h"
 #include "data/save/data_save_resources.h"

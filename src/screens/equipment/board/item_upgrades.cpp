@@ -1,7 +1,7 @@
 #include "screens/equipment/board/item_upgrades.h"
 
-#include "data/balance/data_balance_equipment.h"
-#include "data/balance/shop_data_balance.h"
+#include "data/balance/equipment/data_balance_equipment.h"
+#include "data/balance/shop/shop_data_balance.h"
 #include "data/real_money_offer.h"
 #include "data/save/data_save_equipments.h"
 #include "data/save/data_save_resources.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/balance/data_balance_equipment.h"
+#include "data/balance/equipment/data_balance_equipment.h"
 #include "data/save/data_save_equipments.h"
 #include "data/save/data_save_resources.h"
 #include "data/save/data_save_tutorial.h"

@@ -1,6 +1,6 @@
 #include "screens/equipment/board/squadron_slots.h"
 
-#include "data/balance/data_balance_spaceship.h"
+#include "data/balance/equipment/data_balance_spaceship.h"
 #include "data/save/data_save_equipments.h"
 #include "data/save/data_save_spaceship.h"
 #include "engine/text/label.h"

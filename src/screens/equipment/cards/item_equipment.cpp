@@ -1,6 +1,6 @@
 #include "screens/equipment/cards/item_equipment.h"
 
-#include "data/balance/data_balance_equipment.h"
+#include "data/balance/equipment/data_balance_equipment.h"
 #include "data/data_common.h"
 #include "data/item_catalogue.h"
 #include "engine/core/format.h"

@@ -1,7 +1,7 @@
 #include "screens/equipment/cards/item_rows.h"
 
 #include "app/language/language_manager.h"
-#include "data/balance/data_balance_progress_path.h"
+#include "data/balance/rewards/data_balance_progress_path.h"
 #include "data/item_catalogue.h"
 #include "data/save/data_save_equipments.h"
 #include "engine/core/format.h"

@@ -4,7 +4,7 @@
 
 #include "app/language/language_manager.h"
 #include "app/string_formats.h"
-#include "data/balance/data_balance_equipment.h"
+#include "data/balance/equipment/data_balance_equipment.h"
 #include "engine/core/format.h"
 #include "engine/text/label.h"
 #include "engine/text/utf8.h"

@@ -1,7 +1,7 @@
 #include "screens/equipment/details/popup_item_detail.h"
 
 #include "app/language/language_manager.h"
-#include "data/balance/data_balance_equipment.h"
+#include "data/balance/equipment/data_balance_equipment.h"
 #include "data/item_catalogue.h"
 #include "data/save/data_save_equipments.h"
 #include "engine/core/format.h"

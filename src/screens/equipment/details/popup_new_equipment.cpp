@@ -4,7 +4,7 @@
 #include "app/language/language_manager.h"
 #include "app/language/typewriter.h"
 #include "app/string_formats.h"
-#include "data/balance/data_balance_equipment.h"
+#include "data/balance/equipment/data_balance_equipment.h"
 #include "data/data_common.h"
 #include "data/item_catalogue.h"
 #include "engine/animation/skeleton.h"

@@ -1,7 +1,7 @@
 #include "screens/equipment/fuselage/fuselage_display.h"
 
 #include "app/language/language_manager.h"
-#include "data/balance/data_balance_fuselage.h"
+#include "data/balance/equipment/data_balance_fuselage.h"
 #include "data/blueprint_icon.h"
 #include "data/data_common.h"
 #include "data/item_catalogue.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "data/balance/data_balance_spaceship.h"
+#include "data/balance/equipment/data_balance_spaceship.h"
 #include "engine/behaviour.h"
 
 class SpaceshipStatDisplay;

@@ -2,7 +2,7 @@
 
 #include "app/language/language_manager.h"
 #include "app/prefs/player_preferences.h"
-#include "data/balance/data_balance_equipment.h"
+#include "data/balance/equipment/data_balance_equipment.h"
 #include "data/real_money_offer.h"
 #include "data/save/data_save_equipments.h"
 #include "engine/core/format.h"

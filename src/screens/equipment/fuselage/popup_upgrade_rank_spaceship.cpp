@@ -1,8 +1,8 @@
 #include "screens/equipment/fuselage/popup_upgrade_rank_spaceship.h"
 
-#include "data/balance/data_balance_equipment.h"
-#include "data/balance/data_balance_fuselage.h"
-#include "data/balance/shop_data_balance.h"
+#include "data/balance/equipment/data_balance_equipment.h"
+#include "data/balance/equipment/data_balance_fuselage.h"
+#include "data/balance/shop/shop_data_balance.h"
 #include "data/save/data_save_equipments.h"
 #include "data/save/data_save_spaceship.h"
 #include "engine/animation/animator.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "data/balance/data_balance_spaceship.h"
+#include "data/balance/equipment/data_balance_spaceship.h"
 #include "ui/frame/popup.h"
 
 class Animator;

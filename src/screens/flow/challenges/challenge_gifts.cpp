@@ -1,6 +1,6 @@
 #include "screens/flow/challenges/challenge_gifts.h"
 
-#include "data/balance/data_balance_challenges.h"
+#include "data/balance/run/data_balance_challenges.h"
 #include "data/save/data_save_challenges.h"
 #include "ui/frame/gift_box.h"
 

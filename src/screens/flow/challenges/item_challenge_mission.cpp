@@ -1,6 +1,6 @@
 #include "screens/flow/challenges/item_challenge_mission.h"
 
-#include "data/balance/data_balance_challenges.h"
+#include "data/balance/run/data_balance_challenges.h"
 #include "engine/core/format.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"

@@ -1,6 +1,6 @@
 #include "app/language/language_manager.h"
 #include "app/my_library.h"
-#include "data/balance/data_balance_challenges.h"
+#include "data/balance/run/data_balance_challenges.h"
 #include "data/save/data_save_challenges.h"
 #include "engine/core/format.h"
 #include "engine/text/label.h"

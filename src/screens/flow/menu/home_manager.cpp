@@ -5,7 +5,7 @@
 #include "app/audio/audio_manager.h"
 #include "app/boot_timeline.h"
 #include "app/scenes/loading_manager.h"
-#include "data/balance/data_balance_progress_path.h"
+#include "data/balance/rewards/data_balance_progress_path.h"
 #include "data/save/data_save_equipments.h"
 #include "data/save/data_save_play.h"
 #include "data/save/data_save_progress_path.h"

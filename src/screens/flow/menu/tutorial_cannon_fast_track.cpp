@@ -1,6 +1,6 @@
 #include "screens/flow/menu/tutorial_cannon_fast_track.h"
 
-#include "data/balance/data_balance_progress_path.h"
+#include "data/balance/rewards/data_balance_progress_path.h"
 #include "data/data_gift_box.h"
 #include "data/save/data_save_play.h"
 #include "data/save/data_save_progress_path.h"

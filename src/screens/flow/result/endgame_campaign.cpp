@@ -3,7 +3,7 @@
 #include "app/audio/audio_manager.h"
 #include "app/events.h"
 #include "data/balance/data_balance_play.h"
-#include "data/balance/data_balance_quest.h"
+#include "data/balance/rewards/data_balance_quest.h"
 #include "data/data_common.h"
 #include "data/data_talents.h"
 #include "data/save/data_save_talent.h"

@@ -1,6 +1,6 @@
 #include "screens/flow/result/endgame_challenges.h"
 
-#include "data/balance/data_balance_challenges.h"
+#include "data/balance/run/data_balance_challenges.h"
 #include "data/data_gift_box.h"
 #include "data/save/data_save_challenges.h"
 #include "engine/text/label.h"

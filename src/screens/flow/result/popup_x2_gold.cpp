@@ -2,7 +2,7 @@
 
 #include "app/events.h"
 #include "app/language/language_manager.h"
-#include "data/balance/data_balance_x2_gold.h"
+#include "data/balance/rewards/data_balance_x2_gold.h"
 #include "data/real_money_offer.h"
 #include "data/save/data_save_resources.h"
 #include "data/save/data_save_x2_gold.h"

@@ -3,7 +3,7 @@
 #include "app/events.h"
 #include "app/language/language_manager.h"
 #include "data/balance/data_balance_features.h"
-#include "data/balance/data_balance_reborn.h"
+#include "data/balance/run/data_balance_reborn.h"
 #include "data/save/data_save_equipments.h"
 #include "data/save/data_save_resources.h"
 #include "engine/text/label.h"

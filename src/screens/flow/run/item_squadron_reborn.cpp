@@ -1,6 +1,6 @@
 #include "screens/flow/run/item_squadron_reborn.h"
 
-#include "data/balance/data_balance_reborn.h"
+#include "data/balance/run/data_balance_reborn.h"
 #include "data/data_common.h"
 #include "data/item_catalogue.h"
 #include "engine/core/format.h"

@@ -2,7 +2,7 @@
 
 #include "app/language/language_manager.h"
 #include "app/my_library.h"
-#include "data/balance/data_balance_offline_rewards.h"
+#include "data/balance/rewards/data_balance_offline_rewards.h"
 #include "data/save/data_save_offline_rewards.h"
 #include "engine/text/label.h"
 #include "engine/ui/slider.h"

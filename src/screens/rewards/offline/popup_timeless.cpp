@@ -2,7 +2,7 @@
 #include "app/language/language_manager.h"
 #include "app/network.h"
 #include "app/string_formats.h"
-#include "data/balance/data_balance_offline_rewards.h"
+#include "data/balance/rewards/data_balance_offline_rewards.h"
 #include "data/save/data_save_offline_rewards.h"
 #include "data/save/data_save_resources.h"
 #include "engine/text/label.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/audio/audio_manager.h"
-#include "data/balance/data_balance_battle_pass.h"
+#include "data/balance/rewards/data_balance_battle_pass.h"
 #include "data/save/data_save_battle_pass.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"

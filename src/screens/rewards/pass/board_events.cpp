@@ -1,5 +1,5 @@
 #include "app/language/language_manager.h"
-#include "data/balance/data_balance_battle_pass.h"
+#include "data/balance/rewards/data_balance_battle_pass.h"
 #include "data/save/data_save_battle_pass.h"
 #include "data/save/data_save_play.h"
 #include "engine/text/label.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/balance/data_balance_battle_pass.h"
+#include "data/balance/rewards/data_balance_battle_pass.h"
 #include "data/save/data_save_battle_pass.h"
 
 namespace PassClaims {

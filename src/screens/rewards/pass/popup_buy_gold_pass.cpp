@@ -1,7 +1,7 @@
 #include "screens/rewards/pass/popup_buy_gold_pass.h"
 
 #include "app/language/language_manager.h"
-#include "data/balance/data_balance_battle_pass.h"
+#include "data/balance/rewards/data_balance_battle_pass.h"
 #include "data/real_money_offer.h"
 #include "data/save/data_save_battle_pass.h"
 #include "engine/text/label.h"

@@ -2,7 +2,7 @@
 
 #include "app/language/language_manager.h"
 #include "app/my_library.h"
-#include "data/balance/data_balance_battle_pass.h"
+#include "data/balance/rewards/data_balance_battle_pass.h"
 #include "data/save/data_save_battle_pass.h"
 #include "platform/clock.h"
 #include "screens/rewards/reward_views.h"

@@ -5,7 +5,7 @@
 
 #include "app/language/language_manager.h"
 #include "app/string_formats.h"
-#include "data/balance/data_balance_progress_path.h"
+#include "data/balance/rewards/data_balance_progress_path.h"
 #include "data/real_money_offer.h"
 #include "data/save/data_save_progress_path.h"
 #include "engine/text/label.h"

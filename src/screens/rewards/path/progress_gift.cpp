@@ -1,6 +1,6 @@
 #include "screens/rewards/path/progress_gift.h"
 
-#include "data/balance/data_balance_progress_path.h"
+#include "data/balance/rewards/data_balance_progress_path.h"
 #include "data/data_gift_box.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"

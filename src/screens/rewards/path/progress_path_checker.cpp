@@ -1,7 +1,7 @@
 #include "screens/rewards/path/progress_path_checker.h"
 
 #include "app/audio/audio_manager.h"
-#include "data/balance/data_balance_progress_path.h"
+#include "data/balance/rewards/data_balance_progress_path.h"
 #include "data/data_gift_box.h"
 #include "data/save/data_save_progress_path.h"
 #include "engine/animation/animator.h"

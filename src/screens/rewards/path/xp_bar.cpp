@@ -1,7 +1,7 @@
 #include "screens/rewards/path/xp_bar.h"
 
 #include "app/events.h"
-#include "data/balance/data_balance_progress_path.h"
+#include "data/balance/rewards/data_balance_progress_path.h"
 #include "data/data_common.h"
 #include "data/save/data_save_progress_path.h"
 #include "engine/animation/animator.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/balance/data_balance_quest.h"
+#include "data/balance/rewards/data_balance_quest.h"
 #include "data/save/data_save_quest.h"
 
 /// The daily or the weekly quests: their table and their saved progress.

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "data/balance/data_balance_quest.h"
+#include "data/balance/rewards/data_balance_quest.h"
 
 /// Counting and resetting quests. It works on the save alone, with or without a quest board.
 struct QuestRules {

@@ -1,4 +1,4 @@
-#include "data/balance/shop_data_balance.h"
+#include "data/balance/shop/shop_data_balance.h"
 #include "data/data_spaceship.h"
 #include "engine/core/enum_names.h"
 #include "engine/text/label.h"

@@ -1,7 +1,7 @@
 #include "screens/shop/boxes/box_opening.h"
 
 #include "data/balance/data_balance_features.h"
-#include "data/balance/data_balance_shop_boxes.h"
+#include "data/balance/shop/data_balance_shop_boxes.h"
 #include "data/data_gift_box.h"
 #include "data/item_catalogue.h"
 #include "data/save/data_save_equipments.h"

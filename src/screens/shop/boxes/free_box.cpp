@@ -1,6 +1,6 @@
 #include "screens/shop/boxes/free_box.h"
 
-#include "data/balance/shop_data_balance.h"
+#include "data/balance/shop/shop_data_balance.h"
 #include "data/save/data_save_shop.h"
 #include "engine/behaviour.h"
 #include "services/adverts/ads_caller.h"

@@ -1,7 +1,7 @@
 #include "screens/shop/boxes/popup_probability_overview.h"
 
 #include "app/string_formats.h"
-#include "data/balance/data_balance_shop_boxes.h"
+#include "data/balance/shop/data_balance_shop_boxes.h"
 #include "data/data_common.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"

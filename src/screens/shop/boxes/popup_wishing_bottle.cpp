@@ -1,6 +1,6 @@
 #include "screens/shop/boxes/popup_wishing_bottle.h"
 
-#include "data/balance/data_balance_shop_boxes.h"
+#include "data/balance/shop/data_balance_shop_boxes.h"
 #include "data/blueprint_icon.h"
 #include "data/data_common.h"
 #include "engine/core/enum_names.h"

@@ -4,7 +4,7 @@
 
 #include "app/json_parse.h"
 #include "data/balance/data_balance_features.h"
-#include "data/balance/shop_data_balance.h"
+#include "data/balance/shop/shop_data_balance.h"
 #include "data/data_common.h"
 #include "data/data_gift_box.h"
 #include "data/data_talents.h"

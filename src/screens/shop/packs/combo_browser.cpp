@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/balance/data_balance_sale_packs.h"
+#include "data/balance/shop/data_balance_sale_packs.h"
 #include "data/dev_settings.h"
 #include "engine/core/log.h"
 #include "engine/ui/group.h"

@@ -1,6 +1,6 @@
 #include "screens/shop/packs/combo_card_popup.h"
 
-#include "data/balance/data_balance_sale_packs.h"
+#include "data/balance/shop/data_balance_sale_packs.h"
 #include "engine/resources/resources.h"
 #include "screens/shop/packs/pack_card.h"
 #include "screens/shop/packs/pack_popup.h"

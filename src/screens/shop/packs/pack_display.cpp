@@ -4,7 +4,7 @@
 
 #include "app/language/language_manager.h"
 #include "app/my_library.h"
-#include "data/balance/data_balance_sale_packs.h"
+#include "data/balance/shop/data_balance_sale_packs.h"
 #include "data/data_common.h"
 #include "data/item_catalogue.h"
 #include "data/save/data_save_equipments.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/audio/audio_manager.h"
-#include "data/balance/data_balance_sale_packs.h"
+#include "data/balance/shop/data_balance_sale_packs.h"
 #include "data/data_gift_box.h"
 #include "data/real_money_offer.h"
 #include "data/save/data_save_shop.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/balance/data_balance_play.h"
-#include "data/balance/data_balance_sale_packs.h"
-#include "data/balance/shop_data_balance.h"
+#include "data/balance/shop/data_balance_sale_packs.h"
+#include "data/balance/shop/shop_data_balance.h"
 #include "data/data_gift_box.h"
 #include "data/real_money_offer.h"
 #include "data/save/data_save_play.h"

@@ -1,7 +1,7 @@
 #include "screens/shop/packs/zone_sale_bundle.h"
 
 #include "app/language/language_manager.h"
-#include "data/balance/shop_data_balance.h"
+#include "data/balance/shop/shop_data_balance.h"
 #include "engine/core/format.h"
 #include "engine/render/sprite_frame.h"
 #include "engine/text/label.h"

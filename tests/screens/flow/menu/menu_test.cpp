@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "app/scenes/scenes_manager.h"
-#include "data/balance/data_balance_equipment.h"
-#include "data/balance/data_balance_progress_path.h"
+#include "data/balance/equipment/data_balance_equipment.h"
+#include "data/balance/rewards/data_balance_progress_path.h"
 #include "data/save/data_save_equipments.h"
 #include "data/save/data_save_play.h"
 #include "data/save/data_save_progress_path.h"

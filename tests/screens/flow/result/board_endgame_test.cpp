@@ -1,8 +1,8 @@
 #include "screens/flow/result/board_endgame.h"
 
-#include "data/balance/data_balance_challenges.h"
-#include "data/balance/data_balance_progress_path.h"
-#include "data/balance/data_balance_x2_gold.h"
+#include "data/balance/rewards/data_balance_progress_path.h"
+#include "data/balance/rewards/data_balance_x2_gold.h"
+#include "data/balance/run/data_balance_challenges.h"
 #include "data/save/data_save_challenges.h"
 #include "data/save/data_save_play.h"
 #include "data/save/data_save_progress_path.h"

@@ -2,10 +2,10 @@
 
 #include "app/events.h"
 #include "app/language/language_manager.h"
-#include "data/balance/data_balance_daily_login.h"
 #include "data/balance/data_balance_features.h"
 #include "data/balance/data_balance_play.h"
-#include "data/balance/data_balance_progress_path.h"
+#include "data/balance/rewards/data_balance_daily_login.h"
+#include "data/balance/rewards/data_balance_progress_path.h"
 #include "data/save/data_save_equipments.h"
 #include "data/save/data_save_play.h"
 #include "data/save/data_save_profile.h"

@@ -1,6 +1,6 @@
 #include "screens/flow/menu/home/home_hints.h"
 
-#include "data/balance/data_balance_equipment.h"
+#include "data/balance/equipment/data_balance_equipment.h"
 #include "data/home_notices.h"
 #include "data/save/data_save_play.h"
 #include "data/save/data_save_progress_path.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "data/balance/data_balance_battle_pass.h"
 #include "data/balance/data_balance_features.h"
+#include "data/balance/rewards/data_balance_battle_pass.h"
 #include "data/home_notices.h"
 #include "data/save/data_save_arena.h"
 #include "data/save/data_save_battle_pass.h"

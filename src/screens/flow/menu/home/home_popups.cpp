@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "data/balance/data_balance_battle_pass.h"
-#include "data/balance/data_balance_daily_login.h"
 #include "data/balance/data_balance_features.h"
-#include "data/balance/data_balance_offline_rewards.h"
+#include "data/balance/rewards/data_balance_battle_pass.h"
+#include "data/balance/rewards/data_balance_daily_login.h"
+#include "data/balance/rewards/data_balance_offline_rewards.h"
 #include "data/home_notices.h"
 #include "data/save/data_save_battle_pass.h"
 #include "data/save/data_save_offline_rewards.h"

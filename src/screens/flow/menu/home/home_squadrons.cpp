@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/language/language_manager.h"
-#include "data/balance/data_balance_equipment.h"
+#include "data/balance/equipment/data_balance_equipment.h"
 #include "data/home_notices.h"
 #include "data/resource_paths.h"
 #include "data/save/data_save_equipments.h"

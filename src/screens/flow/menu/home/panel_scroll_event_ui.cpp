@@ -1,4 +1,4 @@
-#include "data/balance/data_balance_battle_pass.h"
+#include "data/balance/rewards/data_balance_battle_pass.h"
 #include "data/save/data_save_battle_pass.h"
 #include "engine/behaviour.h"
 #include "screens/flow/menu/home/return_effect.h"

@@ -2,7 +2,7 @@
 
 #include "app/events.h"
 #include "app/language/language_manager.h"
-#include "data/balance/data_balance_equipment.h"
+#include "data/balance/equipment/data_balance_equipment.h"
 #include "data/home_notices.h"
 #include "data/save/data_save_equipments.h"
 #include "data/save/data_save_resources.h"

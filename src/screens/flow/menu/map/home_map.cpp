@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "app/language/language_manager.h"
-#include "data/balance/data_balance_equipment.h"
 #include "data/balance/data_balance_play.h"
+#include "data/balance/equipment/data_balance_equipment.h"
 #include "data/home_notices.h"
 #include "data/save/data_save_play.h"
 #include "data/save/data_save_tutorial.h"

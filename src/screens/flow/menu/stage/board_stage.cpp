@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "data/balance/data_balance_equipment.h"
 #include "data/balance/data_balance_features.h"
 #include "data/balance/data_balance_play.h"
+#include "data/balance/equipment/data_balance_equipment.h"
 #include "data/save/data_save_play.h"
 #include "data/save/data_save_talent.h"
 #include "data/save/data_save_tutorial.h"

@@ -1,6 +1,6 @@
 #include "screens/flow/menu/stage/item_talent.h"
 
-#include "data/balance/data_balance_talent.h"
+#include "data/balance/run/data_balance_talent.h"
 #include "data/data_talents.h"
 #include "data/save/data_save_talent.h"
 #include "engine/text/label.h"

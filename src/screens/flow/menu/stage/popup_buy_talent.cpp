@@ -1,6 +1,6 @@
 #include "screens/flow/menu/stage/popup_buy_talent.h"
 
-#include "data/balance/data_balance_talent.h"
+#include "data/balance/run/data_balance_talent.h"
 #include "data/data_talents.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"

@@ -2,8 +2,8 @@
 
 #include "app/events.h"
 #include "app/language/language_manager.h"
-#include "data/balance/data_balance_overdrive.h"
-#include "data/balance/data_balance_talent.h"
+#include "data/balance/run/data_balance_overdrive.h"
+#include "data/balance/run/data_balance_talent.h"
 #include "data/data_common.h"
 #include "data/data_talents.h"
 #include "data/save/data_save_overdrive.h"

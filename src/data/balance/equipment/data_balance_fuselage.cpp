@@ -1,7 +1,7 @@
-#include "data/balance/data_balance_fuselage.h"
+#include "data/balance/equipment/data_balance_fuselage.h"
 
 #include "app/language/language_manager.h"
-#include "data/balance/upgrade_texts.h"
+#include "data/balance/equipment/upgrade_texts.h"
 #include "data/blueprint_icon.h"
 #include "engine/core/format.h"
 

@@ -1,7 +1,7 @@
-#include "data/balance/shop_data_balance.h"
+#include "data/balance/shop/shop_data_balance.h"
 
-#include "data/balance/data_balance_overdrive.h"
 #include "data/balance/lookup.h"
+#include "data/balance/run/data_balance_overdrive.h"
 #include "data/item_catalogue.h"
 #include "data/save/data_save_shop.h"
 

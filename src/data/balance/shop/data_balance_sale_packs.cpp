@@ -1,10 +1,10 @@
-#include "data/balance/data_balance_sale_packs.h"
+#include "data/balance/shop/data_balance_sale_packs.h"
 
 #include <algorithm>
 #include <tuple>
 
-#include "data/balance/combo_snapshot.h"
 #include "data/balance/data_balance_play.h"
+#include "data/balance/shop/combo_snapshot.h"
 #include "data/data_gift_box.h"
 #include "data/dev_settings.h"
 #include "data/home_notices.h"

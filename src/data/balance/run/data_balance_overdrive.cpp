@@ -1,7 +1,7 @@
-#include "data/balance/data_balance_overdrive.h"
+#include "data/balance/run/data_balance_overdrive.h"
 
-#include "data/balance/data_balance_enemies.h"
 #include "data/balance/lookup.h"
+#include "data/balance/run/data_balance_enemies.h"
 #include "data/save/data_save_play.h"
 
 namespace DataBalanceOverdrive {

@@ -1,4 +1,4 @@
-#include "data/balance/data_balance_enemies.h"
+#include "data/balance/run/data_balance_enemies.h"
 
 #include "data/balance/lookup.h"
 #include "engine/core/random.h"

@@ -1,4 +1,4 @@
-#include "data/balance/combo_snapshot.h"
+#include "data/balance/shop/combo_snapshot.h"
 
 #include <algorithm>
 #include <charconv>

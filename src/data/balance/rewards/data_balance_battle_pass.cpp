@@ -1,4 +1,4 @@
-#include "data/balance/data_balance_battle_pass.h"
+#include "data/balance/rewards/data_balance_battle_pass.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "data/balance/data_balance_talent.h"
+#include "data/balance/run/data_balance_talent.h"
 
 #include "app/language/language_manager.h"
-#include "data/balance/data_balance_enemies.h"
 #include "data/balance/lookup.h"
+#include "data/balance/run/data_balance_enemies.h"
 #include "engine/core/format.h"
 
 namespace DataBalanceTalent {

@@ -1,4 +1,4 @@
-#include "data/balance/upgrade_texts.h"
+#include "data/balance/equipment/upgrade_texts.h"
 
 #include "app/string_formats.h"
 #include "data/save/data_save_equipments.h"

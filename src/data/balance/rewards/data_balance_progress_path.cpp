@@ -1,4 +1,4 @@
-#include "data/balance/data_balance_progress_path.h"
+#include "data/balance/rewards/data_balance_progress_path.h"
 
 #include <algorithm>
 

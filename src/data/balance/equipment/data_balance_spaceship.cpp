@@ -1,9 +1,9 @@
-#include "data/balance/data_balance_spaceship.h"
+#include "data/balance/equipment/data_balance_spaceship.h"
 
 #include "app/language/language_manager.h"
-#include "data/balance/data_balance_equipment.h"
+#include "data/balance/equipment/data_balance_equipment.h"
+#include "data/balance/equipment/upgrade_texts.h"
 #include "data/balance/lookup.h"
-#include "data/balance/upgrade_texts.h"
 #include "data/blueprint_icon.h"
 #include "data/save/data_save_equipments.h"
 #include "data/save/data_save_spaceship.h"

@@ -1,9 +1,9 @@
-#include "data/balance/data_balance_offline_rewards.h"
+#include "data/balance/rewards/data_balance_offline_rewards.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "data/balance/data_balance_progress_path.h"
+#include "data/balance/rewards/data_balance_progress_path.h"
 #include "data/save/data_save_offline_rewards.h"
 
 namespace DataBalanceOfflineRewards {

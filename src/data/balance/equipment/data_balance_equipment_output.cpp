@@ -1,6 +1,6 @@
 // The part of DataBalanceEquipment that reads the weapons' data assets.
-#include "data/balance/data_balance_equipment.h"
-#include "data/balance/gear_table.h"
+#include "data/balance/equipment/data_balance_equipment.h"
+#include "data/balance/equipment/gear_table.h"
 #include "data/balance/lookup.h"
 #include "data/resource_paths.h"
 #include "data/save/data_save_equipments.h"

@@ -1,4 +1,4 @@
-#include "data/balance/data_balance_daily_login.h"
+#include "data/balance/rewards/data_balance_daily_login.h"
 
 #include "data/balance/lookup.h"
 #include "data/save/data_save_daily_login.h"

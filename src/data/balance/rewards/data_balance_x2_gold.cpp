@@ -1,4 +1,4 @@
-#include "data/balance/data_balance_x2_gold.h"
+#include "data/balance/rewards/data_balance_x2_gold.h"
 
 #include "data/balance/lookup.h"
 #include "data/save/data_save_play.h"

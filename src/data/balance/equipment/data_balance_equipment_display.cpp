@@ -1,8 +1,8 @@
 // The half of DataBalanceEquipment that only the equipment screens use.
 #include "app/language/language_manager.h"
-#include "data/balance/data_balance_equipment.h"
-#include "data/balance/gear_table.h"
-#include "data/balance/upgrade_texts.h"
+#include "data/balance/equipment/data_balance_equipment.h"
+#include "data/balance/equipment/gear_table.h"
+#include "data/balance/equipment/upgrade_texts.h"
 #include "data/blueprint_icon.h"
 #include "data/save/data_save_resources.h"
 #include "engine/core/enum_names.h"

@@ -1,9 +1,9 @@
-#include "data/balance/data_balance_shop_boxes.h"
+#include "data/balance/shop/data_balance_shop_boxes.h"
 
 #include <algorithm>
 
 #include "app/my_library.h"
-#include "data/balance/data_balance_progress_path.h"
+#include "data/balance/rewards/data_balance_progress_path.h"
 #include "data/item_catalogue.h"
 #include "data/save/data_save_equipments.h"
 #include "engine/core/random.h"
