@@ -51,7 +51,7 @@ void EndgameCampaign::Describe(Fields& fields) {
 
 Routine EndgameCampaign::SetEndgameCampaign(bool victory) {
     node->SetActive(true);
-    textStage->SetText(StageLine());
+    textStage->SetText(GetStageStringHeader());
     panelProcess->SetActive(!victory);
     panelMissions->SetActive(victory);
     parentStars->SetActive(victory);

@@ -86,7 +86,7 @@ void BoardPause::Refresh() {
     isQuiting = false;
     btnBack->SetActive(DataSavePlay::StageTarget() >= firstStageWithHome);
     textStage->node->SetActive(IsCampaign());
-    textStage->SetText(StageLine());
+    textStage->SetText(GetStageStringHeader());
     focusGameSpeed->SetActive(IsFocusGameSpeed());
     gameSpeed->node->SetActive(DataBalanceFeatures::IsBoostGameSpeedUnlocked());
     gameSpeed->Setup(false);

@@ -24,7 +24,7 @@ void PopupIngameSettings::Setup(std::function<void()> exitAction) {
 }
 
 void PopupIngameSettings::UpdateMissions() {
-    textStage->SetText(StageLine());
+    textStage->SetText(GetStageStringHeader());
     for (int mission = 0; const auto& row : allMissions) {
         row->Setup(GameCampaignSetup::StageIndex, GameCampaignSetup::StageMode, mission++);
     }

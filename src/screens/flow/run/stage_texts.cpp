@@ -8,7 +8,7 @@ using language::LanguageManager::GetText;
 
 std::string GetTextLevel(int level) { return GetText(Format("txt_stagemode_{0}", level)); }
 
-std::string StageLine() {
+std::string GetStageStringHeader() {
     return Format("{0} {1} <color=#FFCF33FF>[{2}]</color>", GetText("txt_stage"),
                   GameCampaignSetup::StageIndex + 1, GetTextLevel(GameCampaignSetup::StageMode));
 }

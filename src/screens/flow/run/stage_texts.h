@@ -5,4 +5,4 @@
 /// The name of a stage's level, 0 to 2.
 std::string GetTextLevel(int level);
 /// "Stage 12 [Hard]", as rich text, for the campaign run that is set up.
-std::string StageLine();
+std::string GetStageStringHeader();

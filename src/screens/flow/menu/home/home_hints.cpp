@@ -52,6 +52,10 @@ bool HomeHints::IsPointingAt(const Ref<Node>& target) {
     return IntructionObject::IsShowing() && IntructionObject::CurrentTarget() == target;
 }
 
+bool HomeHints::IsFireGunHintShowing() const {
+    return IsPointingAt(pointBtnSquadron1) && EquipmentRoute::IsFireGunTutorialPending();
+}
+
 void HomeHints::ShowHint(const Ref<Node>& target) {
     if (IsHomeOnTop()) IntructionObject::SetObject(target);
 }
@@ -78,8 +82,8 @@ void HomeHints::TryShowNewSquadronHint() {
 }
 
 void HomeHints::CheckFxFocusPosition() {
-    if (ChapterProgress::IsUnlockChapterTutorialActive() || IsPointingAt(pointBtnSquadron2) ||
-        (IsPointingAt(pointBtnSquadron1) && EquipmentRoute::IsFireGunTutorialPending())) {
+    if (ChapterProgress::IsUnlockChapterTutorialActive() || IsSquadron2HintShowing() ||
+        IsFireGunHintShowing()) {
         return;
     }
     if (IsHomeOnTop()) IntructionObject::Hide();

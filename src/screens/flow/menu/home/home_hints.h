@@ -29,6 +29,8 @@ public:
 
 private:
     static bool IsPointingAt(const Ref<Node>& target);
+    bool IsSquadron2HintShowing() const { return IsPointingAt(pointBtnSquadron2); }
+    bool IsFireGunHintShowing() const;
     /// True when the lesson has taken the pointer.
     bool AdvanceLesson();
     void ShowLaterHint();

@@ -47,6 +47,12 @@ bool IsPlayLessonDue() {
 
 bool IsBlockClick() { return IsPlayLessonDue() || IsTalentLessonDue(); }
 
+void CloseAllBoardsBeforeHome() {
+    for (const std::string& name : BoardUIManager::GetOpenBoardNamesOrdered()) {
+        if (name != BoardNames::boardHome) BoardUIManager::CloseBoard(name);
+    }
+}
+
 }  // namespace
 
 void BoardStage::LevelButton::Describe(Fields& fields) {
@@ -144,7 +150,7 @@ void BoardStage::OnClickStageLevel(int level) {
     coverPlay->SetActive(!isOpen);
     selectObject->SetParent(levels.at(level).root, Keep::LocalPlace);
     selectObject->SetSiblingIndex(0);
-    textStage->SetText(StageLine());
+    textStage->SetText(GetStageStringHeader());
     for (int mission = 0; const auto& row : allMissions) row->Setup(StageIndex, level, mission++);
     if (isOpen && (level < 1 || !IsBlockClick())) {
         GameSetup::SetNewGameCampaign(StageIndex, CurrentChapter, StageMode);
@@ -184,8 +190,6 @@ bool BoardStage::TryAskForUpgrade() {
 
 void BoardStage::OnClickButtonExit() {
     if (IsBlockClick()) return;
-    for (const std::string& name : BoardUIManager::GetOpenBoardNamesOrdered()) {
-        if (name != BoardNames::boardHome) BoardUIManager::CloseBoard(name);
-    }
+    CloseAllBoardsBeforeHome();
     BoardUIManager::OpenBoard(BoardNames::boardHome);
 }

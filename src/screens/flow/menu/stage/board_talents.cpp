@@ -47,7 +47,7 @@ void BoardTalents::SetActive(BoardData board) {
     waitingForFree.Stop();
     InitTalents();
     SelectDefaultTalent();
-    if (talentFree && !HasCharges(talentFree)) waitingForFree = Run(IECheckFreeBox());
+    if (talentFree && !HasCharges(talentFree)) waitingForFree = Run(CheckFreeBox());
 }
 
 void BoardTalents::InitTalents() {
@@ -95,7 +95,7 @@ void BoardTalents::RefreshCards() {
     for (const auto& card : cards) card->Refresh(card == currentTalent);
 }
 
-Routine BoardTalents::IECheckFreeBox() {
+Routine BoardTalents::CheckFreeBox() {
     while (!IsFreeTalent()) {
         const double left = TimeFreeTalent - MyLibrary::GetTotalSecondsTravelTime(keySysTime);
         talentFree->textTime->SetText(

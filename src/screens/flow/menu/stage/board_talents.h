@@ -19,7 +19,7 @@ private:
     void SelectDefaultTalent();
     void Select(const Ref<ItemTalent>& card);
     void RefreshCards();
-    Routine IECheckFreeBox();
+    Routine CheckFreeBox();
 
     void OnClickItemTalent(const Ref<ItemTalent>& card);
     void OnClickBuy(const Ref<ItemTalent>& card);
