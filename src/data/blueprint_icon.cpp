@@ -19,9 +19,10 @@ const SpriteFrame* GetSprite(int rarity) {
 const SpriteFrame* GetSpriteById(int instanceId) { return GetSprite(GetRarity(instanceId)); }
 
 std::string Tag(int rarity) {
-    constexpr std::array suffixes{"_c", "_b", "_a", "_s", "_ss"};
-    const bool isKnown = rarity >= 0 && rarity < std::ssize(suffixes);
-    return Format("<sprite name=blueprint_icon{0}>", isKnown ? suffixes[rarity] : "");
+    constexpr std::array TmpNames{"blueprint_icon_c", "blueprint_icon_b", "blueprint_icon_a",
+                                  "blueprint_icon_s", "blueprint_icon_ss"};
+    const bool isKnown = rarity >= 0 && rarity < std::ssize(TmpNames);
+    return Format("<sprite name={0}>", isKnown ? TmpNames[rarity] : "blueprint_icon");
 }
 
 std::string TagById(int instanceId) { return Tag(GetRarity(instanceId)); }

@@ -16,6 +16,7 @@
 namespace {
 
 bool isQuitRequested = false;
+bool isHeld = false;
 std::int64_t picturesDrawn = 0;
 
 template <void (Component::*Method)()>
@@ -26,7 +27,10 @@ void RunHook(Hook hook) {
 }  // namespace
 
 void Engine::RunFrame(const std::function<void()>& draw) {
+    const float scale = Time::Scale();
+    if (isHeld) Time::SetScale(0);
     Time::BeginFrame();
+    Time::SetScale(scale);
     Input::BeginFrame();
     MainThread::Drain();
     Scenes::AdvanceLoad();
@@ -59,6 +63,13 @@ void Engine::RunFrame(const std::function<void()>& draw) {
 }
 
 std::int64_t Engine::PicturesDrawn() { return picturesDrawn; }
+
+void Engine::SetHeld(bool held) {
+    isHeld = held;
+    Audio::SetHeld(held);
+}
+
+bool Engine::IsHeld() { return isHeld; }
 
 void Engine::NotifyPause(bool paused) {
     if (paused) {

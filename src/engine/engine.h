@@ -12,6 +12,11 @@ public:
     /// How many frames were drawn.
     static std::int64_t PicturesDrawn();
 
+    /// While something else has the screen, game time and every sound stand still, whatever the
+    /// time scale is set to meanwhile. Frames and real time go on.
+    static void SetHeld(bool held);
+    static bool IsHeld();
+
     static void NotifyPause(bool paused);
     static void NotifyQuit();
 

@@ -23,13 +23,13 @@ TEST(Cipher, TheBlockFunctionGivesTheKnownAnswer) {
 TEST(Cipher, TextsComeBackAndDamageIsRefused) {
     for (const std::size_t length : {0, 31, 32, 70}) {
         const std::string text(length, 'x');
-        EXPECT_EQ(Cipher::Decrypt(Cipher::Encrypt(text, "ab.cde"), "ab.cde"), text);
+        EXPECT_EQ(CryptoScript::Decrypt(CryptoScript::Encrypt(text, "ab.cde"), "ab.cde"), text);
     }
-    const std::string file = Cipher::Encrypt("{}", "ab.cde");
+    const std::string file = CryptoScript::Encrypt("{}", "ab.cde");
     EXPECT_EQ(file.size(), 128u);
-    EXPECT_NE(file, Cipher::Encrypt("{}", "ab.cde"));
+    EXPECT_NE(file, CryptoScript::Encrypt("{}", "ab.cde"));
     for (const std::string& damaged : {std::string(), std::string("=="), std::string("no base 64!"),
                                        file.substr(0, 88), std::string(128, 'A')}) {
-        EXPECT_THROW(Cipher::Decrypt(damaged, "ab.cde"), std::runtime_error) << damaged;
+        EXPECT_THROW(CryptoScript::Decrypt(damaged, "ab.cde"), std::runtime_error) << damaged;
     }
 }

@@ -1,5 +1,7 @@
+#include "app/audio/audio_manager.h"
 #include "data/save/data_save_play.h"
 #include "data/save/data_save_shop.h"
+#include "engine/audio/audio_source.h"
 #include "play/run/game_setup.h"
 #include "services/adverts/ads_caller.h"
 #include "services/adverts/advert_card.h"
@@ -40,6 +42,24 @@ TEST_F(AdvertsTest, PaysOnceWhenWatchedToTheEndAndNotWhenClosedEarly) {
     EXPECT_EQ(AppPhase::Overlay(), "");
     EXPECT_THAT(Sent("rv_click", "place"), ElementsAre("reborn", "reborn"));
     EXPECT_THAT(Sent("rv_done", "place"), ElementsAre("reborn"));
+}
+
+TEST_F(AdvertsTest, TheGameAndItsMusicWaitUnderTheCard) {
+    using Oru::AudioManager::GetAudioSource;
+    const auto music = GetAudioSource(TypeAudioSource::Music, AllClipName::Bgm_Home1, true);
+    music->ignoresPause = true;
+    music->Play();
+    Watch();
+    RunSeconds(1);
+    const std::pair covered(Time::Now(), music->Position());
+    Time::SetScale(2);
+    ASSERT_TRUE(RunUntil([this] { return !answers.empty(); }));
+    RunSeconds(0.5f);
+    EXPECT_EQ(std::pair(Time::Now(), music->Position()), covered);
+
+    RunSeconds(1);
+    EXPECT_EQ(Time::Delta(), 2 * Time::realDelta);
+    EXPECT_NE(music->Position(), covered.second);
 }
 
 TEST_F(AdvertsTest, APlayerWithoutAdvertsIsPaidAtOnce) {

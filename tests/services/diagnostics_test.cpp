@@ -108,3 +108,15 @@ TEST_F(DiagnosticsTest, TenSlowSecondsInARowMarkTheDevice) {
     EXPECT_THAT(Sent("perf_drop", "fps"), ElementsAre("32"));
     EXPECT_EQ(platform::Preferences::GetInt("GraphicsLowEnd"), 1);
 }
+
+TEST_F(DiagnosticsTest, AnExplosionHasFewerParticlesOnAWeakDevice) {
+    const auto sparksOfAnExplosion = [] {
+        const Ref<Node> explosion = Spawn("Effects/Explosion");
+        RunFrames(3);
+        return explosion->Find("Sparks")->Get<ParticleSystem>()->Count();
+    };
+    const int all = sparksOfAnExplosion();
+    DeviceTier::ForceTier(true);
+    EXPECT_EQ(sparksOfAnExplosion(), all / 2);
+    EXPECT_GT(all, 2);
+}

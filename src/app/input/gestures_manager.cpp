@@ -3,6 +3,7 @@
 #include "app/events.h"
 #include "app/input/button_channels.h"
 #include "app/input/player_input.h"
+#include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/text/text_input.h"
 
@@ -18,9 +19,10 @@ void GesturesManager::Update() {
 }
 
 // In a text field the key only ends the typing, which may already have happened in this frame.
+// While the game is held, it belongs to what holds it.
 void KeyboardInput::Read() {
     const bool isTyping = TextInput::IsAnyEditing();
-    const bool isTaken = std::exchange(wasTyping, isTyping) || isTyping;
+    const bool isTaken = std::exchange(wasTyping, isTyping) || isTyping || Engine::IsHeld();
     if (Input::WasPressed(Key::Escape) && !isTaken) Events::Post(EventID::OnEscape);
 }
 

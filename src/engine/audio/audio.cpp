@@ -11,6 +11,7 @@ namespace {
 
 std::unique_ptr<AudioDevice> device;
 bool allPaused = false;
+bool allHeld = false;
 
 /// Never destroyed, since sources in other statics leave it as the process ends.
 std::vector<AudioSource*>& AllSources() {
@@ -51,6 +52,8 @@ std::vector<float> Audio::Mix(float seconds) {
 bool Audio::IsPaused() { return allPaused; }
 
 void Audio::SetPaused(bool paused) { allPaused = paused; }
+
+void Audio::SetHeld(bool held) { allHeld = held; }
 
 void Audio::SetSuspended(bool suspended) {
     if (device) device->SetSuspended(suspended);
@@ -93,7 +96,7 @@ void AudioSource::Advance(float seconds) {
         Stop();
         return;
     }
-    const bool held = allPaused && !ignoresPause;
+    const bool held = allHeld || (allPaused && !ignoresPause);
     if (voice) voice->Follow(*this, held);
     if (held) return;
     position += seconds * pitch;

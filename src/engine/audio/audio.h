@@ -21,6 +21,8 @@ std::vector<float> Mix(float seconds);
 /// Holds every source that does not ignore the pause.
 bool IsPaused();
 void SetPaused(bool paused);
+/// Holds those too.
+void SetHeld(bool held);
 /// Holds the whole output, for as long as no frames run.
 void SetSuspended(bool suspended);
 

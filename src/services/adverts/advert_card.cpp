@@ -2,6 +2,8 @@
 
 #include "app/language/language_manager.h"
 #include "engine/core/format.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/resources/resources.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
@@ -24,11 +26,15 @@ void AdvertCard::Describe(Fields& fields) {
 void AdvertCard::OnClickClose() { advert->Close(); }
 
 Routine AdvertCard::IEPlay() {
+    // A revive is granted while the card is still up: the fight must not go on unseen.
+    Engine::SetHeld(true);
+    const Finally release([] { Engine::SetHeld(false); });
     posters.at(advert->Number() % posters.size())->SetActive(true);
     while (platform::Advert::OnScreen() == advert) {
         ShowCountdown();
         co_await NextFrame();
         advert->Play(Time::realDelta);
+        if (Input::WasPressed(Key::Escape)) OnClickClose();
     }
     node->Destroy();
 }

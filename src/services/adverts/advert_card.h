@@ -13,6 +13,7 @@ class Advert;
 }
 
 /// What the player sees of an advert: a sponsor's poster over the whole game, and a countdown.
+/// The game and its sound wait under it.
 class AdvertCard : public Component {
 public:
     /// The card plays the advert, and goes away when it closes.

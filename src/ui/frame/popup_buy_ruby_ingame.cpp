@@ -4,6 +4,7 @@
 #include "data/real_money_offer.h"
 #include "data/save/data_save_shop.h"
 #include "engine/text/label.h"
+#include "services/analytics/game_analyser.h"
 
 REGISTER_COMPONENT(PopupBuyRubyIngame);
 
@@ -15,6 +16,7 @@ void PopupBuyRubyIngame::Describe(Fields& fields) {
 
 void PopupBuyRubyIngame::OnEnable() {
     Popup::OnEnable();
+    GameAnalyser::LogOfferShow("ruby_ingame");
     textNumber->SetText(
         Format("<sprite name=ruby_icon>{0:N0}", ShopDataBalance::RubyBundleValues.at(pack)));
     firstPurchase->SetActive(!DataSaveShop::IsFirstTimeBuyRuby());

@@ -20,8 +20,9 @@ constexpr GearTable<int> displayScores{
     .cannons = {3100, 1000, 7800, 17400, 8300, 24000, 22000, 8800, 18700, 17900},
     .drones = {3000, 8500, 2900, 3200, 17200, 18500, 21500, 23000, 8100},
 };
-constexpr float scoreGrowthPerLevel = 1.035f;
-constexpr float scoreGainPerRank = 0.2f;
+
+float GetLevelUpgradeMultiplier(int level) { return std::pow(1.035f, static_cast<float>(level)); }
+float GetStarUpgradeMultiplier(int rank) { return 1 + 0.2f * rank; }
 
 /// Its stars work differently from those of the other cannons.
 constexpr int laserWallCannon = 2003;
@@ -46,9 +47,9 @@ const char* SupportKey(DroneSupportType type) {
 
 int GetPowerScore(const std::optional<Equipment>& equipment) {
     if (!equipment) return 0;
-    const float forLevel = std::pow(scoreGrowthPerLevel, static_cast<float>(equipment->level));
-    const float forRank = 1 + scoreGainPerRank * equipment->rank;
-    return RoundToInt(forLevel * displayScores[equipment->instanceId] * forRank);
+    return RoundToInt(GetLevelUpgradeMultiplier(equipment->level) *
+                      displayScores[equipment->instanceId] *
+                      GetStarUpgradeMultiplier(equipment->rank));
 }
 
 int GetNextUpgradePowerScore(const std::optional<Equipment>& equipment) {

@@ -5,6 +5,7 @@
 #include "data/real_money_offer.h"
 #include "data/save/data_save_battle_pass.h"
 #include "engine/text/label.h"
+#include "services/analytics/game_analyser.h"
 
 using DataSaveBattlePass::IdPremiumBattlePass;
 
@@ -36,6 +37,7 @@ void PopupBuyGoldPass::Setup(std::function<void()> buyAction) {
     UpdateBundles();
     UpdateTexts();
     Show();
+    GameAnalyser::LogOfferShow("gold_pass");
 }
 
 void PopupBuyGoldPass::UpdateBundles() {

@@ -16,6 +16,7 @@
 #include "screens/rewards/path/progress_gift.h"
 #include "screens/rewards/path/progress_path_checker.h"
 #include "screens/rewards/reward_views.h"
+#include "services/analytics/game_analyser.h"
 #include "ui/frame/board_ui_manager.h"
 #include "ui/frame/popup_notice.h"
 
@@ -88,6 +89,7 @@ void BoardProgressPath::OnBuyXpNode(int pathNode) {
     const int xp = GetNodeXP(pathNode);
     const std::string question = Format(language::LanguageManager::GetText("txt_confirm_buy_xp"),
                                         Format("<color=green>{0}XP</color>", xp));
+    GameAnalyser::LogOfferShow(Format("xp.node{0}", pathNode + 1));
     popupConfirmBuy->Setup(question, [this, xp](bool isConfirmed) {
         if (!isConfirmed) return;
         BuyRealMoneyOffer([xp] { DataSaveProgressPath::XP.Set(xp); });

@@ -1,9 +1,11 @@
 #include "screens/shop/packs/combo_card_popup.h"
 
 #include "data/balance/shop/data_balance_sale_packs.h"
+#include "engine/core/format.h"
 #include "engine/resources/resources.h"
 #include "screens/shop/packs/pack_card.h"
 #include "screens/shop/packs/pack_popup.h"
+#include "services/analytics/game_analyser.h"
 #include "ui/frame/board_object.h"
 
 namespace {
@@ -37,6 +39,7 @@ void ComboCardPopup::Close() {
 void ShowComboOfItem(const Component& context, int itemId, std::function<void()> onBought) {
     int stage = 0;
     if (!DataBalanceShopBoxes::IsItemInActiveComboPack(itemId, stage)) return;
+    GameAnalyser::LogOfferShow(Format("combo_{0}", stage));
     if (!DataBalanceShopBoxes::IsComboPackHasFuselage(stage)) {
         return ComboCardPopup::Show(context, stage, std::move(onBought));
     }

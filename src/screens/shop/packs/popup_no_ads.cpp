@@ -3,6 +3,7 @@
 #include "data/save/data_save_shop.h"
 #include "engine/core/format.h"
 #include "engine/text/label.h"
+#include "services/analytics/game_analyser.h"
 #include "ui/frame/popup.h"
 
 using DataSaveShop::IsRemovedAds;
@@ -18,6 +19,7 @@ public:
 
     void OnEnable() override {
         Popup::OnEnable();
+        if (!IsRemovedAds()) GameAnalyser::LogOfferShow("no_ads");
         Refresh();
     }
 

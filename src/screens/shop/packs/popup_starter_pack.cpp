@@ -4,6 +4,7 @@
 #include "data/real_money_offer.h"
 #include "screens/shop/packs/zone_packs.h"
 #include "screens/shop/packs/zone_sale_bundle.h"
+#include "services/analytics/game_analyser.h"
 
 REGISTER_COMPONENT(PopupStarterPack);
 
@@ -19,6 +20,7 @@ void PopupStarterPack::Wake() {
 void PopupStarterPack::Setup(std::function<void()> buyAction) {
     onBuy = std::move(buyAction);
     node->SetActive(true);
+    GameAnalyser::LogOfferShow("starter_pack");
 }
 
 void PopupStarterPack::OnClickBuy() {
