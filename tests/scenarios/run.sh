@@ -4,6 +4,16 @@
 set -euo pipefail
 driver=$(realpath "$1")
 scenario=$(realpath "$2")
+
+# With the line "# in every language" it is played once in each; the language's number, a third
+# argument, takes the place of the comment that opens the scenario.
+if (($# == 2)) && grep -q '^# in every language' "$scenario"; then
+    for language in {0..18}; do
+        "$0" "$@" "$language" || { echo "in language $language"; exit 1; }
+    done
+    exit
+fi
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 tests=$(dirname "$(realpath "$0")")/..
@@ -14,6 +24,7 @@ for launch in $(seq 0 "$(grep -c '^#>' "$scenario")"); do
     # Other launches' lines are blanked, so that a failure names its line in the scenario.
     awk -v wanted="$launch" '/^#>/ { n++ } { print n == wanted ? $0 : "" }' "$scenario" > script
     grep -qE '^\s*[a-z]' script || continue
+    [[ -z ${3-} ]] || sed -i "1s/.*/language $3/" script
     read -ra options <<< "$(sed -n 's/^#>//p' script)"
     if ! TZ=UTC "$driver" --data data "${options[@]}" script > answers 2> log; then
         tail -n 3 answers | cut -c1-600

@@ -1,10 +1,12 @@
 #include <fstream>
 #include <regex>
+#include <set>
 
 #include <gtest/gtest.h>
 
 #include "app/language/language_assets.h"
 #include "engine/core/data_folder.h"
+#include "engine/text/text_layout.h"
 
 using namespace language;
 namespace fs = std::filesystem;
@@ -28,6 +30,11 @@ std::vector<std::string> KeysNamedIn(const fs::path& file) {
     return keys;
 }
 
+std::multiset<std::string> PlaceholdersAndTags(const std::string& text) {
+    static const std::regex mark(R"(\{[^}]*\}|<[^>]*>)");
+    return {std::sregex_token_iterator(text.begin(), text.end(), mark), {}};
+}
+
 }  // namespace
 
 TEST(Texts, EveryKeyInTheCodeAndTheTemplatesHasAnEnglishText) {
@@ -39,6 +46,22 @@ TEST(Texts, EveryKeyInTheCodeAndTheTemplatesHasAnEnglishText) {
             for (const std::string& key : KeysNamedIn(file)) {
                 EXPECT_TRUE(english.GetText(key)) << key << " in " << file.path().filename();
             }
+        }
+    }
+}
+
+TEST(SlowTexts, EveryLanguageHasEveryTextWithItsPlaceholdersTagsAndGlyphs) {
+    const LanguageAssets english = LanguageAssets::Load(DataFolder(), Language::English);
+    ASSERT_FALSE(english.listKey.empty());
+    for (int number = 0; number < languageCount; ++number) {
+        const auto texts = LanguageAssets::Load(DataFolder(), static_cast<Language>(number));
+        for (const std::string& key : english.listKey) {
+            SCOPED_TRACE(key + " in language " + std::to_string(number));
+            const std::string* text = texts.GetText(key);
+            EXPECT_TRUE(text);
+            if (!text) continue;
+            EXPECT_EQ(PlaceholdersAndTags(*text), PlaceholdersAndTags(*english.GetText(key)));
+            EXPECT_EQ(TextLayout::Shape(RichText::Parse(*text, 40), {}).missingGlyphs, 0);
         }
     }
 }

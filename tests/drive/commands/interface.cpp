@@ -137,6 +137,7 @@ DRIVER_COMMAND(ui) {
         labels.push_back({{"path", drive::PathOf(*label->node)},
                           {"rect", WindowRect(label->node->ToWorld().Bounds(covered))},
                           {"text", label->Words()},
+                          {"size", RoundToInt(label->ShownFontSize())},
                           {"overflows", label->Overflows()}});
     }
 }
