@@ -10,6 +10,8 @@ REGISTER_COMPONENT(DataCommon);
 
 namespace {
 
+constexpr const char* pathDataTalents = "Datas/Talents/Data Talents";
+
 bool IsItem(const Gift& gift) { return gift.IsBlueprint() || gift.IsUnlock(); }
 
 bool IsCurrency(GiftType type) {
@@ -38,7 +40,7 @@ Ref<DataCommon> DataCommon::Instance() {
 }
 
 const DataTalents* DataCommon::GetDataTalents() {
-    return Resources::Load<DataTalents>("Datas/Talents/Data Talents");
+    return Resources::Load<DataTalents>(pathDataTalents);
 }
 
 int DataCommon::GetGiftRarity(const Gift& gift) {

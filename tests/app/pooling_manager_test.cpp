@@ -42,6 +42,20 @@ TEST_F(Pool, CopiesComeBackInTheOrderTheyWereReturnedAndOnlyOnce) {
     EXPECT_FALSE(PoolingManager::GetObject(spark));
 }
 
+TEST_F(SceneTest, ThePoolWarnsOfARepeatedIdAndOfAnObjectThatIsNotItsOwn) {
+    Resources::Define("PoolingObjects/Test A", "{ObjectPool: 11, children: {First: {}}}");
+    Resources::Define("PoolingObjects/Test B", "ObjectPool: 11");
+    Build("PoolingManager: {}");
+    EXPECT_THAT(TakeLog(), testing::HasSubstr("[11]"));
+    EXPECT_TRUE(PoolingManager::GetObject(spark)->Find("First"));
+
+    const auto stranger = Build("active: true");
+    EXPECT_EQ(PoolingManager::GetObject(stranger), stranger);
+    PoolingManager::PoolObject(stranger);
+    EXPECT_FALSE(stranger->IsActive());
+    EXPECT_THAT(TakeLog(), testing::HasSubstr("not a pooled object"));
+}
+
 TEST_F(Pool, TheOldestEnemyBulletIsRecalledAtTheCap) {
     const auto oldest = PoolingManager::Show(enemyBullet, {});
     oldest->Get<ObjectPool>()->CallAfter(1, "Pool", [] { ADD_FAILURE(); });

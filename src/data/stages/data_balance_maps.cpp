@@ -8,13 +8,15 @@
 #include "engine/resources/asset.h"
 #include "engine/resources/resources.h"
 #include "play/run/game_setup.h"
+#include "data/balance/data_balance_play.h"
 
 namespace DataBalanceMaps {
 
 namespace {
 
-constexpr int chapterCount = 10;
-constexpr int stagesPerChapter = 10;
+using DataBalancePlay::NumberChapter;
+using DataBalancePlay::stagesPerChapter;
+
 constexpr int missionCount = 3;
 /// The kills that each mission asks for, in hundredths of the stage's enemies, by level.
 constexpr int killShares[][missionCount] = {{20, 55, 98}, {35, 68, 99}, {50, 80, 100}};
@@ -71,7 +73,7 @@ bool IsInSlowZone() {
 const WaveLists& AllCampaignMaps() {
     static const WaveLists stages = [] {
         WaveLists all;
-        for (int stage = 0; stage < chapterCount * stagesPerChapter; ++stage) {
+        for (int stage = 0; stage < NumberChapter * stagesPerChapter; ++stage) {
             all.push_back(
                 ListsOf("Chapter", stage / stagesPerChapter).at(stage % stagesPerChapter));
         }

@@ -5,6 +5,7 @@
 #include "engine/text/label.h"
 #include "platform/device.h"
 #include "support/scene_test.h"
+#include "app/language/language_assets.h"
 
 using namespace language;
 
@@ -47,4 +48,9 @@ TEST_F(LanguageTest, AChangeRefillsLabelsShownOrNotBeforeItIsStored) {
     EXPECT_EQ(node->Get<Label>()->Text(), "ВЕРСИЯ");
     EXPECT_EQ(seen, Language::English);
     EXPECT_EQ(LanguageManager::GetLanguage(), Language::Russian);
+}
+
+TEST_F(LanguageTest, ALanguageThatCannotBeReadWarnsAndHasNoKeys) {
+    EXPECT_FALSE(LanguageAssets::Load("no such folder", Language::Thai).GetText("txt_loading"));
+    EXPECT_NE(TakeLog(), "");
 }

@@ -13,12 +13,13 @@
 #include "play/run/game_setup.h"
 #include "play/run/waves/map_movement.h"
 #include "play/run/waves/wave.h"
+#include "data/balance/data_balance_play.h"
 
 REGISTER_COMPONENT(GameLoadWaves);
 
 namespace {
 
-constexpr int stagesPerChapter = 10;
+using DataBalancePlay::stagesPerChapter;
 // The next group is called in early once only a few light enemies are left, and those have had
 // their moment.
 constexpr int stragglers = 4;
