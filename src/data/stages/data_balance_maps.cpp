@@ -1,6 +1,7 @@
 #include "data/stages/data_balance_maps.h"
 
 #include "app/language/language_manager.h"
+#include "data/balance/data_balance_play.h"
 #include "data/stages/wave_meta.h"
 #include "engine/behaviour.h"
 #include "engine/core/format.h"
@@ -8,7 +9,6 @@
 #include "engine/resources/asset.h"
 #include "engine/resources/resources.h"
 #include "play/run/game_setup.h"
-#include "data/balance/data_balance_play.h"
 
 namespace DataBalanceMaps {
 

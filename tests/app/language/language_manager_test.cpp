@@ -1,11 +1,11 @@
 #include "app/language/language_manager.h"
 
+#include "app/language/language_assets.h"
 #include "app/language/language_text.h"
 #include "app/prefs/player_preferences.h"
 #include "engine/text/label.h"
 #include "platform/device.h"
 #include "support/scene_test.h"
-#include "app/language/language_assets.h"
 
 using namespace language;
 
@@ -21,7 +21,7 @@ TEST_F(LanguageTest, TheDeviceChoosesTheFirstLanguage) {
         platform::Device().locale = locale;
         EXPECT_EQ(LanguageManager::GetLanguage(), expected) << locale;
     }
-    EXPECT_EQ(LanguageManager::GetText("txt_loading"), "Wird geladen…");
+    EXPECT_EQ(LanguageManager::GetText("txt_loading"), "Lädt…");
     EXPECT_EQ(PlayerPreferences::GetInt("Language", -1), 12);
 }
 
@@ -44,10 +44,10 @@ TEST_F(LanguageTest, AChangeRefillsLabelsShownOrNotBeforeItIsStored) {
     LanguageManager::OnChangeLanguage().Add(nullptr,
                                             [&] { seen = LanguageManager::GetLanguage(); });
     node->SetActive(false);
-    LanguageManager::SetLanguage(Language::Russian);
-    EXPECT_EQ(node->Get<Label>()->Text(), "ВЕРСИЯ");
+    LanguageManager::SetLanguage(Language::Spanish);
+    EXPECT_EQ(node->Get<Label>()->Text(), "VERSIÓN");
     EXPECT_EQ(seen, Language::English);
-    EXPECT_EQ(LanguageManager::GetLanguage(), Language::Russian);
+    EXPECT_EQ(LanguageManager::GetLanguage(), Language::Spanish);
 }
 
 TEST_F(LanguageTest, ALanguageThatCannotBeReadWarnsAndHasNoKeys) {

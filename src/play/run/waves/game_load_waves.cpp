@@ -3,6 +3,7 @@
 #include "app/audio/audio_manager.h"
 #include "app/events.h"
 #include "app/pool/pooling_manager.h"
+#include "data/balance/data_balance_play.h"
 #include "data/stages/data_balance_maps.h"
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
@@ -13,7 +14,6 @@
 #include "play/run/game_setup.h"
 #include "play/run/waves/map_movement.h"
 #include "play/run/waves/wave.h"
-#include "data/balance/data_balance_play.h"
 
 REGISTER_COMPONENT(GameLoadWaves);
 
