@@ -77,7 +77,7 @@ Routine BossAlienYellow::IEHandSpecAttack(int number, size_t side) {
     return IEVolleys(shots, sprayWait, [this](const Ref<Node>& barrel) {
         const float angle = classicTurn + gameRandom.Range(-sprayAngle, sprayAngle);
         const float speed = gameRandom.Range(sprayMinSpeed, sprayMaxSpeed);
-        return bool(FireFrom(specGuns, barrel, angle - barrel->Angle(), {.speed = speed}));
+        return bool(FireToward(specGuns, barrel, angle, {.speed = speed}));
     });
 }
 

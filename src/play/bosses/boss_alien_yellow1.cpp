@@ -97,7 +97,7 @@ private:
         while (true) {
             for (int volley = 0; volley < burstLength; ++volley) {
                 for (const auto& barrel : rockets.barrels) {
-                    if (!FireFrom(rockets, barrel, -barrel->Angle())) co_return;
+                    if (!FireToward(rockets, barrel, 0)) co_return;
                 }
                 co_await Seconds(0.5f);
             }

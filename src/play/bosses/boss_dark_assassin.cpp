@@ -10,7 +10,6 @@ namespace {
 
 constexpr size_t left = 0;
 constexpr size_t right = 1;
-constexpr float propZ = 5;
 
 constexpr int ringCount = 16;
 constexpr float ringStep = 24;
@@ -69,10 +68,10 @@ private:
         Attack("SawRight", [this] { Restart(sawAttack, IESawAttack(allPointRightSawBarrels)); });
         Gun("AutoGun", [this] { return IEAutoGunAttack(); });
         Gun("BurstCircleBullets", [this] { return IEBulletCircleAttack(); });
-        Attack("BurstBulletWaves", [this] { Run(IEBurstCircle(wave, waveRhythm)); });
+        Attack("BurstBulletWaves", [this] { Run(IEBurstCircle()); });
         Attack("HandLeftCatch", [this] { HandCatch(left); });
         Attack("HandRightCatch", [this] { HandCatch(right); });
-        Gun("LaserCheck", [this] { return IEBursts({1, 0.8f}, [this] { FireLaserLine(); }); });
+        Gun("LaserCheck", [this] { return IELaserCheckAndAttack(); });
         Gun("SlowRockets", [this] { return IEClassicGun(rocket, {rocketPoint}, {}, 0.8f); });
     }
 
@@ -83,25 +82,25 @@ private:
             co_await IEPlay(isLeftFirst ? "Attack1" : "Attack2");
             co_await IEPlay(isLeftFirst ? "Attack2" : "Attack1");
             co_await IEPlay("Idle");
-            co_await IEPlayEither("Attack9", "Attack10");
+            co_await IEPlayOneOf("Attack9", "Attack10");
         }
     }
 
     Routine IEAttackRound2() override {
         co_await IEOpen("Transform");
         while (true) {
-            co_await IEPlayEither("Attack9", "Attack10");
-            co_await IEPlayEither("Attack3", "Attack4");
+            co_await IEPlayOneOf("Attack9", "Attack10");
+            co_await IEPlayOneOf("Attack3", "Attack4");
             co_await IEPlay("Idle");
             co_await IEPlay("Attack5");
-            co_await IEPlayEither("Attack11", "Attack12");
+            co_await IEPlayOneOf("Attack11", "Attack12");
         }
     }
 
     Routine IEAttackRound3() override {
         co_await IEOpen("Transform");
         while (true) {
-            co_await IEPlayEither("Attack3", "Attack4");
+            co_await IEPlayOneOf("Attack3", "Attack4");
             for (const char* trigger : std::array{"Idle", "Attack8", "Attack13", "Attack5"}) {
                 co_await IEPlay(trigger);
             }
@@ -112,10 +111,6 @@ private:
         }
     }
 
-    Routine IEPlayEither(const char* heads, const char* tails) {
-        return IEPlay(IsHeads() ? heads : tails);
-    }
-
     Routine IESawAttack(Barrels row) const {
         for (const auto& point : row) {
             if (!FireFrom(saw, point)) co_return;
@@ -124,34 +119,40 @@ private:
     }
 
     Routine IEAutoGunAttack() const {
-        while (true) {
-            FireSpray(autoGuns, 2, 10);
-            co_await Seconds(gameRandom.Range(0.14f, 0.2f));
-        }
+        while (FireSpray(autoGuns, 2, 10)) co_await Seconds(gameRandom.Range(0.14f, 0.2f));
     }
 
     Routine IEBulletCircleAttack() const {
-        while (true) co_await IEBurstCircle(circle, circleRhythm);
+        for (int ring = 1; FireCircle(circle, ring); ++ring) {
+            co_await Seconds(circleRhythm.rate1);
+            if (ring % circleRhythm.number == 0) co_await Seconds(circleRhythm.rate2);
+        }
     }
 
-    /// Rings, each in the gaps of the one before.
-    Routine IEBurstCircle(const ClassicGun& gun, Rhythm rhythm) const {
-        return IEBurst(rhythm, [this, gun, isOdd = false]() mutable {
-            BossMuzzle::FlashAt(*pointCirleBullet);
-            FireRing(gun, pointCirleBullet->Position(), ringCount, ringStep,
-                     isOdd ? ringStep / 2 : 0);
-            isOdd = !isOdd;
-        });
+    Routine IEBurstCircle() const {
+        for (int ring = 1; ring <= waveRhythm.number && FireCircle(wave, ring); ++ring) {
+            co_await Seconds(waveRhythm.rate1);
+        }
+    }
+
+    /// Each ring lies in the gaps of the one before.
+    bool FireCircle(const ClassicGun& gun, int ring) const {
+        BossMuzzle::FlashAt(*pointCirleBullet);
+        return FireRing(gun, pointCirleBullet->Position(), ringCount, ringStep,
+                        ring % 2 == 0 ? ringStep / 2 : 0);
     }
 
     /// Shots that peel off the laser to either side.
-    void FireLaserLine() {
-        for (int shot = 0; shot < laserShots; ++shot) {
-            const Vec2 point = Lerp(pointRootLaser->Position(), pointEndLaser->Position(),
-                                    shot / (laserShots - 1.f));
-            laserLine.id = gameRandom.Pick(bltIdAttack78);
-            const float angle = pointRootLaser->Angle() + (IsHeads() ? 90 : -90);
-            Fire(laserLine, point, angle, {.speed = float(gameRandom.Range(4, 6)), .z = propZ});
+    Routine IELaserCheckAndAttack() {
+        for (;; co_await Seconds(0.8f)) {
+            for (int shot = 0; shot < laserShots; ++shot) {
+                const Vec2 point = Lerp(pointRootLaser->Position(), pointEndLaser->Position(),
+                                        shot / (laserShots - 1.f));
+                laserLine.id = gameRandom.Pick(bltIdAttack78);
+                const float angle = pointRootLaser->Angle() + (IsHeads() ? 90 : -90);
+                const float speed = gameRandom.Range(4, 6);
+                if (!Fire(laserLine, point, angle, {.speed = speed, .z = propZ})) co_return;
+            }
         }
     }
 
@@ -162,10 +163,11 @@ private:
     }
 
     Routine IERandomCatch() const {
-        return IEBursts({1, 2}, [this] {
+        for (;; co_await Seconds(2)) {
             const Ambush& ambush = PickAmbush();
-            PoolingManager::Show(idHandCatchEffect, ambush.point, propZ, ambush.angle);
-        });
+            if (!PoolingManager::Show(idHandCatchEffect, ambush.point, propZ, ambush.angle))
+                co_return;
+        }
     }
 
     /// Its clips switch them.

@@ -1,4 +1,3 @@
-#include "app/effects/vibrate_camera.h"
 #include "app/pool/pooling_manager.h"
 #include "play/bosses/frame/attack_kit.h"
 #include "play/bosses/frame/phased_boss.h"
@@ -10,7 +9,6 @@ namespace Enemy {
 
 namespace {
 
-constexpr float propZ = 5;
 constexpr float straightDown = 180;
 
 constexpr int mixScatter = 30;
@@ -32,9 +30,6 @@ constexpr Rhythm flowerRhythm{3, 0.2f};
 constexpr float flowerTurn = -10;
 
 constexpr float fireballWait = 0.5f;
-constexpr float fireballFuse = 2;
-constexpr int fireballShakeTicks = 20;
-constexpr float fireballShakeLevel = 0.12f;
 
 constexpr float blackHoleWait = 2;
 
@@ -115,20 +110,18 @@ private:
     }
 
     Routine IEAttackRound2() override {
-        static constexpr std::array attacks{"Attack3", "Attack3.1", "Attack4"};
         co_await IEOpen("Transform");
         while (true) {
             co_await IEPlay("Idle2");
-            co_await IEPlay(gameRandom.Pick(attacks));
+            co_await IEPlayOneOf("Attack3", "Attack3.1", "Attack4");
         }
     }
 
     Routine IEAttackRound3() override {
-        static constexpr std::array attacks{"Attack3", "Attack3.1"};
         co_await IEOpen("Transform");
         while (true) {
             co_await IEPlay("Idle3");
-            co_await IEPlay(gameRandom.Pick(attacks));
+            co_await IEPlayOneOf("Attack3", "Attack3.1");
             co_await IEPlay("Attack4");
             co_await IEPlay("Attack5");
         }
@@ -187,18 +180,8 @@ private:
 
     /// Fireballs that are marked still fall after it has been stopped.
     Routine IEAutoSpawnBomb() {
-        return IEBursts({1, fireballWait}, [this] { Run(IESpawnFireball()); });
-    }
-
-    Routine IESpawnFireball() const {
-        const float x = gameRandom.Range(-4, 4);
-        const float y = gameRandom.Range(0, -8);
-        PoolTicket marker(PoolingManager::Show(idEffectLockTarget, {x, y}, propZ));
-        const Finally unmark([&] { marker.Pool(); });
-        co_await Seconds(fireballFuse);
-        PlaySfx(AllClipName::Sfx_Destroy6);
-        VibrateCamera::ActionVibrateStatic(fireballShakeTicks, fireballShakeLevel);
-        PoolingManager::Show(idEffectExplosion, {x, y}, propZ);
+        return IEBursts({1, fireballWait},
+                        [this] { Run(IEMarkedBlast(idEffectLockTarget, idEffectExplosion)); });
     }
 
     /// In pairs: one at each wall, at two different heights.

@@ -111,7 +111,7 @@ private:
         const BulletData data = WithId(dataAutoGunSineWave, gameRandom.Pick(sineIds));
         const float angle = barrel->Angle() + 10 * Stray(5);
         return IEBurst(sineString, [this, data, barrel, angle] {
-            FireFrom(data, barrel, angle - barrel->Angle(), {.speed = 4, .lifetime = 10});
+            FireToward(data, barrel, angle, {.speed = 4, .lifetime = 10});
         });
     }
 

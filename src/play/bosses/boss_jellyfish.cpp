@@ -4,7 +4,6 @@
 #include "play/projectiles/hazards/red_zone.h"
 #include "play/projectiles/straight/bullet_circle_move.h"
 #include "play/projectiles/straight/bullet_slow_down_and_check_target.h"
-#include "play/projectiles/straight/bullet_zig_zag.h"
 #include "play/run/game_manager.h"
 
 namespace Enemy {
@@ -244,11 +243,8 @@ private:
     }
 
     void FireZigZags(Vec2 position, float heading, float tack) const {
-        const auto setTack = [tack](Node& bullet) {
-            if (const auto zigZag = bullet.Get<BulletZigZag>()) zigZag->angleZigZag = {tack};
-        };
         FireRing(dataGunBullet3Child, position, zigZagCount, zigZagStep, heading + zigZagFirst,
-                 {.tune = setTack});
+                 Tacking(tack));
     }
 
     /// Three sweeps to and fro, each stopping one lane short.

@@ -2,7 +2,6 @@
 #include "engine/animation/bezier_path.h"
 #include "play/bosses/frame/phased_boss.h"
 #include "play/bosses/parts/boss_muzzle.h"
-#include "play/projectiles/straight/bullet_zig_zag.h"
 
 namespace Enemy {
 
@@ -30,7 +29,6 @@ constexpr float ringStep = 24;
 constexpr float ringTack = 60;
 
 constexpr std::array<Vec2, 4> topGunPlaces{{{-4, 7.5f}, {-2, 7.5f}, {2, 7.5f}, {4, 7.5f}}};
-constexpr float topGunZ = 5;
 constexpr Vec2 shipNose{0, 0.5f};
 constexpr Vec2 laserWallPoint{0, 1};
 constexpr float swordSpeed = 20;
@@ -98,11 +96,10 @@ private:
     }
 
     Routine IEAttackRound3() override {
-        static constexpr std::array attacks{"Attack6", "Attack7"};
         co_await IEOpen("Transform3");
         while (true) {
             co_await IEPlay("Idle3");
-            co_await IEPlay(gameRandom.Pick(attacks));
+            co_await IEPlayOneOf("Attack6", "Attack7");
         }
     }
 
@@ -133,7 +130,7 @@ private:
     Routine IETossBulletAttack() const {
         return IEBurst(toss, [this] {
             for (const auto& barrel : dataTossBullet.barrels) {
-                FireFrom(dataTossBullet, barrel, 180 + Stray(tossScatter) - barrel->Angle());
+                FireToward(dataTossBullet, barrel, 180 + Stray(tossScatter));
             }
         });
     }
@@ -154,7 +151,7 @@ private:
         while (true) {
             co_await IEBurst(eyeBurst, [this, point = AimPoint()] {
                 for (const auto& eye : dataEyeLaser.barrels) {
-                    FireFrom(dataEyeLaser, eye, HeadingOf(point - eye->Position()) - eye->Angle());
+                    FireToward(dataEyeLaser, eye, HeadingOf(point - eye->Position()));
                 }
             });
         }
@@ -163,12 +160,9 @@ private:
     Routine IECircleBulletAttack() const {
         const Ref<Node> barrel = dataCircleBullet.barrels.at(0);
         for (bool isOdd = false;; isOdd = !isOdd) {
-            const auto setTack = [tack = isOdd ? -ringTack : ringTack](Node& bullet) {
-                if (const auto zigZag = bullet.Get<BulletZigZag>()) zigZag->angleZigZag = {tack};
-            };
             BossMuzzle::FlashAt(*barrel);
             FireRing(dataCircleBullet, barrel->Position(), ringCount, ringStep,
-                     isOdd ? ringStep / 2 : 0, {.tune = setTack});
+                     isOdd ? ringStep / 2 : 0, Tacking(isOdd ? -ringTack : ringTack));
             co_await Seconds(0.3f);
         }
     }
@@ -191,7 +185,7 @@ private:
         auto places = topGunPlaces;
         gameRandom.Shuffle(places);
         for (const Vec2 place : places) {
-            PoolingManager::Show(idGunTop, place, topGunZ, HeadingOf(place - AimPoint(shipNose)));
+            PoolingManager::Show(idGunTop, place, propZ, HeadingOf(place - AimPoint(shipNose)));
             co_await Seconds(2);
         }
     }

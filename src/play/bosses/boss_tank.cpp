@@ -1,4 +1,3 @@
-#include "app/effects/vibrate_camera.h"
 #include "app/pool/pooling_manager.h"
 #include "engine/animation/animator.h"
 #include "play/bosses/frame/phased_boss.h"
@@ -10,14 +9,10 @@ namespace Enemy {
 
 namespace {
 
-constexpr float propZ = 5;
 constexpr int scatter = 20;
 
 constexpr int shellBursts = 3;
 constexpr Rhythm shellBurst{3, 0.2f, 1};
-constexpr int fragmentCount = 8;
-constexpr float fragmentStep = 51;
-constexpr int fragmentScatter = 15;
 
 constexpr int circleVolleys = 6;
 constexpr int circleShots = 8;
@@ -134,11 +129,7 @@ private:
                  {.onDestroy = Bind(this, &BossTank::OnBulletDestroyed)});
     }
 
-    void OnBulletDestroyed(const Ref<Node>&, Vec2 position) {
-        for (int piece = 0; piece < fragmentCount; ++piece) {
-            Fire(fragment, position, fragmentStep * piece + gameRandom.Range(0, fragmentScatter));
-        }
-    }
+    void OnBulletDestroyed(const Ref<Node>&, Vec2 position) { FireShrapnel(fragment, position); }
 
     Routine IEGunCheckPlayer() {
         enemyLookAtPlayer->SetEnabled(true);
@@ -235,12 +226,7 @@ private:
 
     Routine IEAutoSpawnBomb() const {
         while (true) {
-            const Vec2 point{float(gameRandom.Range(-4, 4)), float(-gameRandom.Range(0, 8))};
-            PoolingManager::Show(idEffectLockTarget, point, propZ);
-            co_await Seconds(2);
-            PlaySfx(AllClipName::Sfx_Destroy6);
-            VibrateCamera::ActionVibrateStatic(20, 0.12f);
-            PoolingManager::Show(idEffectExplosion, point, propZ);
+            co_await IEMarkedBlast(idEffectLockTarget, idEffectExplosion);
             co_await Seconds(5);
         }
     }

@@ -63,10 +63,6 @@ constexpr Gunnery secondEncounter{
     .spawners = {4, 0, 0.17f, 1.7f},
 };
 
-const char* Either(const char* heads, const char* tails) {
-    return gameRandom.Range(0, 2) == 0 ? heads : tails;
-}
-
 }  // namespace
 
 /// A turtle that sheds its shell. It is met twice: larger, red and firing spirals the second time.
@@ -123,7 +119,7 @@ private:
         while (true) {
             co_await IEPlay("Idle1");
             co_await IEPlay("Attack1");
-            co_await IEPlay(Either("Attack2", "Attack2.1"));
+            co_await IEPlayOneOf("Attack2", "Attack2.1");
         }
     }
 
@@ -131,7 +127,7 @@ private:
         co_await IEOpen("Transform");
         while (true) {
             co_await IEPlay("Idle2");
-            co_await IEPlay(Either("Attack2", "Attack2.1"));
+            co_await IEPlayOneOf("Attack2", "Attack2.1");
             co_await IEPlay("Attack3");
             co_await IEPlay("Attack4");
         }
@@ -140,9 +136,9 @@ private:
     Routine IEAttackRound3() override {
         co_await IEOpen("Transform");
         while (true) {
-            co_await IEPlay(Either("Idle2", "Idle3"));
-            co_await IEPlay(Either("Attack2", "Attack2.1"));
-            co_await IEPlay(Either("Attack5", "Attack5.1"));
+            co_await IEPlayOneOf("Idle2", "Idle3");
+            co_await IEPlayOneOf("Attack2", "Attack2.1");
+            co_await IEPlayOneOf("Attack5", "Attack5.1");
             co_await IEPlay("Attack6");
         }
     }

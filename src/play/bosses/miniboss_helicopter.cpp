@@ -16,11 +16,6 @@ constexpr float rocketWait = 0.2f;
 constexpr float missileWait = 0.4f;
 constexpr float shellWait = 0.4f;
 
-constexpr int fragmentCount = 8;
-constexpr float fragmentStep = 51;
-constexpr int fragmentScatter = 15;
-constexpr float fragmentZ = 5;
-
 }  // namespace
 
 /// A gunship: two strafing passes, its cannon, then one of four heavier weapons.
@@ -124,10 +119,7 @@ private:
     }
 
     void OnShellSpent(const Ref<Node>&, Vec2 position) {
-        for (int fragment = 0; fragment < fragmentCount; ++fragment) {
-            const float angle = fragmentStep * fragment + gameRandom.Range(0, fragmentScatter);
-            Fire(dataFragmentChild, position, angle, {.z = fragmentZ});
-        }
+        FireShrapnel(dataFragmentChild, position);
     }
 
     BulletData dataAutoGun;

@@ -34,6 +34,15 @@ TEST_F(Bosses, EachLostLifeLeadsToTheNextRoundOrTheDeath) {
     }
 }
 
+TEST_F(Bosses, OneOnTrialBeginsItsEntranceAtOnce) {
+    constexpr int warningId = 92005;
+    const auto boss =
+        Build("{extends: PoolingObjects/Enemies/Bosses/BossTurtle, BossTurtle: {isTest: true}}");
+    PoolingManager::GetObject(boss)->SetActive(true);
+    RunFrames(3);
+    EXPECT_EQ(Shown(warningId).size(), 1);
+}
+
 TEST_F(Bosses, GunsOnOneHandleReplaceOneAnotherAndALostLifeStopsThem) {
     constexpr int handShot = 81007;
     constexpr int tridentShot = 81004;

@@ -78,6 +78,24 @@ TEST_F(BossGunsAlone, TheHelicopterGoesOnPastAGunWithoutBulletsOrBarrels) {
     TakeLog();
 }
 
+TEST_F(BossGunsAlone, TheAssassinsAttacksEndWhenTheirBulletHasNoTemplate) {
+    const auto assassin = PlacePuppet(
+        "BossDarkAssassin",
+        "BossDarkAssassin: {idBulletAutoGun: 1, idBulletCircle: 2, idBulletBurstCircle: 3, "
+        "bltIdAttack78: [4], idBulletSaw: 5, idBulletRocketSlow: 6}");
+    for (const auto& [name, start] : assassin->allStartAttackActions) start();
+    EXPECT_FALSE(TakeLog().empty());
+    RunSeconds(1);
+    EXPECT_TRUE(TakeLog().empty());
+}
+
+TEST_F(BossGunsAlone, TheJellyfishFightsOnWithoutAShipToLockOnTo) {
+    const auto boss = Place("BossJellyfish", "Animator: {speed: 20}");
+    EndLife(boss);
+    EndLife(boss);
+    EXPECT_FALSE(Appears(redZoneId, 15));
+}
+
 TEST_F(BossGunsAlone, BlackHolesOpenAtBothWallsAndFireInwards) {
     constexpr int holeId = 92301;
     constexpr int holeShot = 81008;

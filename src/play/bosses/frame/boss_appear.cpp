@@ -1,3 +1,4 @@
+#include "play/bosses/frame/boss_frame.h"
 #include "play/run/enemies/enemy_controller.h"
 
 namespace Enemy {
@@ -6,6 +7,7 @@ namespace Enemy {
 class BossAppear final : public EnemyAppear {
 public:
     void Appear(std::function<void()> callback) override {
+        if (node->Get<BossFrame>()->isTest) return callback();
         Restart(appear, IEWait(std::move(callback)));
     }
 

@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "play/bosses/parts/boss_muzzle.h"
 #include "play/projectiles/hazards/scaling_ring.h"
+#include "play/projectiles/straight/bullet_zig_zag.h"
 #include "play/run/enemies/enemy_health.h"
 #include "play/run/object_collider.h"
 
@@ -25,7 +26,7 @@ constexpr float warningShakeLevel = 0.05f;
 
 void BossFrame::Describe(Fields& fields) {
     fields("animators", animators)("animationEvents", animationEvents);
-    fields("allColliders", allColliders)("targetLayer", targetLayer);
+    fields("allColliders", allColliders)("targetLayer", targetLayer)("isTest", isTest);
 }
 
 void BossFrame::Wake() {
@@ -177,22 +178,36 @@ bool BossFrame::FireFan(const BulletData& data, const Ref<Node>& barrel, Fan fan
     return true;
 }
 
-void BossFrame::FireRing(const BulletData& data, Vec2 position, int count, float step, float first,
+bool BossFrame::FireRing(const BulletData& data, Vec2 position, int count, float step, float first,
                          const FireOptions& options) const {
-    for (int shot = 0; shot < count; ++shot) Fire(data, position, first + step * shot, options);
+    for (int shot = 0; shot < count; ++shot) {
+        if (!Fire(data, position, first + step * shot, options)) return false;
+    }
+    return true;
+}
+
+void BossFrame::FireShrapnel(const BulletData& data, Vec2 position) const {
+    constexpr int count = 8;
+    constexpr float step = 51;
+    constexpr int scatter = 15;
+    for (int piece = 0; piece < count; ++piece) {
+        Fire(data, position, step * piece + gameRandom.Range(0, scatter), {.z = propZ});
+    }
 }
 
 void BossFrame::FireVolley(const BulletData& data, int scatter, const FireOptions& options) const {
     for (const auto& barrel : data.barrels) FireFrom(data, barrel, Stray(scatter), options);
 }
 
-void BossFrame::FireSpray(const BulletData& data, int count, int scatter) const {
+bool BossFrame::FireSpray(const BulletData& data, int count, int scatter) const {
     for (const auto& barrel : data.barrels) {
         for (int shot = 0; shot < count; ++shot) {
             const float offset = classicTurn + Stray(scatter);
-            FireFrom(data, barrel, offset, {.speed = gameRandom.Range(5.f, 8.f)});
+            if (!FireFrom(data, barrel, offset, {.speed = gameRandom.Range(5.f, 8.f)}))
+                return false;
         }
     }
+    return true;
 }
 
 void BossFrame::ShowRing(int id, Vec2 position, float z, float damage) {
@@ -200,6 +215,26 @@ void BossFrame::ShowRing(int id, Vec2 position, float z, float damage) {
     if (!ring) return;
     ring->Get<Circle_ScaleOut>()->damage = damage;
     ring->SetActive(true);
+}
+
+Routine BossFrame::IEMarkedBlast(int idMarker, int idExplosion) {
+    constexpr float fuse = 2;
+    constexpr int shakeTicks = 20;
+    constexpr float shakeLevel = 0.12f;
+    const float x = gameRandom.Range(-4, 4);
+    const float y = gameRandom.Range(0, -8);
+    PoolTicket marker(PoolingManager::Show(idMarker, {x, y}, propZ));
+    const Finally unmark([&] { marker.Pool(); });
+    co_await Seconds(fuse);
+    PlaySfx(AllClipName::Sfx_Destroy6);
+    VibrateCamera::ActionVibrateStatic(shakeTicks, shakeLevel);
+    PoolingManager::Show(idExplosion, {x, y}, propZ);
+}
+
+FireOptions BossFrame::Tacking(float angle) {
+    return {.tune = [angle](Node& bullet) {
+        if (const auto zigZag = bullet.Get<BulletZigZag>()) zigZag->angleZigZag = {angle};
+    }};
 }
 
 Routine BossFrame::IEVolleys(Barrels barrels, float wait,

@@ -71,11 +71,16 @@ public:
     void Wake() override;
     void StartAttack() override;
 
+    /// For trying it out: its entrance begins as soon as it is shown.
+    bool isTest = false;
+
 protected:
     friend class AttackKit;
 
     /// Added to the angle of a classic barrel, which fires downwards when it is not turned.
     static constexpr float classicTurn = 180;
+    /// Just in front of the shots.
+    static constexpr float propZ = 5;
 
     /// Names, with `Attack` and `Gun`, what its clips may start and stop.
     virtual void DeclareAttacks() {}
@@ -93,6 +98,12 @@ protected:
     Routine IEPlay(std::string trigger);
     /// The same for a state that opens a phase: the boss can be hit once it is over.
     Routine IEOpen(std::string trigger);
+    /// Plays one of the states, each as likely as the others.
+    template <class... Triggers>
+    Routine IEPlayOneOf(Triggers... triggers) {
+        const std::array choice{triggers...};
+        return IEPlay(gameRandom.Pick(choice));
+    }
     /// Plays the states in turn, without end.
     template <class... Triggers>
     Routine IECycle(Triggers... triggers) {
@@ -122,7 +133,7 @@ protected:
     /// What a clip's stop event does.
     void OnStopAttackByName(const std::string& name) const { animationEvents->OnStopAttack(name); }
 
-    // Shots. Each answers its bullet, or nothing when the pool has none of that id.
+    // Shots. Each answers its bullet or true; nothing or false when the pool has none of that id.
 
     Ref<Node> Fire(const BulletData& data, Vec2 position, float angle,
                    const FireOptions& options = {}) const;
@@ -138,14 +149,20 @@ protected:
     bool FireFan(const BulletData& data, const Ref<Node>& barrel, Fan fan, float offset = 0,
                  const FireOptions& options = {}) const;
     /// `count` shots from one point, `step` degrees apart from the heading `first` on.
-    void FireRing(const BulletData& data, Vec2 position, int count, float step, float first = 0,
+    bool FireRing(const BulletData& data, Vec2 position, int count, float step, float first = 0,
                   const FireOptions& options = {}) const;
+    /// What a spent shell bursts into: a ragged ring of eight.
+    void FireShrapnel(const BulletData& data, Vec2 position) const;
     /// One shot along every barrel, each astray by up to `scatter` degrees.
     void FireVolley(const BulletData& data, int scatter = 0, const FireOptions& options = {}) const;
     /// The classic spray: `count` downward shots from every barrel, at uneven angles and speeds.
-    void FireSpray(const BulletData& data, int count, int scatter) const;
+    bool FireSpray(const BulletData& data, int count, int scatter) const;
     /// A `Circle_ScaleOut`, which grows or closes and hurts by itself.
     static void ShowRing(int id, Vec2 position, float z, float damage);
+    /// Marks a place in the ship's half of the field, and blows it up two seconds later.
+    static Routine IEMarkedBlast(int idMarker, int idExplosion);
+    /// Options for a `BulletZigZag` that tacks by that angle.
+    static FireOptions Tacking(float angle);
     /// The flight that `Fire` gives a bullet, for carriers that are fired in a way of their own.
     Shot ShotOf(const BulletData& data, float angle, const FireOptions& options = {}) const;
 
