@@ -50,3 +50,12 @@ std::vector<Ref<Node>> TargetTest::Shown(int id) {
     }
     return shown;
 }
+
+std::vector<int> TargetTest::IdsOutOfPool() {
+    std::vector<int> ids;
+    for (const auto& pooled : Scenes::FindAll<ObjectPool>()) {
+        const bool isPickup = pooled->node->GetLayer() == Layer::Named("Item");
+        if (!isPickup && !pooled->node->Get<DummyTarget>()) ids.push_back(pooled->GetID());
+    }
+    return ids;
+}

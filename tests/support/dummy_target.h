@@ -37,4 +37,6 @@ protected:
     static Ref<Node> HangingBullet(Vec2 position);
     /// The pooled objects of that id that are in the field.
     static std::vector<Ref<Node>> Shown(int id);
+    /// The ids of all that is out of the pool, but for targets and the pickups that a run drops.
+    static std::vector<int> IdsOutOfPool();
 };

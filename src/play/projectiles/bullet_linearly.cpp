@@ -65,6 +65,11 @@ void Bullet_Linearly::SetStaticBullet() {
     stop = true;
 }
 
+// Some variants brake, ramp or curl by the frame, and a pause must not use that up.
+void Bullet_Linearly::Update() {
+    if (Time::Delta() > 0) FrameStep();
+}
+
 void Bullet_Linearly::FrameStep() {
     if (IsUnderWay()) FlyAhead(rootBltSpd * speedMultiplier);
 }

@@ -12,7 +12,7 @@ public:
     void Describe(Fields& fields) override;
     void Wake() override;
     void Step() override;
-    void Update() final { FrameStep(); }
+    void Update() final;
     void OnContactEnter(Collider& other) override;
 
     void SetBullet(const Shot& shot) override;

@@ -12,7 +12,7 @@ Ref<Node> Energy_Shockwave::Burst(int id, Vec2 position, const Shockwave& wave, 
     return copy;
 }
 
-void Energy_Shockwave::Step() {
+void Energy_Shockwave::CheckBombClearEnemiesCircle() const {
     const Vec2 center = node->Position();
     const float radius = Distance(center, borderPoint->Position());
     Sweep(Physics::OverlapCircle(center, radius, wave.layers),
@@ -20,7 +20,7 @@ void Energy_Shockwave::Step() {
 }
 
 void Energy_Shockwave::OnTouch(const ObjectCollider& target) const {
-    const float damage = wave.share.percent > 0 ? wave.share.Against(target) : wave.damage;
+    const float damage = wave.share.damagePercent > 0 ? wave.share.Against(target) : wave.damage;
     if (damage > 0) ObjectCollider::Hurt(target.node, damage, true);
     if (wave.stunDuration <= 0 || !ObjectCollider::LiveOn(target.node)) return;
     if (const auto stunnable = target.GetIStunHandler()) stunnable->Stun(wave.stunDuration);

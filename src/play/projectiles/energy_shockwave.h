@@ -20,11 +20,12 @@ public:
     static Ref<Node> Burst(int id, Vec2 position, const Shockwave& wave, float scale = 1);
 
     void Describe(Fields& fields) override { fields("borderPoint", borderPoint); }
-    void Step() override;
+    void Step() override { CheckBombClearEnemiesCircle(); }
 
     void Setup(const Shockwave& value) { wave = value; }
 
 private:
+    void CheckBombClearEnemiesCircle() const;
     void OnTouch(const ObjectCollider& target) const;
 
     Ref<Node> borderPoint;

@@ -5,6 +5,6 @@
 
 float ShareDamage::Against(const ObjectCollider& target) const {
     const float fullHealth = target.GetIHealthHandler()->GetStartHealth();
-    return IsBossId(target.OwnerID()) ? std::max(bossMin, fullHealth * bossPercent)
-                                      : std::max(min, fullHealth * percent);
+    return IsBossId(target.OwnerID()) ? std::max(damageMinBoss, fullHealth * damagePercentBoss)
+                                      : std::max(damageMin, fullHealth * damagePercent);
 }

@@ -6,8 +6,8 @@ class ObjectCollider;
 struct ShareDamage {
     float Against(const ObjectCollider& target) const;
 
-    float min = 0;
-    float percent = 0;
-    float bossMin = 0;
-    float bossPercent = 0;
+    float damageMin = 0;
+    float damagePercent = 0;
+    float damageMinBoss = 0;
+    float damagePercentBoss = 0;
 };

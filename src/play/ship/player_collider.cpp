@@ -24,17 +24,17 @@ void PlayerCollider::Describe(Fields& fields) {
 }
 
 void PlayerCollider::Start() {
-    Events::Listen(EventID::CollectItems, this, &PlayerCollider::OnItemArrived);
+    Events::Listen(EventID::CollectItems, this, &PlayerCollider::ItemCollected);
 }
 
-void PlayerCollider::OnItemArrived(const Ref<Node>& item) {
+void PlayerCollider::ItemCollected(const Ref<Node>& item) {
     if (item->tag == "Item") onCollectItems(item);
 }
 
 void PlayerCollider::OnContactEnter(Collider& other) {
     const Ref<Node> met = other.node;
     if (met->tag == "Item") {
-        onCollectItems(met);
+        ItemCollected(met);
         PoolingManager::PoolObject(met);
     } else if (met->tag == "Enemy") {
         const auto enemy = LiveOn(met);

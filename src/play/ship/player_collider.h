@@ -19,7 +19,7 @@ public:
     Signal<float> onHitEnemy;
 
 private:
-    void OnItemArrived(const Ref<Node>& item);
+    void ItemCollected(const Ref<Node>& item);
     void Ram(ObjectCollider& enemy);
     float RamDamage(int enemyId, float enemyHealth);
 

@@ -81,9 +81,7 @@ void PlayerController::Wire() {
     powerUp->onPowerUp.Add(playerAttack.Get(), &PlayerAttack::PowerUp);
     itemTimer->onSuperPowerUp.Add(playerAttack.Get(), &PlayerAttack::OnSuperPowerUp);
     itemTimer->onSuperPowerUpDrone.Add(this, &PlayerController::OnSuperPowerUpDrone);
-    itemTimer->onX2Drone.Add(this, [this](bool active) {
-        active ? droneController->DoubleDrones() : droneController->SingleDrones();
-    });
+    itemTimer->onX2Drone.Add(this, &PlayerController::OnX2Drone);
     playerMovement->onTransformTypes.Add(this, [this] { OnTransformTypes(false); });
     playerMovement->onSleep.Add(this, &PlayerController::OnSleep);
 
@@ -171,6 +169,10 @@ int PlayerController::GetMultiCannon() const { return playerAttack->cannonsMulti
 void PlayerController::OnSuperPowerUpDrone(bool active) {
     superDroneDamageBonus = active ? 1 : 0;
     DroneWingState::FireRateMultiplier = active ? 2 : 1;
+}
+
+void PlayerController::OnX2Drone(bool active) {
+    active ? droneController->DoubleDrones() : droneController->SingleDrones();
 }
 
 void PlayerController::OnSleep(bool asleep) {

@@ -81,6 +81,7 @@ private:
     GunSetupData WeaponSetup(int idSpaceship);
     void OnSleep(bool asleep);
     void OnSuperPowerUpDrone(bool active);
+    void OnX2Drone(bool active);
 
     Routine TransformTypes();
     void EffectTransform();

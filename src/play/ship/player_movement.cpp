@@ -16,6 +16,9 @@ constexpr float sleepDelay = 8;
 constexpr float wakeEasing = 0.1f;
 constexpr float sleepStep = 0.12f;
 
+/// The other control mode keeps the ship at its distance from the finger.
+bool LerpToFinger() { return GameDatas::TypeControl() == GameDatas::CenterControl; }
+
 bool IsPaused() { return GameManager::Instance()->isPause; }
 
 }  // namespace
@@ -35,8 +38,11 @@ bool PlayerMovement::isCanMove() const { return !isLocked && !isFreeze && !IsPau
 
 void PlayerMovement::OnBegan(const Vec2& finger) {
     if (!isCanMove()) return;
-    const bool fliesToFinger = GameDatas::TypeControl() == GameDatas::CenterControl;
-    offset = fliesToFinger ? offsetDefault : player->Position() - finger;
+    offset = LerpToFinger() ? offsetDefault : player->Position() - finger;
+    HoldPlayer();
+}
+
+void PlayerMovement::HoldPlayer() {
     isHoldPlayer = true;
     CancelCalls("Sleep");
     onSleep(false);
@@ -52,7 +58,11 @@ void PlayerMovement::OnDragged(const Vec2& finger) {
 }
 
 void PlayerMovement::OnEnded() {
-    if (IsPaused() || !(isCanMove() || isAutoChangeMainGun)) return;
+    if (isCanMove() || isAutoChangeMainGun) ReleasePlayer();
+}
+
+void PlayerMovement::ReleasePlayer() {
+    if (IsPaused()) return;
     isHoldPlayer = false;
     if (GameDatas::IsAutoTransform()) onTransformTypes();
     CallAfter(sleepDelay, "Sleep", [this] { onSleep(true); });

@@ -33,6 +33,8 @@ private:
     void OnBegan(const Vec2& finger);
     void OnDragged(const Vec2& finger);
     void OnEnded();
+    void HoldPlayer();
+    void ReleasePlayer();
 
     Ref<Node> sleepObject;
 

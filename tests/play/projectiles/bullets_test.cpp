@@ -1,4 +1,5 @@
 #include "app/pool/pooling_manager.h"
+#include "engine/core/random.h"
 #include "engine/resources/resources.h"
 #include "play/projectiles/carriers/bullet_formation.h"
 #include "play/projectiles/carriers/bullet_mother.h"
@@ -129,6 +130,46 @@ TEST_F(Bullets, EveryStockTemplateHitsWhatItIsAimedAt) {
         EXPECT_TRUE(EndsInPool(bullet)) << path;
         EXPECT_FALSE(std::exchange(hits, {}).empty()) << path;
         EXPECT_EQ(PoolingManager::CountActiveBullets(), 0) << path;
+    }
+}
+
+TEST_F(Bullets, APauseDoesNotChangeAFlight) {
+    for (const std::string component :
+         {"Bullet_Rocket: {}", "Bullet_Plasma: {addSpeedPerFrame: 0.1, maxSpeed: 30}",
+          "Bullet_Curve: {randomCurve: true, circle: true}", "Homing_Missile1: {lerpSlow: 0.2}"}) {
+        SCOPED_TRACE(component);
+        const RandomSource draws = gameRandom;
+        const auto placeAfter = [&](int pausedFrames) {
+            gameRandom = draws;
+            const auto bullet = FireBullet(Make(component), Counted(8));
+            RunFrames(3);
+            Time::SetScale(0);
+            RunFrames(pausedFrames);
+            Time::SetScale(1);
+            RunFrames(12);
+            const Vec2 place = bullet->Position();
+            bullet->DestroyNow();
+            return place;
+        };
+        const Vec2 unpaused = placeAfter(0);
+        EXPECT_NEAR_POINT(placeAfter(60), {unpaused});
+    }
+}
+
+TEST_F(Bullets, ARadiusOrADurationOfNothingIsHarmless) {
+    for (const std::string component :
+         {"Bullet_Linearly: {fixedOnLinecast: true, checkPoints: [.], pointRadius: [0]}",
+          "BulletSlowDownAndCheckTarget: {lerpDuration: 0, gainSpeedDuration: 0, rotateTime: 0}",
+          "BulletJumpLoop: {jumpTime: 0, jumpDist: 0.2}"}) {
+        SCOPED_TRACE(component);
+        const auto atOrigin = Target({0, 0});
+        const auto bullet = FireBullet(Make(component, {3, 0}), Counted(6));
+        RunSeconds(0.5f);
+        EXPECT_TRUE(hits.empty());
+        EXPECT_NEAR(bullet->Position().x, 3, 0.001f);
+        EXPECT_GT(bullet->Position().y, 2.5f);
+        bullet->DestroyNow();
+        atOrigin->DestroyNow();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
+#include "play/projectiles/bullet.h"
 #include "play/ship/fuselages/player_fuselage_skill.h"
 
 namespace {
@@ -69,7 +70,8 @@ TEST_P(EachSkill, HitsForItsAmountRestsDuringAPauseAndCleansUp) {
     for (const float hit : onEnemy) ASSERT_NEAR(hit, skill.enemyHit, 1);
     for (const float hit : onBoss) ASSERT_NEAR(hit, skill.bossHit, 1);
     EXPECT_EQ(!bullet->IsShown(), skill.clearsBullets);
-    EXPECT_EQ(CountShown(skill.poolId), 0);
+    RevokeEnemyBullet(*bullet);
+    EXPECT_EQ(IdsOutOfPool(), std::vector<int>{});
     EXPECT_EQ(ship->playerAttack->IsSuperPowerUp(), skill.fuselage == 1);
 }
 

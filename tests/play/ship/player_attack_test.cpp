@@ -1,5 +1,6 @@
 #include "play/ship/ship_test.h"
 
+#include "engine/render/drawable.h"
 #include "engine/resources/resources.h"
 #include "play/ship/player_demo.h"
 
@@ -100,6 +101,18 @@ TEST_F(ShipAttack, AnotherSquadronBringsItsOwnFuselageAndAMissingOneIsLogged) {
     ship->OnTransformTypes(true);
     RunSeconds(1);
     EXPECT_NE(TakeLog().find("Failled to load Fuselage 9"), std::string::npos);
+}
+
+TEST_F(ShipAttack, DronesThatNeedATargetFindOneInThePreviewAndOtherWeaponsPassItBy) {
+    Build("PoolingManager: {}");
+    for (const int drone : {3004, 3008, 3000}) {
+        const Ref<Node> preview = Spawn("Datas/Player/PlayerDemo");
+        const std::vector<int> side{1005, 2000, drone};
+        preview->Get<PlayerDemo>()->UpdateSquadron({0, side, side}, false, 0, false);
+        RunSeconds(2);
+        EXPECT_EQ(preview->Find("Mark")->Get<Tint>()->alpha > 0, drone != 3000) << drone;
+        preview->DestroyNow();
+    }
 }
 
 TEST_F(ShipAttack, ThePreviewShowsAFuselageOrThePlainBodyAndPulsesItsCannon) {

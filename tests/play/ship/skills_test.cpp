@@ -63,27 +63,28 @@ TEST_F(Skills, EachHitsForItsAmountRestsInAPauseAndLeavesNothingBehind) {
         int targetId;
         float damage;
         std::pair<int, int> hits;
-        std::vector<int> objects;
+        /// What it takes from the pool at once.
+        int poolId;
         float stun = 0;
     } cases[] = {
-        {Rockets, enemyId, 2'000'000, {10, 10}, {80005, 90701}},
-        {Rockets, bossId, 64'000, {10, 10}, {80005}},
-        {Bomb, bossId, 1'080'000, {1, 1}, {94003, 91008}},
-        {Stun, enemyId, 0, {0, 0}, {94001}, 6.8f},
-        {Shield, bossId, 4500, {199, 201}, {94008}},
-        {Cloak, enemyId, 0, {0, 0}, {94004}},
+        {Rockets, enemyId, 2'000'000, {10, 10}, 80005},
+        {Rockets, bossId, 64'000, {10, 10}, 80005},
+        {Bomb, bossId, 1'080'000, {1, 1}, 94003},
+        {Stun, enemyId, 0, {0, 0}, 94001, 6.8f},
+        {Shield, bossId, 4500, {199, 201}, 94008},
+        {Cloak, enemyId, 0, {0, 0}, 94004},
         // Three beams for 300 steps, two of which may come back from a wall.
-        {Overdrive, enemyId, 680'000, {897, 1500}, {}},
-        {Overdrive, bossId, 3900, {897, 1500}, {}},
+        {Overdrive, enemyId, 680'000, {897, 1500}, 0},
+        {Overdrive, bossId, 3900, {897, 1500}, 0},
     };
-    for (const auto& [skill, targetId, damage, hits, objects, stun] : cases) {
+    for (const auto& [skill, targetId, damage, hits, poolId, stun] : cases) {
         SCOPED_TRACE(fmt::format("skill {} on {}", static_cast<int>(skill), targetId));
         StartRun(skill);
         // So large that all of a fan meets it, yet clear of the ship.
         const auto target = Target(FromShip({0, 9}), "Enemy", targetId, 10'000'000, 8.2f);
         Press(skill);
         RunFrames(3);
-        if (!objects.empty()) EXPECT_FALSE(Shown(objects[0]).empty());
+        if (poolId != 0) EXPECT_FALSE(Shown(poolId).empty());
 
         Time::SetScale(0);
         const size_t hitsBeforePause = target->hits.size();
@@ -96,7 +97,7 @@ TEST_F(Skills, EachHitsForItsAmountRestsInAPauseAndLeavesNothingBehind) {
         EXPECT_LE(std::ssize(target->hits), hits.second);
         for (const float hit : target->hits) ASSERT_NEAR(hit, damage, 0.5f);
         EXPECT_EQ(target->stun, stun);
-        for (const int id : objects) EXPECT_TRUE(Shown(id).empty()) << id;
+        EXPECT_EQ(IdsOutOfPool(), std::vector<int>{});
         EXPECT_TRUE(IsTouchable());
         EXPECT_FALSE(Scenes::Find<PlayerShield>()->IsHasProtectiveShield());
     }

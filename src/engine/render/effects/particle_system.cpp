@@ -103,7 +103,8 @@ void ParticleSystem::EmitDue(float delta) {
         const float back = Clamp01((owed - 1) / earned);
         Spawn(-travelled * back, delta * back);
     }
-    const bool isSingleBurst = burst > 0 && !nextBurst && rate <= 0 && rateOverDistance <= 0;
+    // One of no particles is over too, or an effect that leaves a layer out would never end.
+    const bool isSingleBurst = !nextBurst && rate <= 0 && rateOverDistance <= 0;
     if (isSingleBurst || (duration > 0 && elapsed >= duration)) isEmitting = false;
 }
 

@@ -44,7 +44,7 @@ void ScalingRing::LateUpdate() {
         return PoolingManager::PoolObject(node);
     }
     scaleValue = MoveTowards(scaleValue, endScale, speed * Time::Delta());
-    speed = Slowed(speed);
+    if (Time::Delta() > 0) speed = Slowed(speed);
     node->SetLocalScale(scaleValue);
 }
 

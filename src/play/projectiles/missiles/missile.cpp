@@ -31,10 +31,10 @@ void Missile::Step() {
 }
 
 void Missile::Update() {
-    if (!actived) return;
+    // Speeds and turn rates change by the frame, and must not do so during a pause.
+    if (!actived || Time::Delta() == 0) return;
     node->Move(node->Up() * (NextSpeed() * Time::Delta()));
-    // Turn rates grow by the frame, and must not wind up during a pause.
-    if (Time::Delta() > 0) Steer();
+    Steer();
 }
 
 void Missile::OnContactEnter(Collider& other) {

@@ -4,7 +4,11 @@
 class Bullet_Reflex : public Bullet_Linearly {
 private:
     void FrameStep() override {
-        if (IsFlying() && FlyAhead(rootBltSpd) && IsOutScene()) SetHeading(0);
+        if (IsFlying() && FlyAhead(rootBltSpd)) CheckReflex();
+    }
+
+    void CheckReflex() {
+        if (IsOutScene()) SetHeading(0);
     }
 
     bool IsOutScene() const {

@@ -21,8 +21,7 @@ public:
     void StartAttack() override {
         const auto playerShield = node->GetInParents<PlayerShield>();
         if (!playerShield || std::exchange(isStarted, true)) return;
-        playerShield->breakShieldOneHit.Set(
-            this, [this] { ShipBlasts::Stun(node->Position(), timeStun); });
+        playerShield->breakShieldOneHit.Set(this, [this] { ShockWave(); });
         Run(IEApplyArmorByRank(playerShield));
         if (HasSubEffect()) Run(IEChargeEnergyShield(playerShield));
     }
@@ -45,6 +44,8 @@ private:
     static constexpr float laneWidth = 0.5f;
     /// The shield holds until the last rocket has crossed the field.
     static constexpr float shieldTail = 1.5f;
+
+    void ShockWave() const { ShipBlasts::Stun(node->Position(), timeStun); }
 
     Routine IEApplyArmorByRank(Ref<PlayerShield> playerShield) {
         // Building a loadout clears the rotating shield after it has started the fuselage.

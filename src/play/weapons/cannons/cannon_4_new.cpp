@@ -28,10 +28,14 @@ private:
 
     void FireRound() override {
         timeLastFire = Time::Now();
-        if (const float length = ByRank(horizontalLengths); length > 0) {
-            SpawnWall({-length / 2, horizontalOffsetY}, length, Hitting(ByRank(horizontalDmgMuls)));
-        }
+        SpawnHorizontalWall();
         MultiShotCannon::FireRound();
+    }
+
+    void SpawnHorizontalWall() {
+        const float length = ByRank(horizontalLengths);
+        if (length <= 0) return;
+        SpawnWall({-length / 2, horizontalOffsetY}, length, Hitting(ByRank(horizontalDmgMuls)));
     }
 
     void FireShot(const BulletCallbacks& callbacks) override {

@@ -15,12 +15,12 @@ void BulletLightning::Describe(Fields& fields) { fields("lightning", lightning);
 
 void BulletLightning::Setup(LayerMask targetLayer, float attackRange, int maxTarget,
                             BulletCallback onImpact, std::vector<Ref<Node>> excludeFirstTargets) {
-    Run(IEChain(targetLayer, attackRange, maxTarget, std::move(onImpact),
-                std::move(excludeFirstTargets)));
+    Run(CheckAndAttack(targetLayer, attackRange, maxTarget, std::move(onImpact),
+                       std::move(excludeFirstTargets)));
 }
 
-Routine BulletLightning::IEChain(LayerMask layers, float range, int hops, BulletCallback onImpact,
-                                 std::vector<Ref<Node>> excludes) {
+Routine BulletLightning::CheckAndAttack(LayerMask layers, float range, int hops,
+                                        BulletCallback onImpact, std::vector<Ref<Node>> excludes) {
     Ref<Node> root = node;
     start = node->Position();
     for (int strike = 0; strike <= hops; ++strike) {

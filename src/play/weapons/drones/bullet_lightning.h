@@ -15,8 +15,8 @@ public:
                std::vector<Ref<Node>> excludeFirstTargets);
 
 private:
-    Routine IEChain(LayerMask layers, float range, int hops, BulletCallback onImpact,
-                    std::vector<Ref<Node>> excludes);
+    Routine CheckAndAttack(LayerMask layers, float range, int hops, BulletCallback onImpact,
+                           std::vector<Ref<Node>> excludes);
     Routine IEAttack(Ref<Node> root, Ref<Node> target);
 
     /// An animator beside it plays "Active" for each strike.

@@ -64,6 +64,10 @@ private:
 
     void AttackLaser() {
         Burn(*laser, target, 1);
+        UpdateChainBeams();
+    }
+
+    void UpdateChainBeams() {
         if (chainTimer.Take(chainSearchInterval)) FindChainTargets();
         for (size_t index = 0; index < chainLasers.size(); ++index) {
             Line& beam = *chainLasers[index];

@@ -27,7 +27,7 @@ void Kunai::Update() {
     }
 }
 
-Routine Kunai::IEFly(Vec2 destination, Ref<Node> thrower) {
+Routine Kunai::ControlMainCannonBullet(Vec2 destination, Ref<Node> thrower) {
     co_await IECloseIn(destination, throwRate, throwEnd);
     if (const auto animator = node->Get<Animator>()) animator->SetTrigger("Attack");
     co_await IECloseIn(destination, settleRate, settleEnd);

@@ -9,12 +9,14 @@ public:
     void Update() override;
 
     /// Flies to the destination, lingers, and returns to its thrower and then to the pool.
-    void Throw(Vec2 destination, const Ref<Node>& thrower) { Run(IEFly(destination, thrower)); }
+    void Throw(Vec2 destination, const Ref<Node>& thrower) {
+        Run(ControlMainCannonBullet(destination, thrower));
+    }
 
     std::function<void(const Ref<Node>&)> onCollision;
     LayerMask layerMask;
 
 private:
-    Routine IEFly(Vec2 destination, Ref<Node> thrower);
+    Routine ControlMainCannonBullet(Vec2 destination, Ref<Node> thrower);
     Routine IECloseIn(Vec2 destination, float rate, float distance);
 };

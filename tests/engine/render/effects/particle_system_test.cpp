@@ -24,6 +24,12 @@ TEST_F(ParticleTest, ABurstFinishesAndStartsAgainWhenShown) {
     EXPECT_FALSE(system->IsFinished());
 }
 
+TEST_F(ParticleTest, ABurstOfNothingFinishesToo) {
+    const auto system = Make("burst: 0, lifetime: 1");
+    RunFrames(2);
+    EXPECT_TRUE(system->IsFinished());
+}
+
 TEST_F(ParticleTest, RatesCountTimeAndDistanceAndLeaveTheGamesNumbersAlone) {
     RandomSource untouched = gameRandom;
     const auto system = Make("rate: 20, rateOverDistance: 10, lifetime: [5, 9]");
