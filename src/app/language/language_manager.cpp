@@ -8,6 +8,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/scene/signal.h"
 #include "engine/text/fonts.h"
+#include "engine/text/utf8.h"
 #include "platform/device.h"
 
 namespace language::LanguageManager {
@@ -50,6 +51,7 @@ Language GetLanguage() {
 void SetLanguage(Language value) {
     languageAssets = &AssetsOf(value);
     Fonts::SetLanguage(FontTagOf(value));
+    Utf8::KeepDotOfCapitalI(value == Language::Turkish);
     OnChangeLanguage()();
     StoredLanguage.Set(static_cast<int>(value));
 }

@@ -24,6 +24,8 @@ std::string_view Cut(std::string_view text, int limit, Weight weight) {
     return text;
 }
 
+bool keepsDotOfCapitalI = false;
+
 std::string Convert(std::string_view text, gchar* (*convert)(const gchar*, gssize)) {
     if (text.empty()) return {};
     gchar* converted = convert(text.data(), static_cast<gssize>(text.size()));
@@ -36,7 +38,16 @@ std::string Convert(std::string_view text, gchar* (*convert)(const gchar*, gssiz
 
 std::string MakeValid(std::string_view text) { return Convert(text, g_utf8_make_valid); }
 
-std::string ToUpper(std::string_view text) { return Convert(MakeValid(text), g_utf8_strup); }
+void KeepDotOfCapitalI(bool value) { keepsDotOfCapitalI = value; }
+
+std::string ToUpper(std::string_view text) {
+    std::string valid = MakeValid(text);
+    while (keepsDotOfCapitalI && valid.find('i') != valid.npos) {
+        valid.replace(valid.find('i'), 1, "İ");
+    }
+    return Convert(valid, g_utf8_strup);
+}
+
 std::string ToLower(std::string_view text) { return Convert(MakeValid(text), g_utf8_strdown); }
 
 int Length(std::string_view text) { return Sum(text, CharactersBegunBy); }

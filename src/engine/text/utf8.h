@@ -9,6 +9,8 @@ namespace Utf8 {
 /// Replaces broken sequences, which only text from outside can hold.
 std::string MakeValid(std::string_view text);
 
+/// Makes `ToUpper` turn i into İ, as Turkish does.
+void KeepDotOfCapitalI(bool value);
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 

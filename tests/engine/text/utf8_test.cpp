@@ -6,6 +6,8 @@ TEST(Utf8, ChangesCaseBeyondAscii) {
     EXPECT_EQ(Utf8::ToUpper("tiếng việt, привет, œș"), "TIẾNG VIỆT, ПРИВЕТ, ŒȘ");
     EXPECT_EQ(Utf8::ToLower("ÉCLAIR Я"), "éclair я");
     EXPECT_EQ(Utf8::ToUpper("a\xff"), "A\uFFFD");
+    Utf8::KeepDotOfCapitalI(true);
+    EXPECT_EQ(Utf8::ToUpper("yeni ışık"), "YENİ IŞIK");
 }
 
 TEST(Utf8, NeverCutsInsideACharacter) {
