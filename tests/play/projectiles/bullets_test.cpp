@@ -361,6 +361,13 @@ TEST_F(Bullets, TheCurvedShotWaitsThenRisesOverItsPoint) {
     EXPECT_EQ(still->Position(), Vec2{});
 }
 
+TEST_F(Bullets, ACurvedShotWithoutSpeedSkipsItsCurve) {
+    const auto bullet = FireBullet(Make("Bullet_Player7: {}"), Counted(0, 1));
+    bullet->Get<Bullet_Player7>()->SetBulletPlayer({3, 0});
+    EXPECT_TRUE(EndsInPool(bullet));
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(Bullets, AJumperShedsTwoBulletsThatReportToItsShooter) {
     Target({-2, 0.5f});
     Target({2, 0.5f});

@@ -1,8 +1,8 @@
 #include "app/pool/pooling_manager.h"
-#include "play/projectiles/laser_hit_timer.h"
+#include "play/projectiles/lasers/physics_laser.h"
 #include "play/projectiles/share_damage.h"
-#include "play/projectiles/sweep.h"
 #include "play/run/game_screen.h"
+#include "play/run/object_collider.h"
 #include "play/ship/fuselages/fuselage.h"
 #include "play/ship/player_supply.h"
 
@@ -48,19 +48,9 @@ private:
     }
 };
 
-/// A box of light that runs from its base point along that point's up axis.
-class Fuselage6Scanner : public Component {
+/// The bar of light that the skill sweeps.
+class Fuselage6Scanner : public BoxLaser {
 public:
-    void Describe(Fields& fields) override {
-        fields("size", size)("plasmaPoint", plasmaPoint)("layerMask", layerMask);
-    }
-
-    void Update() override {
-        const Vec2 center = plasmaPoint->Position() + plasmaPoint->Up() * (size.y / 2);
-        Sweep(Physics::OverlapBox(center, size, plasmaPoint->Angle(), layerMask),
-              [this](ObjectCollider& target) { OnTouch(target); });
-    }
-
     void OnDisable() override { hitTimer.Clear(); }
 
 private:
@@ -68,14 +58,11 @@ private:
                                         GetDamageBossMinOfFuselage6,
                                         GetDamageBossPercentOfFuselage6};
 
-    void OnTouch(ObjectCollider& target) {
+    void OnLaserCollided(ObjectCollider& target) override {
         if (!hitTimer.TryHit(target.node)) return;
         ObjectCollider::Hurt(target.node, damage.Against(target) * LaserHitRate::DamageScale, true);
     }
 
-    Vec2 size{1, 20};
-    Ref<Node> plasmaPoint;
-    LayerMask layerMask;
     LaserHitTimer hitTimer;
 };
 
