@@ -6,18 +6,19 @@
 #include "app/startup.h"
 #include "engine/audio/audio.h"
 #include "engine/core/random.h"
-#include "engine/render/overlay.h"
 #include "engine/render/screen.h"
 #include "engine/window/window.h"
 #include "platform/build_settings.h"
 #include "platform/platform.h"
 #include "platform/system/clipboard.h"
+#include "tools/tools.h"
 
 namespace {
 
 struct Arguments {
     platform::Options platform{.openLinks = true};
     uint64_t seed = std::random_device()();
+    std::vector<std::string> tools;
 };
 
 void DeclareOptions(CLI::App& app, Arguments& arguments) {
@@ -39,6 +40,10 @@ void DeclareOptions(CLI::App& app, Arguments& arguments) {
         ->type_name("WxH");
     app.add_option("--seed", arguments.seed, "For the game's random numbers")->type_name("N");
     app.add_flag("--developer", arguments.platform.developer, "Run as a developer build");
+    app.add_option("--tool", arguments.tools, "A developer tool to add; see docs/tools.md")
+        ->type_name("NAME")
+        ->allow_extra_args(false)
+        ->needs("--developer");
 }
 
 void SetBackground(bool inBackground) {
@@ -51,7 +56,7 @@ void Play(const Arguments& arguments) {
     window.SetIcon("logon/icon");
     platform::Clipboard::Connect(Window::ClipboardText, Window::SetClipboardText);
     Audio::OpenDevice();
-    Overlay::SetGizmos(arguments.platform.developer);
+    for (const std::string& tool : arguments.tools) Tools::Install(tool);
     gameRandom.Seed(arguments.seed);
 
     Game::Start();

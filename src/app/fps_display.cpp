@@ -72,10 +72,14 @@ void FPSDisplay::Update() {
     dispOnlyFPS = !wasShown;
 }
 
+std::string FPSDisplay::FrameTimeLine() const {
+    return Format("{0:0.0} ms ({1:0.} fps)", deltaTime * 1000, 1 / deltaTime);
+}
+
 void FPSDisplay::DrawOverlay() {
     if (!display) return;
     std::vector<std::string> lines = dispOnlyFPS ? std::vector<std::string>() : DeviceLines();
-    lines.insert(lines.begin(), Format("{0:0.0} ms ({1:0.} fps)", deltaTime * 1000, 1 / deltaTime));
+    lines.insert(lines.begin(), FrameTimeLine());
 
     const float lineHeight = Screen::Height() * 2 / 100;
     for (size_t line = 0; line < lines.size(); ++line) {

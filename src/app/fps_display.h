@@ -23,6 +23,10 @@ public:
     bool display = true;
     bool dispOnlyFPS = true;
 
+protected:
+    /// "16.7 ms (60 fps)".
+    std::string FrameTimeLine() const;
+
 private:
     float deltaTime = 0;
     std::optional<double> lastFrameAt;

@@ -12,6 +12,7 @@
 #include "engine/render/screen.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
+#include "tools/tools.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ struct Options {
     uint64_t seed = 1;
     std::string size = "540x960";
     std::string clock = "2026-03-03T12:00:00";
+    std::vector<std::string> tools;
     std::string script;
 };
 
@@ -31,9 +33,9 @@ drive::Json unreadLog = drive::Json::array();
 bool hasLoggedError = false;
 
 void Record(LogLevel level, const std::string& text) {
-    if (level == LogLevel::Info) return;
+    if (level == LogLevel::Info && stage == Stage::BeforeLaunch) return;
     const std::lock_guard lock(logMutex);
-    const char* name = level == LogLevel::Error ? "error" : "warning";
+    const char* name = std::array{"info", "warning", "error"}[static_cast<int>(level)];
     hasLoggedError |= level == LogLevel::Error;
     unreadLog.push_back({{"level", name}, {"text", text}});
     std::cerr << name << ": " << text << '\n';
@@ -76,6 +78,7 @@ int Drive(const Options& options) {
     platform::Clock::UseVirtualTime();
     SetClock(options.clock);
     platform::Open(options.platform);
+    for (const std::string& tool : options.tools) Tools::Install(tool);
 
     std::ifstream file(options.script);
     const bool passed = Obey(options.script.empty() ? std::cin : file, options.script);
@@ -128,6 +131,9 @@ int main(int argc, char** argv) {
     app.add_option("--size", options.size, "Window size, as 540x960");
     app.add_option("--clock", options.clock, "Local time at the start");
     app.add_flag("--developer", options.platform.developer, "Act as a developer build");
+    app.add_option("--tool", options.tools, "A developer tool to add")
+        ->allow_extra_args(false)
+        ->needs("--developer");
     app.add_option("script", options.script, "Commands; standard input by default")
         ->check(CLI::ExistingFile);
     app.failure_message(CLI::FailureMessage::help);

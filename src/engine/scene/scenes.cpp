@@ -36,6 +36,7 @@ void Scenes::LoadNow(const std::string& name) {
     Unload();
     current = name;
     Time::sceneStart = Time::now;
+    Arriving()(name);
     if (const Ref<Node> scene = TemplateOf(name)) {
         scene->Clone();
     } else {
@@ -83,6 +84,11 @@ Node& Scenes::Top() {
         return node;
     }();
     return top;
+}
+
+Signal<const std::string&>& Scenes::Arriving() {
+    static auto& signal = *new Signal<const std::string&>;
+    return signal;
 }
 
 Signal<>& Scenes::Unloaded() {

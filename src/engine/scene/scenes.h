@@ -40,6 +40,8 @@ public:
 
     /// After the old scene's destruction, before the new one wakes.
     static Signal<>& Unloaded();
+    /// Just before the new scene wakes, with its name. What is made now belongs to it.
+    static Signal<const std::string&>& Arriving();
     /// After the new scene has woken, with its name.
     static Signal<const std::string&>& Loaded();
 

@@ -15,7 +15,7 @@ constexpr std::pair<SDL_Keycode, Key> namedKeys[] = {
     {SDLK_DELETE, Key::Delete}, {SDLK_TAB, Key::Tab},        {SDLK_LEFT, Key::Left},
     {SDLK_RIGHT, Key::Right},   {SDLK_UP, Key::Up},          {SDLK_DOWN, Key::Down},
     {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},        {SDLK_LCTRL, Key::Control},
-    {SDLK_RCTRL, Key::Control},
+    {SDLK_RCTRL, Key::Control}, {SDLK_EQUALS, Key::Equals},  {SDLK_MINUS, Key::Minus},
 };
 
 Key After(Key first, int steps) { return static_cast<Key>(static_cast<int>(first) + steps); }
