@@ -44,7 +44,6 @@ public:
     void Wake() override {
         constexpr float forceSeconds = 3;
         Apply();
-        Events::Listen(EventID::GameStartedEvent, this, [this] { hasFlownIn = true; });
         forceSkillButtonUntil = Time::Now() + forceSeconds;
     }
 
@@ -56,7 +55,7 @@ public:
             Events::Post(EventID::OnActiveOverdriveButton);
         }
         const auto rules = GamePlayManager::Instance();
-        if (!rules || !hasFlownIn) return;
+        if (!rules) return;
         rules->SetLockMovement(false);
         if (const Ref<Node> player = GameManager::Player()) rules->RefreshPlayerReferences(player);
     }
@@ -189,7 +188,6 @@ private:
 
     float sliderValue = 0;
     bool hideTestUI = false;
-    bool hasFlownIn = false;
     float forceSkillButtonUntil = 0;
 };
 
