@@ -30,9 +30,14 @@ namespace {
 /// In real seconds: the overlay never just flickers.
 constexpr float shortWait = 0.2f;
 
-Routine IECallShortly(std::function<void()> action) {
+Routine IEWaitOneFrame(std::function<void()> action) {
     co_await RealSeconds(shortWait);
     action();
+}
+
+/// Also when the popup is closed meanwhile, which ends its own routines.
+void CallShortly(std::function<void()> action) {
+    DataBackup::Instance()->Run(IEWaitOneFrame(std::move(action)));
 }
 
 /// Empty for anything but a date text.
@@ -43,6 +48,14 @@ std::string Readable(const std::string& dateText) {
 
 void RestartGame() {
     LoadingManager::CloseScene(false, [] { ScenesManager::LoadScene(Scene::Logon); });
+}
+
+void WipeAndQuit() {
+    PlayerPreferences::DeleteAll();
+    LoadingManager::CloseScene(false, [] {
+        PlayerPreferences::DeleteAll();  // the menu ran on while the cover closed
+        Engine::RequestQuit();
+    });
 }
 
 }  // namespace
@@ -144,7 +157,7 @@ void PopupSignInFirebase::OnSignInAnswered(bool isSignedIn) {
     if (!IsLive()) return;
     loading->Off();
     SetupUser();
-    toast->Show(isSignedIn ? "txt_signin_successed" : "txt_signin_failed", isSignedIn);
+    toast->DisplayResuft(isSignedIn ? "txt_signin_successed" : "txt_signin_failed", isSignedIn);
 }
 
 void PopupSignInFirebase::EnsureSignedIn(std::function<void()> work) {
@@ -195,11 +208,12 @@ void PopupSignInFirebase::DoRestore() {
 PopupSignInFirebase::Answer PopupSignInFirebase::Reporter(std::string goodKey, std::string badKey,
                                                           Answer followUp) {
     return [=, self = Ref(this)](bool isGood) {
-        DataBackup::Instance()->Run(IECallShortly([=] {
+        CallShortly([=] {
             if (!self || !self->IsLive()) return followUp(isGood);
             self->loading->Off();
-            self->toast->Show(isGood ? goodKey : badKey, isGood, [=] { followUp(isGood); });
-        }));
+            self->toast->DisplayResuft(isGood ? goodKey : badKey, isGood,
+                                       [=] { followUp(isGood); });
+        });
     };
 }
 
@@ -211,19 +225,17 @@ void PopupSignInFirebase::OnClickSignOut() {
         notice += "\n<color=red><i>(" + GetText("txt_notice_anonymous_delete") + ")</i></color>";
     }
     popupSignOut->Setup(notice, [this](bool isConfirmed) {
-        if (isConfirmed) Run(IESignOut());
+        if (isConfirmed) SignOut();
     });
 }
 
-Routine PopupSignInFirebase::IESignOut() {
+void PopupSignInFirebase::SignOut() {
     loading->SetLoadingStatus();
     Accounts::SignOut();
-    co_await RealSeconds(shortWait);
-    PlayerPreferences::DeleteAll();
-    ShowSignInLabel(false);
-    CheckParentActive();
-    LoadingManager::CloseScene(false, [] {
-        PlayerPreferences::DeleteAll();  // the menu ran on while the cover closed
-        Engine::RequestQuit();
+    CallShortly([self = Ref(this)] {
+        WipeAndQuit();
+        if (!self) return;
+        self->ShowSignInLabel(false);
+        self->CheckParentActive();
     });
 }

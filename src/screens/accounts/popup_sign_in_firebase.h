@@ -51,7 +51,7 @@ private:
     Answer Reporter(std::string goodKey, std::string badKey, Answer followUp);
 
     void OnClickSignOut();
-    Routine IESignOut();
+    void SignOut();
 
     Ref<Node> parentUser;
     Ref<Node> parentGuest;  // takes the place of `parentUser`

@@ -21,17 +21,18 @@ void ResultToast::OnDisable() {
     if (const auto action = std::exchange(onEnd, {})) action();
 }
 
-void ResultToast::Show(const std::string& key, bool isGood, std::function<void()> followUp) {
+void ResultToast::DisplayResuft(const std::string& key, bool isGood,
+                                std::function<void()> followUp) {
     onEnd = std::move(followUp);
     text->SetText(language::LanguageManager::GetText(key));
     iconGood->SetActive(isGood);
     iconBad->SetActive(!isGood);
     group->alpha = 0;
     node->SetActive(true);
-    Restart(showing, IEDisplay());
+    Restart(showResuft, IEDisplayResuft());
 }
 
-Routine ResultToast::IEDisplay() {
+Routine ResultToast::IEDisplayResuft() {
     co_await IEFade(1);
     co_await Seconds(staySeconds);
     co_await IEFade(0);

@@ -15,10 +15,10 @@ public:
     void OnDisable() override;
 
     /// Takes the place of the running toast, whose follow-up is dropped.
-    void Show(const std::string& key, bool isGood, std::function<void()> followUp = {});
+    void DisplayResuft(const std::string& key, bool isGood, std::function<void()> followUp = {});
 
 private:
-    Routine IEDisplay();
+    Routine IEDisplayResuft();
     Routine IEFade(float alpha);
 
     Ref<Group> group;
@@ -26,6 +26,6 @@ private:
     Ref<Node> iconGood;
     Ref<Node> iconBad;
 
-    RoutineHandle showing;
+    RoutineHandle showResuft;
     std::function<void()> onEnd;
 };

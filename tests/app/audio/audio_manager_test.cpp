@@ -124,7 +124,7 @@ TEST_F(AudioManagerTest, PauseHoldsEffectsButNotClicksOrMusic) {
     EXPECT_TRUE(IsAudible());
 }
 
-TEST_F(AudioManagerTest, ABossFightIsThinnedOutAndStaysBelowFullScale) {
+TEST_F(AudioManagerTest, SoundsAskedForEveryFrameAreThinnedOut) {
     PlayMusic(Bgm_Boss1);
     float peak = 0;
     for (int frame = 0; frame < 120; ++frame) {

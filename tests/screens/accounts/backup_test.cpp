@@ -101,6 +101,11 @@ TEST_F(BackupTest, MissingSectionsWriteZerosButGiveNoPaidPassAndNoOtherAccount) 
     EXPECT_EQ(DataSaveProfile::UserId(), "mine");
     EXPECT_EQ(DataSaveProfile::UserName(), "Ada");
     EXPECT_NE(TakeLog().find("section 'DataBackupShop' failed"), std::string::npos);
+
+    EXPECT_TRUE(Restore(R"({"DataBackupBattlePass": {"battlePassLevel": 3}})"));
+    EXPECT_EQ(DataSaveBattlePass::BattlePassLevel(), 3);
+    EXPECT_EQ(DataSaveBattlePass::IdPremiumBattlePass(), -1);
+    TakeLog();
 }
 
 TEST_F(BackupTest, TheSaveIsAlwaysEitherTheOldOneOrTheRestored) {

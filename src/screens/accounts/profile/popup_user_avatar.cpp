@@ -123,6 +123,10 @@ void PopupUserAvatar::RefreshItems() {
         item->isNew->SetActive(kind.isNew(item->id));
         item->selected->SetActive(index++ == selected);
     }
+    OnCheckFocusTab();
+}
+
+void PopupUserAvatar::OnCheckFocusTab() {
     pages[Avatars].dot->SetActive(tab != Avatars && IsHasNewAvatar());
     pages[Frames].dot->SetActive(tab != Frames && IsHasNewFrame());
 }

@@ -35,6 +35,7 @@ private:
     void OnClickItem(ItemAvatar& item);
     void UpdateFrame();
     void RefreshItems();
+    void OnCheckFocusTab();
     void OnSaveSelect();
 
     std::array<Page, TabCount> pages;

@@ -38,8 +38,8 @@ public:
         fields("textFreeStock", textFreeStock)("textRubyStock", textRubyStock)("textRubyPrice",
                                                                                textRubyPrice);
         fields("btnFree", btnFree)("btnRuby", btnRuby)("dotFocusVideo", dotFocusVideo);
-        fields("popupCollectGifts", popupCollectGifts)("popupNoVideo", popupNoVideo)("popupNoRuby",
-                                                                                     popupNoRuby);
+        fields("popupCollectGifts", popupCollectGifts)(
+            "popupNoRewardedVideo", popupNoRewardedVideo)("popupNoRuby", popupNoRuby);
         fields("OnClickFreeCollect", &PopupTimeless::OnClickFreeCollect)(
             "OnClickCollect", &PopupTimeless::OnClickCollect);
     }
@@ -80,9 +80,9 @@ private:
 
     void OnClickFreeCollect() {
         if (!AdsCaller::IsRewardedVideoReady()) {
-            return popupNoVideo->Setup(GetText(Network::InternetAccess()
-                                                   ? "txt_no_rewarded_video"
-                                                   : "txt_no_connection_for_video"));
+            return popupNoRewardedVideo->Setup(GetText(Network::InternetAccess()
+                                                           ? "txt_no_rewarded_video"
+                                                           : "txt_no_connection_for_video"));
         }
         AdsCaller::ShowRewardedVideo(placement, {}, [self = Ref(this)](bool isRewarded) {
             if (self && isRewarded) self->CollectGifts(TimelessFreeCollectCount, true);
@@ -114,7 +114,7 @@ private:
     Ref<Button> btnRuby;
     Ref<Node> dotFocusVideo;
     Ref<PopupCollectGifts> popupCollectGifts;
-    Ref<PopupNoticeText> popupNoVideo;
+    Ref<PopupNoticeText> popupNoRewardedVideo;
     Ref<Popup> popupNoRuby;
     /// The offer has not been logged since it opened.
     bool isJustOpened = false;

@@ -21,7 +21,7 @@ void SeasonBoard::SetActive(BoardData board) {
     isCollecting = false;
     popupCollectGifts->node->SetActive(false);
     popupNotice->node->SetActive(false);
-    Restart(checking, RewardViews::IEPoll([this] { CheckBattlePassSeason(); }));
+    Restart(checking, IECheckBattlePassSeason());
 }
 
 std::string SeasonBoard::TimeLeft(platform::DateTime since, double span) {
@@ -32,9 +32,11 @@ std::string SeasonBoard::SeasonTimeLeft() {
     return TimeLeft(DataSaveBattlePass::SeasonStartDate(), SeasonDuration);
 }
 
-void SeasonBoard::CheckBattlePassSeason() {
-    if (IsCanResetSeason() && !isCollecting) EndSeason();
-    ShowSeason();
+Routine SeasonBoard::IECheckBattlePassSeason() {
+    return RewardViews::IEPoll([this] {
+        if (IsCanResetSeason() && !isCollecting) EndSeason();
+        ShowSeason();
+    });
 }
 
 void SeasonBoard::EndSeason() {

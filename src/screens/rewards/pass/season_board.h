@@ -25,7 +25,7 @@ protected:
     bool isCollecting = false;
 
 private:
-    void CheckBattlePassSeason();
+    Routine IECheckBattlePassSeason();
     /// Grants all that is still open.
     void EndSeason();
 
