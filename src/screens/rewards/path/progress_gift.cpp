@@ -4,10 +4,20 @@
 #include "data/data_gift_box.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
+#include "screens/equipment/cards/item_rows.h"
 #include "screens/rewards/reward_views.h"
 #include "ui/frame/popup_reward_infomation.h"
 
 REGISTER_COMPONENT(ItemProgressPath, ProgressGift);
+
+namespace {
+
+std::string NameOf(const Gift& gift) {
+    return gift.IsUnlock() ? ItemName(gift.id)
+                           : PopupRewardInfomation::NameOf(DataGiftBox::GetDataGift(gift));
+}
+
+}  // namespace
 
 void ItemProgressPath::SetCollected(bool isCollected) {
     objLock->SetActive(!isCollected);
@@ -34,7 +44,7 @@ void ProgressGift::Setup(int pathNode, bool isCollected, std::function<void()> b
     textXP->color.a = isCollected ? reachedAlpha : 1;
 
     const std::vector<Gift> gifts = DataBalanceProgressPath::GetDataNoteGift(pathNode);
-    textName->SetText(PopupRewardInfomation::NameOf(DataGiftBox::GetDataGift(gifts.front())));
+    textName->SetText(NameOf(gifts.front()));
     RewardViews::ShowGifts(*parentGifts, gifts, onClickGift);
     for (const auto& card : parentGifts->Children())
         card->Get<ItemProgressPath>()->SetCollected(isCollected);
