@@ -3,11 +3,17 @@
 #include "data/item_catalogue.h"
 #include "data/save/data_save_spaceship.h"
 #include "engine/audio/audio.h"
+#include "engine/resources/resources.h"
 #include "engine/text/label.h"
+#include "screens/equipment/cards/card_list.h"
+#include "screens/equipment/cards/item_inventory.h"
 #include "screens/equipment/cards/item_rows.h"
+#include "screens/equipment/cards/sort_tab_manager.h"
+#include "screens/equipment/cards/star_row.h"
 #include "screens/equipment/details/item_details.h"
 #include "screens/equipment/details/popup_new_equipment.h"
 #include "screens/equipment/fuselage/popup_upgrade_fuselage.h"
+#include "screens/equipment/fuselage/popup_upgrade_rank_spaceship.h"
 #include "support/scene_test.h"
 #include "ui/frame/popup_collect_gifts.h"
 
@@ -65,6 +71,21 @@ TEST_F(ItemPopups, DetailsCountLevelsWhereTheUpgradePopupCountsRankSteps) {
 
     canvas->Find("Hangar")->Get<PopupUpgradeFuselage>()->Setup(0, {}, {});
     EXPECT_EQ(healthLevel(canvas->Find("Hangar")), "2");
+}
+
+TEST_F(ItemPopups, TheInventoryShowsAFuselagesSavedRankWhateverTheRankPopupDrew) {
+    DataSaveSpaceship::SetRank(0, 2);
+    canvas->Find("Hangar")->Get<PopupUpgradeFuselage>()->Setup(0, {}, {});
+    canvas->GetInChildren<PopupUpgradeRankSpaceship>(Search::All)->Setup(0, {});
+
+    const Ref<Node> board = Resources::Template("UI/Boards/Board Inventory")->Clone(canvas);
+    board->SetActive(true);
+    board->GetInChildren<SortTabManager>()->SetSelectTab(0);
+    const auto card = board->GetInChildren<CardList>()->Cards().front();
+    ASSERT_EQ(card->InstanceId(), 0);
+    const auto stars = card->node->GetInChildren<StarRow>()->node;
+    EXPECT_TRUE(stars->Child(2)->Child(0)->IsShown());
+    EXPECT_FALSE(stars->Child(3)->Child(0)->IsShown());
 }
 
 TEST_F(ItemPopups, CollectingRevealsEachNewItemInTurn) {

@@ -109,6 +109,10 @@ void BoardEquipment::SetupDataEquipments() {
 void BoardEquipment::FocusIdGo() {
     const int id = std::exchange(IdGo, noItem);
     grid->SelectTab(static_cast<int>(KindOfItem(id)));
+    FocusCard(id);
+}
+
+void BoardEquipment::FocusCard(int id) {
     if (const auto card = grid->FindCard(id)) {
         grid->ScrollToItem(*card);
         OnClickCard(*card);
@@ -143,6 +147,13 @@ void BoardEquipment::OnItemUnlocked() {
     CannonLesson::OnUnlockShown();
     cannonLesson->CheckFxFocusPosition();
     CheckUpgradeInstruction();
+}
+
+void BoardEquipment::OnPackBought() {
+    const int id = TargetItem();
+    SetupDataEquipments();
+    FocusCard(id);
+    panel->Celebrate();
 }
 
 void BoardEquipment::OnClickSpaceship() {

@@ -34,6 +34,8 @@ public:
     /// The target's level or rank has been raised in the save.
     void OnItemImproved();
     void OnItemUnlocked();
+    /// A pack unlocks several things, so the grid is laid out anew around the selected item.
+    void OnPackBought();
     /// The next showing, back from the shop, finds the board as it is now.
     void KeepStateForShop() { goShop = true; }
 
@@ -49,6 +51,7 @@ private:
     void Refresh();
     void SetupDataEquipments();
     void FocusIdGo();
+    void FocusCard(int id);
     void ShowSelection();
     void ShowPreview();
     void CheckUpgradeInstruction();

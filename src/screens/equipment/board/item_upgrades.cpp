@@ -102,7 +102,7 @@ void ItemUpgrades::OfferBlueprints(const Equipment& item, int needed) {
 }
 
 void ItemUpgrades::OnClickGoToSaleBundle() {
-    ShowComboOfItem(*this, board->TargetItem(), [this] { board->OnItemUnlocked(); });
+    ShowComboOfItem(*this, board->TargetItem(), [this] { board->OnPackBought(); });
 }
 
 void ItemUpgrades::OnClickUpMaxStar() {

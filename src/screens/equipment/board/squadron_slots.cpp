@@ -34,7 +34,7 @@ void SquadronSlot::SetOffered(bool isOffered) {
     fxSlotArrow->SetActive(isOffered);
 }
 
-void SquadronSlot::ShowBuffText(float percent) {
+void SquadronSlot::ShowBuffTextOnSlot(float percent) {
     textBuff->SetText(Format("+{0:0.#}%", percent));
     Restart(fadingBuff, IEFadeBuffText());
 }
@@ -97,7 +97,7 @@ void SquadronSlots::ShowFuselageBuffTexts(int idSpaceship) {
     for (const SlotPlace place : places) {
         const int stat = static_cast<int>(place.Kind());
         const int level = DataSaveSpaceship::GetLevel(idSpaceship, stat);
-        At(place).ShowBuffText(
+        At(place).ShowBuffTextOnSlot(
             SpaceshipBaseStat::GetValueWithLevel(idSpaceship, stat, rank, level));
     }
 }

@@ -20,7 +20,7 @@ public:
     /// Lifts it above the board's cover, under an arrow.
     void SetOffered(bool isOffered);
     /// Flashes what the fuselage adds to this weapon.
-    void ShowBuffText(float percent);
+    void ShowBuffTextOnSlot(float percent);
 
     Ref<ItemEquipment> card;
     Ref<Node> fxSelectSlot;

@@ -14,12 +14,12 @@ REGISTER_COMPONENT(PowerScoreDisplay);
 namespace {
 
 /// Scores are kept at ten times what the player reads.
-constexpr float displayDivisor = 10;
+constexpr float DisplayDivisor = 10;
 constexpr float longestCount = 0.4f;
 constexpr float slowestCountPerSecond = 200;
 
 std::string FormatScore(float rawScore) {
-    return ToText(RoundToInt(rawScore / displayDivisor), StringFormats::FomatOfResource);
+    return ToText(RoundToInt(rawScore / DisplayDivisor), StringFormats::FomatOfResource);
 }
 
 std::string BuildCountingText(float score) {

@@ -47,7 +47,8 @@ public:
         fields("btnBulk", btnBulk)("textBulk", textBulk)("iconWish", iconWish);
         fields("OnClickOpenBox", &BoxCounter::OnClickOpenBox);
         fields("OnClickOpenBulk", &BoxCounter::OnClickOpenBulk);
-        fields("OnClickWish", &BoxCounter::OnClickWish)("OnClickOdds", &BoxCounter::OnClickOdds);
+        fields("OnClickOpenProbability", &BoxCounter::OnClickOpenProbability);
+        fields("OnClickOdds", &BoxCounter::OnClickOdds);
     }
 
     void Setup() override {
@@ -97,7 +98,8 @@ private:
         if (IsCanBulkOpen()) OpenWithKeys(GetBulkOpenCount());
     }
 
-    void OnClickWish() { popupWishingBottle->Setup(typeBox); }
+    /// The wish button, whatever its name says.
+    void OnClickOpenProbability() { popupWishingBottle->Setup(typeBox); }
     void OnClickOdds() { popupOdds->Setup(typeBox); }
 
     TypeBoxEquipment typeBox = TypeBoxEquipment::Normal;
