@@ -26,7 +26,7 @@ struct Bonus {
     int perChapter;
     int perStage;
 };
-constexpr Bonus bonuses[missionCount] = {{200, 0, 40}, {400, 0, 80}, {10, 2, 0}};
+constexpr Bonus bonuses[missionCount] = {{200, 0, 400}, {400, 0, 800}, {60, 20, 0}};
 constexpr float bonusByLevel[] = {1, 1.5f, 2};
 
 constexpr int slowZoneStages = 10;

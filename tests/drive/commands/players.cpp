@@ -17,50 +17,22 @@
 #include "data/save/data_save_shop.h"
 #include "data/save/data_save_spaceship.h"
 #include "data/save/data_save_tutorial.h"
+#include "drive/commands/loadouts.h"
 #include "drive/driver.h"
 #include "platform/clock.h"
 
 namespace {
 
-struct Loadout {
-    int fuselage;
-    int statLevel;
-    /// Of the fuselage and of every item.
-    int rank;
-    int itemLevel;
-    /// Main gun, cannon and drone.
-    std::array<int, 3> left;
-    std::array<int, 3> right;
-};
-
-/// What a steady player flies in each chapter. The stages are tuned against these.
-constexpr Loadout referenceLoadouts[] = {
-    {0, 3, 0, 5, {1000, 2000, noItem}, {1005, 2001, noItem}},
-    {4, 12, 1, 14, {1001, 2000, 3000}, {1005, 2001, 3002}},
-    {4, 22, 1, 20, {1002, 2002, 3000}, {1005, 2000, 3002}},
-    {1, 30, 2, 26, {1002, 2002, 3001}, {1008, 2004, 3003}},
-    {1, 40, 2, 30, {1002, 2004, 3001}, {1008, 2007, 3008}},
-    {3, 48, 3, 35, {1002, 2003, 3004}, {1007, 2007, 3001}},
-    {3, 58, 3, 40, {1002, 2003, 3004}, {1007, 2008, 3005}},
-    {5, 60, 3, 40, {1003, 2005, 3004}, {1007, 2009, 3005}},
-    {5, 68, 4, 44, {1003, 2005, 3006}, {1006, 2009, 3005}},
-    {2, 75, 4, 47, {1003, 2005, 3006}, {1006, 2006, 3007}},
-};
-constexpr Loadout bestLoadout{2, 80, 4, 50, {1003, 2005, 3006}, {1009, 2006, 3007}};
+using drive::Loadout;
 
 void Own(int id) {
     ItemCatalogue::Unlock(id);
     DataSaveEquipments::SetIsNew(id, false);
 }
 
-std::vector<int> FitSide(const std::array<int, 3>& ids, const Loadout& loadout) {
+std::vector<int> OwnSide(const std::array<int, 3>& ids) {
     for (const int id : ids) {
-        if (id == noItem) continue;
-        Own(id);
-        Equipment item = *DataSaveEquipments::FindDefault(id);
-        item.rank = loadout.rank;
-        item.level = loadout.itemLevel;
-        DataSaveEquipments::SaveEquipmentData(item);
+        if (id != noItem) Own(id);
     }
     return {ids.begin(), ids.end()};
 }
@@ -75,8 +47,13 @@ void Fit(const Loadout& loadout) {
     for (int stat = 0; stat < DataBalanceSpaceship::NumberStats; ++stat) {
         DataSaveSpaceship::SetLevel(loadout.fuselage, stat, loadout.statLevel);
     }
-    DataSaveEquipments::Save(0, loadout.fuselage, FitSide(loadout.left, loadout),
-                             FitSide(loadout.right, loadout));
+    for (const int id : loadout.UpgradedItems()) {
+        Equipment item = *DataSaveEquipments::FindDefault(id);
+        item.rank = loadout.rank;
+        item.level = loadout.itemLevel;
+        DataSaveEquipments::SaveEquipmentData(item);
+    }
+    DataSaveEquipments::Save(0, loadout.fuselage, OwnSide(loadout.left), OwnSide(loadout.right));
 }
 
 void FinishLessons() {
@@ -138,14 +115,15 @@ DRIVER_COMMAND(veteran) {
 }
 
 DRIVER_COMMAND(gear) {
-    if (command.Text(0) == "max") return Fit(bestLoadout);
+    if (command.Text(0) == "max") return Fit(drive::bestLoadout);
     const int chapter = command.Int(0);
-    if (chapter < 0 || chapter >= std::ssize(referenceLoadouts)) drive::Fail("no such chapter");
-    Fit(referenceLoadouts[chapter]);
+    if (chapter < 0 || chapter >= std::ssize(drive::referenceLoadouts))
+        drive::Fail("no such chapter");
+    Fit(drive::referenceLoadouts[chapter]);
 }
 
 /// `equip RANK GUN CANNON DRONE`: the first fuselage with these on both sides; -1 for none.
 DRIVER_COMMAND(equip) {
     const std::array side{command.Int(1), command.Int(2), command.Int(3)};
-    Fit({0, 0, command.Int(0), 0, side, side});
+    Fit({0, 0, command.Int(0), 0, side, side, true});
 }

@@ -5,6 +5,7 @@
 #include "play/run/data_collect.h"
 #include "play/run/enemies/enemy_controller.h"
 #include "play/run/enemies/enemy_health.h"
+#include "play/run/enemies/enemy_movement.h"
 #include "play/run/game_screen.h"
 #include "play/run/game_setup.h"
 #include "play/run/waves/game_load_waves.h"
@@ -108,6 +109,19 @@ TEST_F(WavesTest, ABossComesToAnEmptyFieldAndHoldsBackTheNextWave) {
     EXPECT_EQ(waves->CurrentWave().index, 1);
 }
 
+TEST_F(WavesTest, AWarshipHoldsItsGroundWhileLaterWavesComeAndGo) {
+    Resources::Define(WaveMeta::PathOf("W-4998"),
+                      "{asset: Wave, groups: [{enemy: Manta, point: [0, 5], stay: 1}]}");
+    Resources::Define(WaveMeta::PathOf("W-4999"),
+                      "{asset: Wave, groups: [{enemy: Buoy, point: [2, 5], stay: 1}]}");
+    Play({4998, 4999});
+    RunSeconds(40);
+    EXPECT_EQ(spawned.size(), 2u);
+    EXPECT_EQ(waves->AliveCount(), 1);
+    KillTargets();
+    EXPECT_TRUE(waves->IsCleared());
+}
+
 TEST_F(WavesTest, TheArenaGoesOnPastItsList) {
     GameSetup::SetNewGameArena(0, 0);
     Play({});
@@ -137,14 +151,21 @@ TEST_F(SlowWavesTest, TheFieldIsNeverEmptyForLongAndEveryEnemyCanBeKilled) {
     EXPECT_EQ(kills, waves->EnemyTotal());
 }
 
-TEST_F(SlowWavesTest, EnemiesComeFromOutOfViewAndLeaveIfLeftAlone) {
+TEST_F(SlowWavesTest, EnemiesComeFromOutOfViewAndTheLightOnesLeaveIfLeftAlone) {
     GameSetup::SetNewGameCampaign(10, 1, 0);
     Play(WavesWithoutBoss());
     Events::Listen<Ref<Node>>(EventID::OnSpawnEnemy, nullptr, [this](const Ref<Node>& enemy) {
         EXPECT_FALSE(GameScreen::Field().Grown(0.5f).Contains(enemy->Position()))
             << enemy->name << " in " << waves->CurrentWave().name;
     });
-    ASSERT_TRUE(RunUntil([&] { return waves->IsCleared(); }, 60.f * WavesWithoutBoss().size()));
+    const auto isCleared = [&] {
+        std::erase(spawned, nullptr);
+        for (const auto& target : Targets()) {
+            if (target->node->Get<Enemy::EnemyMovement>()->holdsGround) target->DestroyObject();
+        }
+        return waves->IsCleared();
+    };
+    ASSERT_TRUE(RunUntil(isCleared, 60.f * WavesWithoutBoss().size()));
     RunFrames(2);
     EXPECT_EQ(MapMovement::Instance()->Process, MapMovement::Instance()->MaxLength);
 }

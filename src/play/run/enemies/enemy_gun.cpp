@@ -1,7 +1,9 @@
 #include "play/run/enemies/enemy_gun.h"
 
+#include "data/stages/data_balance_maps.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
+#include "play/run/enemies/enemy_movement.h"
 #include "play/run/game_manager.h"
 #include "play/run/game_screen.h"
 
@@ -12,6 +14,11 @@ constexpr float viewMargin = 0.3f;
 constexpr float pointBlank = 2.5f;
 /// Keeps the guns of a formation from firing as one.
 constexpr float delaySpread = 0.35f;
+// An enemy that holds its ground rests less and less, so that a ship too weak to clear the field
+// is buried.
+constexpr float calmSeconds = 10;
+constexpr float secondsToFury = 12;
+constexpr float furiousRestShare = 0.1f;
 }  // namespace
 
 void EnemyGun::Describe(Fields& fields) {
@@ -43,6 +50,13 @@ bool EnemyGun::HasFairShot() const {
     return !ship || (here.y > ship->Position().y && Distance(here, ship->Position()) > pointBlank);
 }
 
+float EnemyGun::Fury() const {
+    const auto movement = node->GetInParents<EnemyMovement>();
+    if (!firstFairAt || !movement || !movement->holdsGround) return 0;
+    const float age = (Time::Now() - *firstFairAt) * DataBalanceMaps::GetEnemyMoveSpeedMultiple();
+    return Clamp01((age - calmSeconds) / secondsToFury);
+}
+
 Routine EnemyGun::IEAttackOnce() {
     Show("WindUp");
     co_await Seconds(windUp);
@@ -53,6 +67,7 @@ Routine EnemyGun::IELoop() {
     prefersDecoy = decoy && gameRandom.Range(0, 2) == 0;
     const auto isFair = [this] { return HasFairShot(); };
     co_await Until(isFair);
+    if (!firstFairAt) firstFairAt = Time::Now();
     co_await Seconds(delay * gameRandom.Range(1 - delaySpread, 1 + delaySpread));
     for (int made = 0; attacks == 0 || made < attacks; ++made) {
         co_await Until(isFair);
@@ -63,7 +78,7 @@ Routine EnemyGun::IELoop() {
         } else {
             Show("Idle");
         }
-        co_await Seconds(rest);
+        co_await Seconds(rest * Lerp(1.f, furiousRestShare, Fury()));
     }
 }
 

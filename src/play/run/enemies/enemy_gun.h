@@ -10,6 +10,8 @@ class EnemyGun : public Component {
 public:
     void Describe(Fields& fields) override;
 
+    void OnDisable() override { firstFairAt.reset(); }
+
     void StartAttack() { Restart(attacking, IELoop()); }
     void StopAttack();
     /// One wind-up and attack, fair or not.
@@ -27,6 +29,8 @@ protected:
     /// The muzzle's heading or, with `aim`, the way to the target.
     float HeadingFrom(const Node& muzzle) const;
     Ref<Node> Target() const;
+    /// From 0 to 1, as an enemy that holds its ground is left alive.
+    float Fury() const;
 
 private:
     Routine IELoop();
@@ -43,6 +47,8 @@ private:
     int attacks = 0;
 
     bool prefersDecoy = false;
+    /// A stun does not calm it down.
+    std::optional<float> firstFairAt;
     RoutineHandle attacking;
 };
 

@@ -34,6 +34,7 @@ float StepOf(float speed) {
 
 void EnemyMovement::Describe(Fields& fields) {
     fields("parentRotate", parentRotate)("facing", facing)("bank", bank);
+    fields("holdsGround", holdsGround);
 }
 
 void EnemyMovement::OnEnable() {

@@ -37,6 +37,9 @@ public:
     /// Flies on until it is out of the field, gathering speed if `fromRest`, and escapes.
     Routine IELeave(Vec2 direction, float speed, bool fromRest);
 
+    /// Where its wave has it stop, it stays until it is killed.
+    bool holdsGround = false;
+
 private:
     Routine IEMoveAlong(Track track, float length, float speed, float delay, bool isLap,
                         Callback onComplete);

@@ -49,12 +49,19 @@ BulletCallback MachineGun::Bursting(Shot shot) const {
 }
 
 void MachineGun::FireSalvo(int number) {
+    // In full fury its shots are so much faster, harder and wilder.
+    constexpr float furiousSpeed = 2;
+    constexpr float furiousDamage = 2.5f;
+    constexpr float furiousScatter = 14;
+    const float fury = Fury();
+    const float spread = scatter + furiousScatter * fury;
     Shot shot{.force = force,
               .target = force == BulletForceType::Enemy ? Target() : nullptr,
               .targetLayer = targetLayer,
-              .speed = speed + speedStep * number,
+              .speed = (speed + speedStep * number) * Lerp(1.f, furiousSpeed, fury),
               .lifetime = lifetime,
-              .onCollision = [damage = damage](const Ref<Node>& hit, Vec2) {
+              .onCollision = [damage = damage * Lerp(1.f, furiousDamage, fury)](
+                                 const Ref<Node>& hit, Vec2) {
                   ObjectCollider::Hurt(hit, DataBalanceEnemyDamage::GetEnemyDamage(damage));
               }};
     if (fragments > 0) shot.onDestroy = Bursting(shot);
@@ -62,7 +69,7 @@ void MachineGun::FireSalvo(int number) {
     for (const Ref<Node>& barrel : Barrels()) {
         for (int way = 0; way < ways; ++way) {
             shot.angle = HeadingFrom(*barrel) + sweep + FanAngle(way);
-            if (scatter > 0) shot.angle += gameRandom.Range(-scatter, scatter);
+            if (spread > 0) shot.angle += gameRandom.Range(-spread, spread);
             if (drift > 0) {
                 Bullet_Formation::Fire(bullet, barrel->Position(), shot, drift);
             } else {

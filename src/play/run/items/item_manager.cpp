@@ -39,9 +39,10 @@ constexpr float lootBoxChance = 0.004f;
 /// With nothing dying, as in a boss fight, a pickup that is this late comes from above.
 constexpr float airDropDelay = 5;
 
-// A burst has a coin for so much of its price, and a big one among them for twice that.
-constexpr int pricePerCoin = 2;
-constexpr int mostCoins = 90;
+// A burst has a coin for so much of its price. They are few and mostly big, or they hide the shots.
+constexpr int pricePerCoin = 3;
+constexpr int pricePerBigCoin = 4;
+constexpr int mostCoins = 70;
 constexpr float pickupScatter = 0.6f;
 
 Watch current;
@@ -65,7 +66,7 @@ Ref<Node> Drop(int poolId, Vec2 place, float radius = pickupScatter) {
 
 void ScatterCoins(int price, Vec2 place) {
     const int coins = std::min(price / pricePerCoin, mostCoins);
-    const int bigCoins = price / (2 * pricePerCoin);
+    const int bigCoins = price / pricePerBigCoin;
     const float radius = Clamp(0.42f * std::sqrt(static_cast<float>(coins)), 0.6f, 3.5f);
     for (int coin = 0; coin < coins; ++coin) {
         Drop(coin < bigCoins ? PickupId::BigCoin : PickupId::SmallCoin, place, radius);

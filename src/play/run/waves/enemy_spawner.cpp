@@ -98,8 +98,9 @@ public:
 
 protected:
     Routine IEStayAndLeave(EnemyMovement& movement, Member member) const {
-        co_await movement.IEHover(stay + peel * static_cast<float>(member.index),
-                                  member.Sided({sway, 0}).x);
+        const float seconds = movement.holdsGround ? std::numeric_limits<float>::infinity()
+                                                   : stay + peel * static_cast<float>(member.index);
+        co_await movement.IEHover(seconds, member.Sided({sway, 0}).x);
         const float haste = exit == Exit::Dive ? diveHaste : 1;
         co_await movement.IELeave(WayOut(movement.node->Position()), speed * haste, true);
     }
