@@ -135,20 +135,27 @@ TEST_F(WavesTest, TheArenaGoesOnPastItsList) {
 }
 
 TEST_F(SlowWavesTest, TheFieldIsNeverEmptyForLongAndEveryEnemyCanBeKilled) {
-    Play(WavesWithoutBoss());
     int kills = 0;
     Events::Listen(EventID::OnEnemyDie, nullptr, [&] { ++kills; });
-    for (float lastSeen = Time::Now(); !waves->IsCleared(); RunFrames()) {
-        for (const auto& enemy : spawned) {
-            if (enemy && enemy->IsShown() && GameScreen::Field().Contains(enemy->Position())) {
-                lastSeen = Time::Now();
+    // Only the first chapter's waves are ever flown at its slow pace.
+    for (const auto& [stage, lastId] : {std::pair{0, 199}, {10, 9999}}) {
+        GameSetup::SetNewGameCampaign(stage, stage / 10, 0);
+        std::vector<int> ids = WavesWithoutBoss();
+        std::erase_if(ids, [&](int id) { return id > lastId; });
+        Play(ids);
+        kills = 0;
+        for (float lastSeen = Time::Now(); !waves->IsCleared(); RunFrames()) {
+            for (const auto& enemy : spawned) {
+                if (enemy && enemy->IsShown() && GameScreen::Field().Contains(enemy->Position())) {
+                    lastSeen = Time::Now();
+                }
             }
+            ASSERT_LT(Time::Now() - lastSeen, 2) << waves->CurrentWave().name;
+            KillTargets();
+            std::erase(spawned, nullptr);
         }
-        ASSERT_LT(Time::Now() - lastSeen, 2) << waves->CurrentWave().name;
-        KillTargets();
-        std::erase(spawned, nullptr);
+        EXPECT_EQ(kills, waves->EnemyTotal());
     }
-    EXPECT_EQ(kills, waves->EnemyTotal());
 }
 
 TEST_F(SlowWavesTest, EnemiesComeFromOutOfViewAndTheLightOnesLeaveIfLeftAlone) {
@@ -157,6 +164,7 @@ TEST_F(SlowWavesTest, EnemiesComeFromOutOfViewAndTheLightOnesLeaveIfLeftAlone) {
     Events::Listen<Ref<Node>>(EventID::OnSpawnEnemy, nullptr, [this](const Ref<Node>& enemy) {
         EXPECT_FALSE(GameScreen::Field().Grown(0.5f).Contains(enemy->Position()))
             << enemy->name << " in " << waves->CurrentWave().name;
+        spawned.push_back(enemy);
     });
     const auto isCleared = [&] {
         std::erase(spawned, nullptr);
