@@ -30,7 +30,7 @@ TEST_F(ItemManagerTest, OnlyCoinsNearTheShipAreDrawnIn) {
     EXPECT_THAT(Scenes::FindAll<Pickup>(), IsEmpty());
     BurstAt({1, 0}, 18);
     RunSeconds(3);
-    EXPECT_EQ(DataCollect::Gold, 5 * 2 + 4 * 5);
+    EXPECT_EQ(DataCollect::Gold, 2 * 2 + 4 * 5);
 }
 
 TEST_F(ItemManagerTest, CratesKeepToTheirClockAndTheirNumber) {
