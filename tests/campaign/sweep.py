@@ -12,9 +12,7 @@ STAGES_PER_CHAPTER = 10
 FIRST_TIMED_STAGE = 2
 STAGE_SECONDS, BOSS_STAGE_SECONDS = (60, 150), (60, 210)
 MINIBOSS_SECONDS, BOSS_SECONDS = (15, 45), (30, 90)
-# The second stage's boss (39001) counts as a miniboss. That stage hands out the shockwave, which
-# melts it, and with health enough for that a beginner who missed the crate would need minutes.
-FIRST_BOSS_ID = 39002
+FIRST_BOSS_ID = 39001
 BOSS_OF_STAGE = {
     0: 39004, 1: 39001, 4: 37001, 9: 39002, 14: 37002, 19: 39003, 24: 37003, 29: 39005,
     34: 37004, 39: 39006, 44: 37005, 49: 39007, 54: 37006, 59: 39008, 64: 37007, 69: 39009,
