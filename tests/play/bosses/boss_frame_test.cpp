@@ -93,9 +93,11 @@ TEST_F(Bosses, TheSiegeShipCannotBeHurtOnceItsEndIsDue) {
     const auto boss = Place("BossMap1");
     const auto health = boss->Get<Enemy::EnemyHealth>();
     ASSERT_TRUE(RunUntil([&] { return StateOf(boss) == "Attack"; }));
-    health->TakeDamage({health->startHp * 0.91f}, false);
+    // Its armour takes a share of every hit.
+    const float throughArmor = 100 / (100 + health->armor);
+    health->TakeDamage({health->startHp * 0.91f / throughArmor}, false);
     RunFrames();
-    health->TakeDamage({health->startHp}, false);
+    health->TakeDamage({health->startHp / throughArmor}, false);
     EXPECT_TRUE(health->IsAlive());
     EXPECT_TRUE(RunUntil([&] { return StateOf(boss) == "MixBoss"; }));
 }
