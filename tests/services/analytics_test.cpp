@@ -26,6 +26,21 @@ TEST_F(AnalyticsTest, KeepsTheNewestEventsAsTheyWereUntilTheServiceStarts) {
     EXPECT_EQ(platform::Preferences::GetInt("BOOT_FB_FAIL"), 0);
 }
 
+TEST_F(AnalyticsTest, EventsWaitOutAServiceThatCannotBeReachedAndThenHangs) {
+    SetServiceMode(Service::Analytics, ServiceMode::Offline);
+    GameAnalyser::LogDailyClaim(1);
+    RunSeconds(11);
+    EXPECT_THAT(TakeLog(), HasSubstr("cannot be reached"));
+
+    SetServiceMode(Service::Analytics, ServiceMode::Hang);
+    GameAnalyser::LogDailyClaim(2);
+    RunSeconds(3);
+    EXPECT_THAT(Sent("daily_claim", "day"), IsEmpty());
+
+    SetServiceMode(Service::Analytics, ServiceMode::Ok);
+    EXPECT_THAT(Sent("daily_claim", "day"), ElementsAre("1", "2"));
+}
+
 TEST_F(AnalyticsTest, ShapesItsParameters) {
     Enter("Menu");
     GameAnalyser::LogUiClick(std::string(101, 'x'));

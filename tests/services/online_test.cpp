@@ -82,4 +82,12 @@ TEST_F(OnlineTest, AFailedSignInAnswersAndLetsTheNextOneThrough) {
         EXPECT_THAT(Answers(), ElementsAre(mode == ServiceMode::Ok));
     }
     EXPECT_THAT(TakeLog(), HasSubstr("no internet reachability"));
+
+    SetServiceMode(Service::Auth, ServiceMode::Hang);
+    Accounts::SignInWithGooglePlayGames(Note());
+    Accounts::SignInWithGooglePlayGames(Note());
+    EXPECT_THAT(Answers(), ElementsAre(false)) << "only the second, refused while the first waits";
+    SetServiceMode(Service::Auth, ServiceMode::Ok);
+    EXPECT_THAT(Answers(), ElementsAre(true));
+    EXPECT_THAT(TakeLog(), HasSubstr("already signingIn"));
 }
