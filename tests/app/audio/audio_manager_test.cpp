@@ -83,6 +83,7 @@ TEST_F(AudioManagerTest, VolumesReachMusicAndKeptLoops) {
     EXPECT_EQ(VolumeSound(), 0.73f);
     EXPECT_EQ(VolumeMusic(), 0.3f);
     SetVolumeMusic(0.2f);  // before there is any music
+    EXPECT_EQ(VolumeMusic(), 0.2f);
     PlayMusic(Bgm_Game2);
     const auto saw = GetAudioSource(SoundEffects, Sfx_SawLoop, true);
     saw->Play();

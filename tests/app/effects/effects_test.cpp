@@ -99,6 +99,10 @@ children: {Gold: {at: [0, 9]}, Ruby: {at: [4, 9]}})");
         EXPECT_EQ(seed->Get<Sprite>()->sprite->Name(), "star");
         EXPECT_LT(Distance(seed->Position(), {4, 9}), 0.31f);
     }
+    menu->Destroy();
+    RunFrames();
+    Sub_EfxGcoinExp::CallEffectStatic(TypeEfxGcoinExp::Gold, Vec2{});  // nor once it is gone
+    Sub_EfxGcoinExp::SetActiveFx(true);
 }
 
 TEST_F(EffectsTest, EveryCommonEffectPlaysAndReturnsToThePool) {
