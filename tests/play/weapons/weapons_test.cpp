@@ -12,10 +12,16 @@ namespace {
 
 struct WeaponCase {
     int id;
-    /// The shares of its data's damage that its hits have, over ranks 0 and 4.
+    /// The shares of its data's damage that its hits have: the first at rank 0, all at rank 4.
     std::vector<float> shares{1};
     /// Added to the ship's bonus at rank 4.
     float bonusAtTopRank = 0;
+    /// Which its stuns last at rank 4; nothing stuns at rank 0.
+    float stunAtTopRank = 0;
+    /// Some ranks add only reach, size or further targets, which one large target does not show.
+    bool rankAddsDamage = true;
+    /// Where the target stands, from the mount: as large as a boss, and near enough for the saw.
+    Vec2 targetAt{0, 5.5f};
 };
 
 void PrintTo(const WeaponCase& weapon, std::ostream* out) { *out << weapon.id; }
@@ -24,11 +30,11 @@ const std::vector<float> starVolley{1, 0.5f};
 
 const WeaponCase weapons[] = {
     {1000},
-    {1001},
+    {.id = 1001, .rankAddsDamage = false},
     {1002},
     {1003},
-    {1004},
-    {1005},
+    {.id = 1004, .rankAddsDamage = false},
+    {.id = 1005, .rankAddsDamage = false},
     {1006},
     {1007},
     {1008},
@@ -36,7 +42,8 @@ const WeaponCase weapons[] = {
     {2000, starVolley},
     {2001, starVolley},
     {2002, starVolley},
-    {2003, {1, 0.75f}},
+    // Low enough for the crossbar.
+    {.id = 2003, .shares = {1, 0.75f}, .targetAt = {0, 3.5f}},
     {2004, starVolley},
     {2005, starVolley},
     {2006, starVolley},
@@ -45,12 +52,12 @@ const WeaponCase weapons[] = {
     {2009, starVolley},
     {3000, {1, 10}},
     {3001, {1, 10}},
-    {3002},
+    {.id = 3002, .rankAddsDamage = false},
     {3003, {1, 0.5f}},
-    {3004},
+    {.id = 3004, .stunAtTopRank = 0.5f, .rankAddsDamage = false},
     {3005},
-    {3006, {1, 0.5f}},
-    {3007},
+    {.id = 3006, .shares = {1, 0.5f}, .stunAtTopRank = 5},
+    {.id = 3007, .stunAtTopRank = 5, .rankAddsDamage = false},
     {3008, {1, 0.3f}},
 };
 
@@ -58,8 +65,9 @@ class EveryWeapon : public WeaponRig, public testing::WithParamInterface<WeaponC
 protected:
     const int id = GetParam().id;
     const TypeEquipment kind = KindOfItem(id);
-    /// As large as a boss, and near enough for the saw.
-    const Ref<DummyTarget> target = Target({0, 5.5f}, 2.5f);
+    /// An ordinary enemy, which drones can stun.
+    const Ref<DummyTarget> target =
+        TargetTest::Target(mountPoint + GetParam().targetAt, "Enemy", enemyId, 100, 2.5f);
 
     Ref<Node> Fire(int rank, int itemLevel = 0) {
         const Ref<Node> weapon = Mount(id, rank, itemLevel);
@@ -82,6 +90,7 @@ TEST_P(EveryWeapon, HitsForItsDamageWithLevelAndBonusAndLeavesNothingBehind) {
         base * (1 + itemLevel * (kind == TypeEquipment::Cannon ? 0.135f : 0.15f));
     EXPECT_TRUE(DataSpaceship::ItemIcon(id));
 
+    std::vector<float> dealt;
     for (const int rank : {0, 4}) {
         SCOPED_TRACE(rank);
         target->Forget();
@@ -90,17 +99,30 @@ TEST_P(EveryWeapon, HitsForItsDamageWithLevelAndBonusAndLeavesNothingBehind) {
         RunSeconds(6);
 
         const float whole = upgraded * (1 + bonus + (rank ? GetParam().bonusAtTopRank : 0));
+        const std::span<const float> shares(GetParam().shares.data(),
+                                            rank == 0 ? 1 : GetParam().shares.size());
+        const auto hasShare = [&](float hit, float share) {
+            return std::abs(hit / whole - share) < 1e-3f;
+        };
         for (const float hit : target->hits) {
-            ASSERT_TRUE(std::ranges::any_of(
-                GetParam().shares,
-                [&](float share) { return std::abs(hit / whole - share) < 1e-3f; }))
+            ASSERT_TRUE(
+                std::ranges::any_of(shares, [&](float share) { return hasShare(hit, share); }))
                 << "a hit has the share " << hit / whole;
         }
+        // What the rank adds must really come, or a top rank that fires like rank 0 would pass.
+        for (const float share : shares) {
+            EXPECT_TRUE(
+                std::ranges::any_of(target->hits, [&](float hit) { return hasShare(hit, share); }))
+                << "no hit has the share " << share;
+        }
 
+        EXPECT_EQ(target->stun, rank == 0 ? 0 : GetParam().stunAtTopRank);
+        dealt.push_back(target->TotalDamage() / whole);
         StopAttack(weapon);
         EXPECT_TRUE(RunUntil([&] { return Flying().empty(); }));
         weapon->DestroyNow();
     }
+    if (GetParam().rankAddsDamage) EXPECT_GT(dealt[1], dealt[0] * 1.2f);
 }
 
 TEST_P(EveryWeapon, HurtsNothingWhilePaused) {
