@@ -122,8 +122,10 @@ DRIVER_COMMAND(gear) {
     Fit(drive::referenceLoadouts[chapter]);
 }
 
-/// `equip RANK GUN CANNON DRONE`: the first fuselage with these on both sides; -1 for none.
+/// `equip RANK GUN CANNON DRONE [FUSELAGE]`: these on both sides, -1 for none, on the first
+/// fuselage or the one given.
 DRIVER_COMMAND(equip) {
     const std::array side{command.Int(1), command.Int(2), command.Int(3)};
-    Fit({0, 0, command.Int(0), 0, side, side, true});
+    const int fuselage = command.Has(4) ? command.Int(4) : 0;
+    Fit({fuselage, 0, command.Int(0), 0, side, side, true});
 }
