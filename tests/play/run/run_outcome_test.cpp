@@ -2,6 +2,8 @@
 
 #include "app/scenes/scenes_manager.h"
 #include "data/save/data_save_equipments.h"
+#include "data/save/data_save_resources.h"
+#include "engine/ui/button.h"
 #include "play/run/data_collect.h"
 #include "play/run/enemies/enemy_health.h"
 #include "play/run/game_timer.h"
@@ -134,5 +136,136 @@ TEST_F(RunOutcomeTest, TheTrackerReportsHotWavesAndBosses) {
     EXPECT_THAT(Sent("stage_start", "gun"), ElementsAre("0.0.0+5.0.0"));
     EXPECT_EQ(GameSessionTracker::CurrentMap(), "none");
 }
+
+/// What the player or the game does, in the frame that the one before left.
+/// `Beat` lasts into a revive's fly-in, `Wait` past it; `Held` expects time to stand still.
+// clang-format off
+enum class Act {
+    Die, ClearWaves, Pause, Resume, GoHome, Revive, GiveUp, Fail, Reload, Beat, Wait, Held
+};
+// clang-format on
+
+enum class Start { Campaign, FirstStage, Protect, NoReviveChallenge, Trial };
+
+struct Ending {
+    const char* name;
+    Start start;
+    std::vector<Act> acts;
+    /// Empty while the run, or the one that a load brings, goes on.
+    std::string result;
+    std::vector<std::string> revives;
+};
+
+void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
+
+class EveryEnding : public RunOutcomeTest, public testing::WithParamInterface<Ending> {
+protected:
+    static void Prepare(Start start) {
+        using namespace GameChallengeSetup;
+        switch (start) {
+            case Start::Campaign:
+            case Start::FirstStage: break;
+            case Start::Protect: GameSetup::SetNewGameChallenge(Protect, 0, {}); break;
+            case Start::NoReviveChallenge: GameSetup::SetNewGameChallenge(Rescue, 0, {true}); break;
+            case Start::Trial:
+                DataSaveEquipments::CheckInit();
+                GameSetup::SetNewGameTrial(trialGun, DataSaveEquipments::GetSaveSquadron(0));
+                break;
+        }
+        DataSaveResources::Ruby.Set(1000);
+        Begin();
+        // Only the revive looks at the stage target; the opening would teach the first lesson.
+        if (start == Start::FirstStage) DataSavePlay::StageTarget.Set(0);
+    }
+
+    static void Press(const char* board, const char* button) {
+        const auto found = BoardUIManager::GetBoard(board)->node->FindAllEndingIn(button);
+        ASSERT_EQ(found.size(), 1) << board << ": " << button;
+        ASSERT_TRUE(found[0]->IsShown()) << board << ": " << button;
+        found[0]->Get<Button>()->Click();
+        RunFrames();
+    }
+
+    static void Do(Act act) {
+        switch (act) {
+            case Act::Die: return Die();
+            case Act::ClearWaves: return KillEverything();
+            case Act::Pause: return GameManager::Instance()->OnClickPause();
+            case Act::Resume: return Press(BoardNames::boardPause, "Resume");
+            case Act::GoHome:
+                Press(BoardNames::boardPause, "Home");
+                return Press(BoardNames::boardPause, "Leave/Window/Body/Buttons/Confirm");
+            case Act::Revive: return Press(BoardNames::boardReborn, "Revive");
+            case Act::GiveUp: return Press(BoardNames::boardReborn, "Exit");
+            case Act::Fail: return Events::Post(EventID::ChallengeFailedEvent);
+            case Act::Reload: return ScenesManager::ReloadScene();
+            case Act::Beat: return RunSeconds(2);
+            case Act::Wait: return RunSeconds(4);
+            case Act::Held: EXPECT_EQ(Time::Scale(), 0); return;
+        }
+    }
+
+    static bool InMenu() { return Scenes::Current() == "Menu" && !ScenesManager::IsLoading(); }
+
+    /// The trial's gun.
+    static constexpr int trialGun = 1003;
+};
+
+TEST_P(EveryEnding, EndsOnceAndLeavesTimeRight) {
+    const Ending& ending = GetParam();
+    Prepare(ending.start);
+    for (const Act act : ending.acts) {
+        Do(act);
+        if (HasFatalFailure()) return;
+    }
+    const bool toMenu = ending.result == "quit" || ending.start == Start::Trial;
+    if (ending.result.empty()) {
+        RunSeconds(5);
+        EXPECT_TRUE(Ship()->IsAlive());
+        EXPECT_EQ(Time::Scale(), GameTimer::TimeScale());
+    } else if (toMenu) {
+        ASSERT_TRUE(RunUntil(InMenu, 20));
+        EXPECT_EQ(Time::Scale(), 1);
+    } else {
+        ASSERT_TRUE(RunUntil([] { return BoardUIManager::IsOpen(BoardNames::boardEndgame); }, 20));
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_EQ(RunResult::victory, ending.result == "victory");
+    }
+    RunSeconds(8);
+    EXPECT_THAT(Sent("stage_end", "result"),
+                ending.result.empty() ? Texts{} : Texts{ending.result});
+    EXPECT_EQ(Sent("reborn", "method"), ending.revives);
+}
+
+using enum Act;
+// clang-format off
+const Ending endings[] = {
+    {"PausedInTheFrameOfDeathInVain", Start::Campaign,
+     {Die, Pause, Wait, ClearWaves}, "victory", {"free"}},
+    {"PausedInTheRevivesFlyIn", Start::Campaign,
+     {Die, Beat, Pause, Wait, Held, Resume, Wait, ClearWaves}, "victory", {"free"}},
+    {"DeadUnderThePauseBoardAndGoneHome", Start::Campaign,
+     {Pause, Die, Wait, Held, GoHome}, "quit", {}},
+    {"PausedInTheFrameOfTheLastKill", Start::Campaign,
+     {ClearWaves, Pause, Wait, Held, Resume}, "victory", {}},
+    {"GoneHomeInTheFrameOfTheLastKill", Start::Campaign, {ClearWaves, Pause, GoHome}, "quit", {}},
+    {"RevivedForRubiesThenWon", Start::Campaign,
+     {Die, Wait, ClearWaves, Die, Wait, Held, Revive}, "victory", {"free", "ruby"}},
+    {"GivenUpAfterTheLastKill", Start::Campaign,
+     {Die, Wait, ClearWaves, Die, Wait, Wait, GiveUp}, "defeat", {"free"}},
+    {"FailedUnderTheReviveBoard", Start::Protect, {Die, Wait, Die, Wait, Fail}, "defeat", {"free"}},
+    {"FailedUnderThePauseBoard", Start::Protect, {Pause, Fail, Wait, Held, Resume}, "defeat", {}},
+    {"DeadAndFailedInOneFrameWithoutRevives", Start::NoReviveChallenge, {Die, Fail}, "defeat", {}},
+    {"RevivedForEverOnTheFirstStage", Start::FirstStage,
+     {Die, Wait, Die, Wait, Die, Wait, ClearWaves}, "victory",
+     {"auto_early", "auto_early", "auto_early"}},
+    {"TrialAfterItsFreeRevive", Start::Trial, {Die, Wait, Die}, "defeat", {"free"}},
+    {"ReloadedUnderTheReviveBoard", Start::Campaign, {Die, Wait, Die, Wait, Reload}, "", {"free"}},
+    {"ReloadedInTheFrameOfTheLastKill", Start::Campaign, {ClearWaves, Reload}, "", {}},
+    {"FailedDuringALoad", Start::Protect, {Reload, Fail}, "", {}},
+};
+// clang-format on
+INSTANTIATE_TEST_SUITE_P(RunOutcome, EveryEnding, testing::ValuesIn(endings),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
