@@ -173,6 +173,7 @@ protected:
                 break;
         }
         DataSaveResources::Ruby.Set(1000);
+        GameTimer::TimeMulti = 1.5f;  // which a run must come back to, and a result board leave
         Begin();
         // Only the revive looks at the stage target; the opening would teach the first lesson.
         if (start == Start::FirstStage) DataSavePlay::StageTarget.Set(0);
@@ -260,6 +261,9 @@ const Ending endings[] = {
      {Die, Wait, Die, Wait, Die, Wait, ClearWaves}, "victory",
      {"auto_early", "auto_early", "auto_early"}},
     {"TrialAfterItsFreeRevive", Start::Trial, {Die, Wait, Die}, "defeat", {"free"}},
+    {"TrialDeadInTheFrameOfItsLastKill", Start::Trial, {ClearWaves, Die}, "victory", {"free"}},
+    {"TrialDeadAgainInTheFrameOfItsLastKill", Start::Trial,
+     {Die, Wait, ClearWaves, Die}, "defeat", {"free"}},
     {"ReloadedUnderTheReviveBoard", Start::Campaign, {Die, Wait, Die, Wait, Reload}, "", {"free"}},
     {"ReloadedInTheFrameOfTheLastKill", Start::Campaign, {ClearWaves, Reload}, "", {}},
     {"FailedDuringALoad", Start::Protect, {Reload, Fail}, "", {}},
