@@ -2,14 +2,17 @@
 
 #include "app/events.h"
 #include "app/pool/pooling_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/scenes.h"
 #include "play/bosses/frame/boss_animation_events.h"
+#include "play/run/enemies/enemy_attack_controller.h"
 #include "play/run/enemies/enemy_controller.h"
 #include "play/run/enemies/enemy_health.h"
 #include "play/run/run_events.h"
-#include "support/scene_test.h"
+#include "support/boss_test.h"
 
 namespace {
 
@@ -20,11 +23,14 @@ struct Fight {
     float secondsPerLife = 40;
     /// Names that only another encounter of the same class uses.
     std::set<std::string> unused{};
+    /// Names that its clips call for something other than an attack, or that need a ship in a
+    /// run to aim at.
+    std::set<std::string> harmless{};
 };
 
 const Fight fights[] = {
-    {"BossAlienYellow1", 3},
-    {"BossMap1"},
+    {.boss = "BossAlienYellow1", .lives = 3, .harmless = {"Talk", "DropCoins", "Pool"}},
+    {.boss = "BossMap1", .harmless = {"PlaySound"}},
     {"MinibossRed"},
     {"BossAlienYellow", 3},
     {"BossTank", 3},
@@ -40,7 +46,7 @@ const Fight fights[] = {
     {"MinibossRedChampion"},
     {"MinibossGiantHornet"},
     {"MinibossRoboBlue"},
-    {"MinibossBeetles"},
+    {.boss = "MinibossBeetles", .harmless = {"OnStartAutoCallBombZone"}},
     {"MinibossClimb"},
     {"MinibossDemonEyes"},
     {"BossTurtle", 3, 60},
@@ -133,6 +139,60 @@ TEST_P(SlowBossFight, UsesEveryAttackAndDiesOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Slow, SlowBossFight, testing::ValuesIn(fights),
+                         [](const auto& row) { return row.param.boss; });
+
+/// Each attack on its own, with the clips halted and the field cleared before it.
+class SlowBossAttacks : public BossTest, public testing::WithParamInterface<Fight> {
+protected:
+    using Colliders = std::set<const Collider*>;
+
+    /// Bullets, props, and parts of the boss that it shows to attack; not pickups.
+    static Colliders LiveColliders() {
+        Colliders live;
+        for (const auto& collider : Scenes::FindAll<Collider>()) {
+            if (collider->IsLive() && collider->node->GetLayer() != Layer::Named("Item")) {
+                live.insert(collider.Get());
+            }
+        }
+        return live;
+    }
+
+    /// Hands back to the pool all that the attacks before have left in the field.
+    void ClearField() const {
+        for (const auto& pooled : Scenes::FindAll<ObjectPool>()) {
+            if (pooled->node != boss) PoolingManager::PoolObject(pooled->node);
+        }
+        RunFrames();
+    }
+
+    static bool PutsOutWhatCanHit(const std::function<void()>& attack) {
+        const Colliders before = LiveColliders();
+        attack();
+        return RunUntil([&] { return !std::ranges::includes(before, LiveColliders()); }, 6);
+    }
+
+    const Ref<Node> pool = Build("PoolingManager:");
+    const Ref<Node> boss = Place(GetParam().boss);
+};
+
+TEST_P(SlowBossAttacks, EveryStartNamePutsOutSomethingThatCanHit) {
+    boss->Get<Animator>()->SetEnabled(false);
+    boss->Find("Body")->SetLocalPosition({});
+    const auto events = boss->Get<BossAnimationEvents>();
+    const auto frame = boss->Get<Enemy::EnemyAttackController>();
+    std::vector<std::string> names;
+    for (const auto& [name, start] : events->allStartAttackActions) names.push_back(name);
+
+    for (const std::string& name : names) {
+        if (GetParam().unused.contains(name) || GetParam().harmless.contains(name)) continue;
+        frame->StopRoutines();
+        ClearField();
+        EXPECT_TRUE(PutsOutWhatCanHit([&] { events->OnStartAttack(name); })) << name;
+        events->OnStopAttack(name);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Slow, SlowBossAttacks, testing::ValuesIn(fights),
                          [](const auto& row) { return row.param.boss; });
 
 }  // namespace

@@ -102,17 +102,25 @@ TEST_F(Bosses, TheSiegeShipCannotBeHurtOnceItsEndIsDue) {
     EXPECT_TRUE(RunUntil([&] { return StateOf(boss) == "MixBoss"; }));
 }
 
-TEST_F(Bosses, TheBombMarkerBlowsUpOnItsTargetUnlessItsBossHasGone) {
+TEST_F(Bosses, TheBombMarkerBlowsUpOnItsTargetUnlessItsBossOrTargetHasGone) {
     const auto ship = Target({2, -5}, "Player");
-    for (const bool bossLeaves : {false, true}) {
+    const struct {
+        bool bossLeaves, shipLeaves;
+        std::vector<float> hits;
+    } cases[] = {{false, false, {250}}, {true, false, {}}, {false, true, {}}};
+    for (const auto& [bossLeaves, shipLeaves, hits] : cases) {
+        ship->hits.clear();
         const auto point = Build("at: [0, 5]");
         const auto marker = PoolingManager::Show(92102, {});
         marker->Get<BossAutoCheckBombZone>()->SetTarget(point, ship->node, 250);
         RunSeconds(1);
         point->SetActive(!bossLeaves);
+        ship->node->SetActive(!shipLeaves);
         RunSeconds(1.5f);
+        ship->node->SetActive(true);
+        RunFrames();
         EXPECT_FALSE(marker->IsShown());
-        EXPECT_EQ(ship->hits, std::vector{250.f});
+        EXPECT_EQ(ship->hits, hits) << bossLeaves << shipLeaves;
     }
 }
 

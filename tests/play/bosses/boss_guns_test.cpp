@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/pool/pooling_manager.h"
 #include "app/scenes/scenes_manager.h"
 #include "engine/animation/animator.h"
@@ -78,15 +80,28 @@ TEST_F(BossGunsAlone, TheHelicopterGoesOnPastAGunWithoutBulletsOrBarrels) {
     TakeLog();
 }
 
-TEST_F(BossGunsAlone, TheAssassinsAttacksEndWhenTheirBulletHasNoTemplate) {
-    const auto assassin = PlacePuppet(
-        "BossDarkAssassin",
-        "BossDarkAssassin: {idBulletAutoGun: 1, idBulletCircle: 2, idBulletBurstCircle: 3, "
-        "bltIdAttack78: [4], idBulletSaw: 5, idBulletRocketSlow: 6}");
-    for (const auto& [name, start] : assassin->allStartAttackActions) start();
-    EXPECT_FALSE(TakeLog().empty());
-    RunSeconds(1);
-    EXPECT_TRUE(TakeLog().empty());
+TEST_F(BossGunsAlone, ClassicGunsEndWhenTheirBulletHasNoTemplate) {
+    const std::string alienIds =
+        "idBulletAutoGun: 1, idBulletRocket: 2, idBulletHandGuns: 3, idBulletHandBottomGuns: 4, "
+        "idBulletGunSpec: 5";
+    const std::pair<std::string, std::string> cases[] = {
+        {"BossAlienYellow", alienIds},
+        {"BossAlienYellow1", alienIds + ", dataAutoGunFlash: {id: 6}, idGunTop: 7"},
+        {"BossDarkAssassin",
+         "idBulletAutoGun: 1, idBulletCircle: 2, idBulletBurstCircle: 3, bltIdAttack78: [4], "
+         "idBulletSaw: 5, idBulletRocketSlow: 6"},
+    };
+    // What the first boss's clips call besides its guns.
+    const std::set<std::string> noGuns{"Talk", "DropCoins", "Pool"};
+    for (const auto& [name, changes] : cases) {
+        const auto boss = PlacePuppet(name, name + ": {" + changes + "}");
+        for (const auto& [attack, start] : boss->allStartAttackActions) {
+            if (!noGuns.contains(attack)) start();
+        }
+        EXPECT_FALSE(TakeLog().empty()) << name;
+        RunSeconds(1);
+        EXPECT_EQ(TakeLog(), "") << name;
+    }
 }
 
 TEST_F(BossGunsAlone, TheJellyfishFightsOnWithoutAShipToLockOnTo) {
