@@ -72,12 +72,22 @@ TEST_F(BossGunsAlone, TheScorpionSkipsACurvingShotThatHasNoHeading) {
     EXPECT_TRUE(Shown(fourth).empty());
 }
 
-TEST_F(BossGunsAlone, TheHelicopterGoesOnPastAGunWithoutBulletsOrBarrels) {
-    constexpr int bigGunShot = 81010;
-    Place("MinibossHelicopter",
-          "MinibossHelicopter: {dataWingGun: {id: 1}, dataAutoGun: {barrels: []}}");
-    EXPECT_TRUE(Appears(bigGunShot));
-    TakeLog();
+TEST_F(BossGunsAlone, ACycleGoesOnPastAGunWithoutBulletsOrBarrels) {
+    const struct {
+        std::string boss, changes;
+        int laterShot;
+    } cases[] = {
+        {"MinibossHelicopter", "{dataWingGun: {id: 1}, dataAutoGun: {barrels: []}}", 81010},
+        {"MinibossScop", "{dataWingGun: {id: 1}, dataPlasma: {id: 2}}", 81042},
+        {"BossJellyfish", "{dataGunBulletSlowToCheck: {id: 1}}", 81401},
+    };
+    for (const auto& [name, changes, laterShot] : cases) {
+        const auto boss = Place(name, name + ": " + changes);
+        EXPECT_TRUE(Appears(laterShot)) << name;
+        EXPECT_FALSE(TakeLog().empty()) << name;
+        EndLife(boss);
+        boss->SetActive(false);
+    }
 }
 
 TEST_F(BossGunsAlone, ClassicGunsEndWhenTheirBulletHasNoTemplate) {
