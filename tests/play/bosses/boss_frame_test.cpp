@@ -68,16 +68,21 @@ TEST_F(Bosses, AnAttackSkipsWhatItsTemplateLacks) {
         std::string boss, changes, attack;
         int id;
         size_t shots;
+        /// For a gun that waits before its first shot.
+        float seconds = 0;
     } cases[] = {
         {"BossNasus", "swordPaths: []", "SwordBullet", 92205, 0},
         {"BossNasus", "dataAutoGuns: [{id: 81003, barrels: [Gem]}]", "AutoGun", 81003, 0},
         {"BossFlower", "dataAutoGunFlash: {barrels: []}", "AutoGunFlash", 81005, 0},
         {"BossFlower", "dataAutoGunCircle: {barrels: [., ., .]}", "AutoGunCirle", 81111, 1},
+        {"BossFirePhoenix", "dataAutoGunMix: [{}, {}, {id: 81005, damage: 1}]", "AutoGunMix3",
+         81005, 0, 2.5f},
     };
-    for (const auto& [name, changes, attack, id, shots] : cases) {
+    for (const auto& [name, changes, attack, id, shots, seconds] : cases) {
         Place(name, name + ": {" + changes + "}")
             ->Get<BossAnimationEvents>()
             ->OnStartAttack(attack);
+        RunSeconds(seconds);
         EXPECT_EQ(Shown(id).size(), shots) << changes;
     }
 }
