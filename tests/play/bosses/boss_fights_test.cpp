@@ -26,22 +26,36 @@ struct Fight {
     /// Names that its clips call for something other than an attack, or that need a ship in a
     /// run to aim at.
     std::set<std::string> harmless{};
+    /// For a class that picks its guns itself, the pool id of what each fires: a fight shows all.
+    std::set<int> shots{};
 };
 
 const Fight fights[] = {
     {.boss = "BossAlienYellow1", .lives = 3, .harmless = {"Talk", "DropCoins", "Pool"}},
-    {.boss = "BossMap1", .harmless = {"PlaySound"}},
+    {.boss = "BossMap1", .harmless = {"PlaySound"}, .shots = {81002, 81003, 81009, 81010}},
     {"MinibossRed"},
     {"BossAlienYellow", 3},
-    {"BossTank", 3},
+    {.boss = "BossTank",
+     .lives = 3,
+     .shots = {81001, 81002, 81010, 81011, 81041, 81072, 81301, 81302, 92201}},
     {"BossFlower", 3},
     {"BossFlowerCrystal", 3},
     {"BossNasus", 3},
     {"BossDarkAssassin", 3},
-    {"MinibossHelicopter"},
-    {"MinibossHelicopterStorm"},
-    {"MinibossScop"},
-    {"BossJellyfish", 3},
+    {.boss = "MinibossHelicopter",
+     .secondsPerLife = 300,
+     .shots = {81001, 81002, 81003, 81005, 81009, 81010, 81011, 81014, 81041, 81042}},
+    {.boss = "MinibossHelicopterStorm",
+     .secondsPerLife = 300,
+     .shots = {81001, 81002, 81003, 81005, 81006, 81007, 81010, 81014, 81040, 81041}},
+    {.boss = "MinibossScop",
+     .secondsPerLife = 150,
+     .shots = {81001, 81004, 81009, 81010, 81020, 81021, 81035, 81042}},
+    {.boss = "BossJellyfish",
+     .lives = 3,
+     .secondsPerLife = 150,
+     .shots = {81003, 81007, 81023, 81034, 81036, 81041, 81043, 81045, 81401, 81402, 81403, 81404,
+               92006}},
     {"BossFirePhoenix", 3},
     {"MinibossRedChampion"},
     {"MinibossGiantHornet"},
@@ -76,6 +90,14 @@ protected:
         }
     }
 
+    /// Notes the pool ids of all that comes out meanwhile.
+    void RunWatching(float seconds) {
+        for (int frame = RoundToInt(seconds * Time::framesPerSecond); frame > 0; --frame) {
+            RunFrames();
+            for (const auto& pooled : Scenes::FindAll<ObjectPool>()) fired.insert(pooled->GetID());
+        }
+    }
+
     bool IsHittable() const {
         return boss->Find("Body")->Get<Collider>()->IsEnabled() && !health->IsInactive();
     }
@@ -106,6 +128,7 @@ protected:
         PoolingManager::GetObject(Spawn("PoolingObjects/Enemies/Bosses/" + GetParam().boss));
     const Ref<Enemy::EnemyHealth> health = boss->Get<Enemy::EnemyHealth>();
     std::set<std::string> neverStarted;
+    std::set<int> fired;
     int kills = 0;
     int showers = 0;
 };
@@ -123,7 +146,7 @@ TEST_P(SlowBossFight, UsesEveryAttackAndDiesOnce) {
         ASSERT_TRUE(RunUntil([&] { return IsHittable(); }, 12));
         RunSeconds(4);  // for the shots of the life before to pass
         ship->Initialize();
-        RunSeconds(GetParam().secondsPerLife);
+        RunWatching(GetParam().secondsPerLife);
         EXPECT_LT(ship->currentHp, ship->startHp);
         ASSERT_TRUE(RunUntil([&] { return IsHittable(); }));
         EXPECT_EQ(kills, 0);
@@ -134,6 +157,7 @@ TEST_P(SlowBossFight, UsesEveryAttackAndDiesOnce) {
     ASSERT_TRUE(RunUntil([&] { return !boss || !boss->IsShown(); }, 20));
     EXPECT_TRUE(RunUntil([&] { return StillOut().empty(); })) << StillOut();
     EXPECT_EQ(neverStarted, GetParam().unused);
+    EXPECT_TRUE(std::ranges::includes(fired, GetParam().shots)) << testing::PrintToString(fired);
     EXPECT_EQ(kills, 1);
     EXPECT_EQ(showers, 1);
 }
