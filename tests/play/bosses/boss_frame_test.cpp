@@ -68,16 +68,21 @@ TEST_F(Bosses, AnAttackSkipsWhatItsTemplateLacks) {
         std::string boss, changes, attack;
         int id;
         size_t shots;
+        /// For a gun that waits before its first shot.
+        float seconds = 0;
     } cases[] = {
         {"BossNasus", "swordPaths: []", "SwordBullet", 92205, 0},
         {"BossNasus", "dataAutoGuns: [{id: 81003, barrels: [Gem]}]", "AutoGun", 81003, 0},
         {"BossFlower", "dataAutoGunFlash: {barrels: []}", "AutoGunFlash", 81005, 0},
         {"BossFlower", "dataAutoGunCircle: {barrels: [., ., .]}", "AutoGunCirle", 81111, 1},
+        {"BossFirePhoenix", "dataAutoGunMix: [{}, {}, {id: 81005, damage: 1}]", "AutoGunMix3",
+         81005, 0, 2.5f},
     };
-    for (const auto& [name, changes, attack, id, shots] : cases) {
+    for (const auto& [name, changes, attack, id, shots, seconds] : cases) {
         Place(name, name + ": {" + changes + "}")
             ->Get<BossAnimationEvents>()
             ->OnStartAttack(attack);
+        RunSeconds(seconds);
         EXPECT_EQ(Shown(id).size(), shots) << changes;
     }
 }
@@ -102,17 +107,25 @@ TEST_F(Bosses, TheSiegeShipCannotBeHurtOnceItsEndIsDue) {
     EXPECT_TRUE(RunUntil([&] { return StateOf(boss) == "MixBoss"; }));
 }
 
-TEST_F(Bosses, TheBombMarkerBlowsUpOnItsTargetUnlessItsBossHasGone) {
+TEST_F(Bosses, TheBombMarkerBlowsUpOnItsTargetUnlessItsBossOrTargetHasGone) {
     const auto ship = Target({2, -5}, "Player");
-    for (const bool bossLeaves : {false, true}) {
+    const struct {
+        bool bossLeaves, shipLeaves;
+        std::vector<float> hits;
+    } cases[] = {{false, false, {250}}, {true, false, {}}, {false, true, {}}};
+    for (const auto& [bossLeaves, shipLeaves, hits] : cases) {
+        ship->hits.clear();
         const auto point = Build("at: [0, 5]");
         const auto marker = PoolingManager::Show(92102, {});
         marker->Get<BossAutoCheckBombZone>()->SetTarget(point, ship->node, 250);
         RunSeconds(1);
         point->SetActive(!bossLeaves);
+        ship->node->SetActive(!shipLeaves);
         RunSeconds(1.5f);
+        ship->node->SetActive(true);
+        RunFrames();
         EXPECT_FALSE(marker->IsShown());
-        EXPECT_EQ(ship->hits, std::vector{250.f});
+        EXPECT_EQ(ship->hits, hits) << bossLeaves << shipLeaves;
     }
 }
 

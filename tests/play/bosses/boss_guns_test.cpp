@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/pool/pooling_manager.h"
 #include "app/scenes/scenes_manager.h"
 #include "engine/animation/animator.h"
@@ -70,23 +72,46 @@ TEST_F(BossGunsAlone, TheScorpionSkipsACurvingShotThatHasNoHeading) {
     EXPECT_TRUE(Shown(fourth).empty());
 }
 
-TEST_F(BossGunsAlone, TheHelicopterGoesOnPastAGunWithoutBulletsOrBarrels) {
-    constexpr int bigGunShot = 81010;
-    Place("MinibossHelicopter",
-          "MinibossHelicopter: {dataWingGun: {id: 1}, dataAutoGun: {barrels: []}}");
-    EXPECT_TRUE(Appears(bigGunShot));
-    TakeLog();
+TEST_F(BossGunsAlone, ACycleGoesOnPastAGunWithoutBulletsOrBarrels) {
+    const struct {
+        std::string boss, changes;
+        int laterShot;
+    } cases[] = {
+        {"MinibossHelicopter", "{dataWingGun: {id: 1}, dataAutoGun: {barrels: []}}", 81010},
+        {"MinibossScop", "{dataWingGun: {id: 1}, dataPlasma: {id: 2}}", 81042},
+        {"BossJellyfish", "{dataGunBulletSlowToCheck: {id: 1}}", 81401},
+    };
+    for (const auto& [name, changes, laterShot] : cases) {
+        const auto boss = Place(name, name + ": " + changes);
+        EXPECT_TRUE(Appears(laterShot)) << name;
+        EXPECT_FALSE(TakeLog().empty()) << name;
+        EndLife(boss);
+        boss->SetActive(false);
+    }
 }
 
-TEST_F(BossGunsAlone, TheAssassinsAttacksEndWhenTheirBulletHasNoTemplate) {
-    const auto assassin = PlacePuppet(
-        "BossDarkAssassin",
-        "BossDarkAssassin: {idBulletAutoGun: 1, idBulletCircle: 2, idBulletBurstCircle: 3, "
-        "bltIdAttack78: [4], idBulletSaw: 5, idBulletRocketSlow: 6}");
-    for (const auto& [name, start] : assassin->allStartAttackActions) start();
-    EXPECT_FALSE(TakeLog().empty());
-    RunSeconds(1);
-    EXPECT_TRUE(TakeLog().empty());
+TEST_F(BossGunsAlone, ClassicGunsEndWhenTheirBulletHasNoTemplate) {
+    const std::string alienIds =
+        "idBulletAutoGun: 1, idBulletRocket: 2, idBulletHandGuns: 3, idBulletHandBottomGuns: 4, "
+        "idBulletGunSpec: 5";
+    const std::pair<std::string, std::string> cases[] = {
+        {"BossAlienYellow", alienIds},
+        {"BossAlienYellow1", alienIds + ", dataAutoGunFlash: {id: 6}, idGunTop: 7"},
+        {"BossDarkAssassin",
+         "idBulletAutoGun: 1, idBulletCircle: 2, idBulletBurstCircle: 3, bltIdAttack78: [4], "
+         "idBulletSaw: 5, idBulletRocketSlow: 6"},
+    };
+    // What the first boss's clips call besides its guns.
+    const std::set<std::string> noGuns{"Talk", "DropCoins", "Pool"};
+    for (const auto& [name, changes] : cases) {
+        const auto boss = PlacePuppet(name, name + ": {" + changes + "}");
+        for (const auto& [attack, start] : boss->allStartAttackActions) {
+            if (!noGuns.contains(attack)) start();
+        }
+        EXPECT_FALSE(TakeLog().empty()) << name;
+        RunSeconds(1);
+        EXPECT_EQ(TakeLog(), "") << name;
+    }
 }
 
 TEST_F(BossGunsAlone, TheJellyfishFightsOnWithoutAShipToLockOnTo) {
