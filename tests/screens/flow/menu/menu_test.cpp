@@ -267,6 +267,16 @@ TEST_F(MenuTest, DecliningTheUpgradeStaysAndTheNextPressPlays) {
     EXPECT_TRUE(Launches());
 }
 
+TEST_F(MenuTest, AcceptingTheUpgradeLeadsToTheEquipmentBoard) {
+    Reach(9);
+    LoadMenu();
+    Click("Launch/Play");
+    Click("Launch/Play");
+    Click("Upgrade/Window/Body/Buttons/Confirm");
+    EXPECT_FALSE(Launches());
+    EXPECT_THAT(Boards(), ElementsAre(boardEquipment));
+}
+
 TEST_F(MenuTest, NeitherBoardPlaysALockedLevel) {
     Reach(6);
     DataSaveTalent::TalentNumber.Set(0, 1);
