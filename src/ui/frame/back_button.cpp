@@ -8,10 +8,14 @@
 REGISTER_COMPONENT(BackButton);
 
 void BackButton::PressTopmost() {
-    if (platform::Advert::OnScreen()) return;
+    if (const Ref<Node> topmost = FindTopmost()) topmost->Get<Button>()->Click();
+}
+
+Ref<Node> BackButton::FindTopmost() {
+    if (platform::Advert::OnScreen()) return nullptr;
     const auto marks = Scenes::FindAll<BackButton>();
     for (auto mark = marks.rbegin(); mark != marks.rend(); ++mark) {
-        Node& marked = *(*mark)->node;
-        if (Hits::PointReaching(marked)) return marked.Get<Button>()->Click();
+        if (Hits::PointReaching(*(*mark)->node)) return (*mark)->node;
     }
+    return nullptr;
 }

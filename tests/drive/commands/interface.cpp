@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/hits.h"
 #include "engine/ui/scroll_view.h"
+#include "ui/frame/back_button.h"
 
 namespace {
 
@@ -85,14 +86,8 @@ bool IsTappable(const std::string& path) {
     }
 }
 
-}  // namespace
-
-DRIVER_COMMAND(tap) {
-    const std::string& path = command.Text(0);
-    if (command.Has(1)) {
-        drive::StepUntil([&] { return IsTappable(path); }, command.Float(1), "a way to " + path);
-    }
-    const Vec2 point = PointOn(path);
+/// Presses and lifts a finger there, and waits until the game has seen it lifted.
+void TapAt(Vec2 point) {
     // Not one that a script or the pilot may be holding down.
     constexpr int finger = 9;
     RawInput::FingerDown(finger, Camera::WorldToScreen(point));
@@ -105,7 +100,26 @@ DRIVER_COMMAND(tap) {
     }
 }
 
-/// `dismiss PATH`: the back key for whatever comes up, until PATH has been left in peace a while.
+/// Taps the close button that the back key would press, if a finger can reach one.
+void TapTopmostCloseButton() {
+    const Ref<Node> close = BackButton::FindTopmost();
+    if (const std::optional<Vec2> point = close ? Hits::PointReaching(*close) : std::nullopt) {
+        TapAt(*point);
+    }
+}
+
+}  // namespace
+
+DRIVER_COMMAND(tap) {
+    const std::string& path = command.Text(0);
+    if (command.Has(1)) {
+        drive::StepUntil([&] { return IsTappable(path); }, command.Float(1), "a way to " + path);
+    }
+    TapAt(PointOn(path));
+}
+
+/// `dismiss PATH`: taps the close button of whatever comes up, until PATH has been left in peace a
+/// while.
 DRIVER_COMMAND(dismiss) {
     constexpr int framesPerLook = 45;
     constexpr int calmLooks = 3;
@@ -115,7 +129,7 @@ DRIVER_COMMAND(dismiss) {
         if (look >= mostLooks) PointOn(command.Text(0));
         drive::Step(framesPerLook);
         calm = IsTappable(command.Text(0)) ? calm + 1 : 0;
-        if (calm == 0) drive::Execute("key Back");
+        if (calm == 0) TapTopmostCloseButton();
     }
 }
 
