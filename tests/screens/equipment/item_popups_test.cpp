@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "data/item_catalogue.h"
+#include "data/save/data_save_equipments.h"
 #include "data/save/data_save_spaceship.h"
 #include "engine/audio/audio.h"
 #include "engine/resources/resources.h"
@@ -71,6 +72,17 @@ TEST_F(ItemPopups, DetailsCountLevelsWhereTheUpgradePopupCountsRankSteps) {
 
     canvas->Find("Hangar")->Get<PopupUpgradeFuselage>()->Setup(0, {}, {});
     EXPECT_EQ(healthLevel(canvas->Find("Hangar")), "2");
+}
+
+TEST_F(ItemPopups, AFlownFuselageWithNothingLeftToBuyEndsAtItsStats) {
+    const Ref<Node> hangar = canvas->Find("Hangar");
+    const Ref<Node> actions = hangar->Find("Window/Actions");
+    DataSaveEquipments::Datas();  // the first squadron flies fuselage 0
+    DataSaveSpaceship::SetRank(0, 4);
+    hangar->Get<PopupUpgradeFuselage>()->Setup(0, {}, {});
+    EXPECT_FALSE(actions->IsShown());
+    hangar->Get<PopupUpgradeFuselage>()->Setup(1, {}, {});
+    EXPECT_TRUE(actions->IsShown()) << "a locked one can be tried";
 }
 
 TEST_F(ItemPopups, TheInventoryShowsAFuselagesSavedRankWhateverTheRankPopupDrew) {

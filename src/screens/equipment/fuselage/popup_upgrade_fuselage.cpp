@@ -1,5 +1,7 @@
 #include "screens/equipment/fuselage/popup_upgrade_fuselage.h"
 
+#include <algorithm>
+
 #include "app/language/language_manager.h"
 #include "app/prefs/player_preferences.h"
 #include "data/balance/equipment/data_balance_equipment.h"
@@ -27,6 +29,9 @@ using DataSaveEquipments::IdSpaceship;
 namespace {
 
 int ShownSlot() { return EquipmentRoute::CurrentSlotSquadron; }
+
+/// A row of buttons with none left to show takes no room, so that the window ends at the stats.
+void FoldIfEmpty(Node& row) { row.SetActive(std::ranges::any_of(row.Children(), &Node::IsActive)); }
 
 }  // namespace
 
@@ -82,6 +87,7 @@ void PopupUpgradeFuselage::InitSpaceship() {
     btnGoToProgressPath->SetActive(isOutOfReach && row.xp > 0);
     textTipUnlock->node->SetActive(isOutOfReach && row.xp <= 0);
     textTipUnlock->SetText(ItemPurchase::UnlockTip(row.id));
+    FoldIfEmpty(*btnSelect->Parent());
 }
 
 void PopupUpgradeFuselage::OnClickSelect() {
