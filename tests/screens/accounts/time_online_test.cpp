@@ -23,3 +23,13 @@ TEST_F(TimeOnlineTest, TellsTheServersTimeOrElseTheDevices) {
     EXPECT_EQ(reports, (decltype(reports){{server.Date(), true}, {Clock::UtcNow().Date(), false}}));
     TakeLog();
 }
+
+// A header that cannot be read counts as no answer.
+TEST_F(TimeOnlineTest, OnlyAWholeDateHeaderIsBelieved) {
+    EXPECT_EQ(WebTime::ParseDateHeader("Tue, 03 Mar 2026 12:00:00 GMT"),
+              DateTime(2026, 3, 3, 12, 0, 0, DateKind::Utc));
+    for (const char* header : {"", "soon", "Tue, 03 Mar 2026", "Tue, 03 Mar 2026 12:00:00 GMT x",
+                               "Tue, 33 Mar 2026 12:00:00 GMT", "Tue, 03 Mar 2026 25:00:00 GMT"}) {
+        EXPECT_EQ(WebTime::ParseDateHeader(header), std::nullopt) << header;
+    }
+}

@@ -30,7 +30,9 @@ public:
                const std::function<void(GiftBox&)>& onClickGift);
 
 private:
-    void OnClickBuy() { onBuy(); }
+    void OnClickBuy() {
+        if (onBuy) onBuy();
+    }
 
     Ref<Node> parentGifts;
     Ref<Label> textLevel;
