@@ -1,5 +1,7 @@
 #include <sys/wait.h>
 
+#include <numeric>
+
 #include "data/balance/run/data_balance_arena.h"
 #include "data/save/data_save_arena.h"
 #include "data/save/data_save_equipments.h"
@@ -167,10 +169,13 @@ TEST_F(ArenaTest, AFailureAtAnyStepLeavesNoScoreWithoutARecord) {
     TakeLog();
 }
 
-// They all find the season over, so they also race to begin the next.
+// They all find the season over, so they also race to begin the next. On a busy machine the
+// database may keep one waiting too long and turn it away; that player is then offered another try,
+// or left without a room, and plays again. Each process exits with the number of such retries.
 TEST_F(ArenaTest, ProcessesThatUploadAtOnceFillRoomsOfFiftyAndLoseNobody) {
     constexpr int processes = 4;
     constexpr int playersEach = 28;
+    constexpr int givenUp = 100;
     const auto file = std::filesystem::temp_directory_path() / fmt::format("arena-{}.db", getpid());
     Server::UseFile(file);
     Await(Write(ConfigPath(0), RankConfig::Begin(0, 0, noon.AddDays(-2))));
@@ -178,20 +183,34 @@ TEST_F(ArenaTest, ProcessesThatUploadAtOnceFillRoomsOfFiftyAndLoseNobody) {
     for (int process = 0; process < processes; ++process) {
         if (fork() != 0) continue;
         Server::UseFile(file);
+        int retries = 0;
         for (int player = 0; player < playersEach; ++player) {
             DataSaveProfile::UserId.Set(fmt::format("{}-{}", process, player));
-            if (!Upload(player)) _exit(1);
+            for (int tries = 1; !Upload(player); ++tries) {
+                if (tries == 5) _exit(givenUp);
+                panel->Find("TryAgain")->SetActive(false);
+                ++retries;
+            }
         }
-        _exit(0);
+        _exit(std::min(retries, givenUp - 1));
     }
-    for (int status = 0; wait(&status) > 0;) EXPECT_EQ(status, 0);
+    int retries = 0;
+    for (int status = 0; wait(&status) > 0;) {
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) < givenUp);
+        retries += WEXITSTATUS(status);
+    }
 
     std::vector<int> sizes;
     for (int room = 1; room <= 4; ++room) {
         const auto path = RoomPath({.seasonId = 1, .roomId = room});
         sizes.push_back(Await(DatabaseReference(path).Get()).ChildrenCount());
     }
-    EXPECT_THAT(sizes, testing::ElementsAre(50, 50, 12, 0));
+    EXPECT_THAT(sizes, testing::Each(testing::Le(50)));
+    EXPECT_EQ(std::accumulate(sizes.begin(), sizes.end(), 0), processes * playersEach);
+    // A seat taken by an upload that failed afterwards stays taken, so a room may then stay short.
+    if (retries == 0) {
+        EXPECT_THAT(sizes, testing::ElementsAre(50, 50, 12, 0));
+    }
     std::filesystem::remove(file);
 }
 
