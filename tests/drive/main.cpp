@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/render/screen.h"
+#include "engine/window/window.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "tools/tools.h"
@@ -106,6 +107,18 @@ DRIVER_COMMAND(launch) {
 }
 
 DRIVER_COMMAND(quit) { Quit(); }
+
+// For looking at a scene by hand: the frames go on at the display's pace, with the real mouse and
+// keys, and closing the window quits.
+DRIVER_COMMAND(window) {
+    Window window("aviarel-drive");
+    window.Run({[](const std::function<void()>& draw) {
+                    drive::EachFrame()();
+                    Game::RunFrame(draw);
+                },
+                Game::SetPaused});
+    Quit();
+}
 
 DRIVER_COMMAND(clock) { SetClock(command.Text(0)); }
 
