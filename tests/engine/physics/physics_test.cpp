@@ -27,9 +27,10 @@ protected:
 
     const LayerMask enemies = Layer::Named("Enemy");
     const Ref<Node> field = Build(R"(
+# C and B lie at other depths than the queries, which ignore depth.
 children:
-  C: {layer: Enemy, at: [0, 4], scale: 2, CircleCollider: 0.5}
-  B: {layer: Enemy, at: [0, 1], angle: 90, BoxCollider: {size: [0.5, 4]}}
+  C: {layer: Enemy, at: [0, 4, 6], scale: 2, CircleCollider: 0.5}
+  B: {layer: Enemy, at: [0, 1, -3], angle: 90, BoxCollider: {size: [0.5, 4]}}
   R: {layer: Enemy, at: [10, 0], CircleCollider: {radius: 3, hole: 2}}
   P: {layer: Enemy, at: [-9, 0], scale: [-1, 1], PolygonCollider: {points: [[0, 0], [2, 0], [0, 2]]}}
   I: {layer: Item, CircleCollider: 50}

@@ -24,19 +24,39 @@ TEST_F(Lifecycle, ActivationWakesThenEnablesAndDestructionWaitsForTheFramesEnd) 
     EXPECT_EQ(holder->ChildCount(), 0);
 }
 
+TEST_F(Lifecycle, AComponentAddedToAShownNodeWakesAtOnceAndToAHiddenOneWhenShown) {
+    const auto shown = Node::Create("Shown");
+    shown->Add<Probe>();
+    EXPECT_EQ(Probe::Take(), "Shown.wake Shown.enable");
+
+    const auto hidden = Node::Create("Hidden", shown);
+    hidden->SetActive(false);
+    hidden->Add<Probe>();
+    EXPECT_EQ(Probe::Take(), "");
+    hidden->SetActive(true);
+    EXPECT_EQ(Probe::Take(), "Hidden.wake Hidden.enable");
+}
+
 TEST_F(Lifecycle, AHookMayHideOrDestroyItsOwnNode) {
-    for (const std::string hook : {"wake", "enable", "start", "update", "disable"}) {
-        const auto root = Build("{active: false, Probe: {}, children: {Kid: {Probe: {}}}}");
-        root->Get<Probe>()->onHook = [&](const std::string& what) {
-            if (what == hook) root->DestroyNow();
-        };
-        root->SetActive(true);
-        RunFrames();
-        root->SetActive(false);
-        EXPECT_FALSE(root) << hook;
-        Probe::Take();
-        RunFrames();
-        EXPECT_EQ(Probe::Take(), "") << hook;
+    for (const bool destroys : {false, true}) {
+        for (const std::string hook : {"wake", "enable", "start", "update", "disable"}) {
+            const auto root = Build("{active: false, Probe: {}, children: {Kid: {Probe: {}}}}");
+            root->Get<Probe>()->onHook = [&](const std::string& what) {
+                if (what != hook) return;
+                if (destroys) {
+                    root->DestroyNow();
+                } else {
+                    root->SetActive(false);
+                }
+            };
+            root->SetActive(true);
+            RunFrames();
+            root->SetActive(false);
+            EXPECT_EQ(static_cast<bool>(root), !destroys) << hook;
+            Probe::Take();
+            RunFrames();
+            EXPECT_EQ(Probe::Take(), "") << hook;
+        }
     }
 }
 

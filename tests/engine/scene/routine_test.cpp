@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/resources/resources.h"
+#include "engine/scene/scenes.h"
 #include "support/scene_test.h"
 
 namespace {
@@ -95,6 +97,34 @@ TEST_F(Coroutines, ItMayEndItselfInEveryWay) {
         EXPECT_EQ(actor->ended, 1);
     }
     EXPECT_EQ(TakeLog(), "Actor (Actor): boom\n");
+}
+
+TEST_F(Coroutines, ItBelongsToItsHostAndEndsWhenAnAncestorOfTheHostIsHidden) {
+    const auto holder = Node::Create("Holder");
+    const auto host = Node::Create("Host", holder)->Add<Actor>();
+    const auto handle = host->Run(actor->IECount(NextFrame));
+    actor->node->SetActive(false);
+    actor->StopRoutines();
+    RunFrames(2);
+    EXPECT_EQ(actor->ticks, 3) << "it counts on the guest's fields but runs on the host";
+
+    holder->SetActive(false);
+    RunFrames(2);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(actor->ticks, 3);
+    EXPECT_EQ(actor->ended, 1);
+}
+
+TEST_F(Coroutines, ANodeKeptAcrossScenesKeepsItsChildrenAndRoutines) {
+    Resources::Define("Scenes/Empty", "{}");
+    const auto child = Node::Create("Child", actor->node);
+    const auto left = Node::Create("Left");
+    actor->node->KeepAcrossScenes();
+    actor->Run(actor->IECount(NextFrame));
+    Scenes::LoadNow("Empty");
+    RunFrames(2);
+    EXPECT_EQ(actor->ticks, 3);
+    EXPECT_TRUE(child && !left);
 }
 
 TEST_F(Coroutines, AStartedChildOutlivesTheParentThatAwaitsIt) {
