@@ -134,15 +134,17 @@ private:
         }
     }
 
-    /// Lays out a row of bouncing shots on the children of each barrel; later rows wait longer.
+    /// Lays out a row of bouncing shots on the children of each barrel, at their depth; later rows
+    /// wait longer.
     Routine IEAutoGunReflexAttack(BulletData data, float rate) const {
         float delay = 0;
-        const FireOptions waiting{.tune = [&delay](Node& bullet) {
+        FireOptions waiting{.tune = [&delay](Node& bullet) {
             if (const auto bouncer = bullet.Get<Bullet_Reflex1>()) bouncer->delayStartTime = delay;
         }};
         for (const auto& barrel : data.barrels) {
             delay += rackRowDelay;
             for (const auto& point : barrel->Children()) {
+                waiting.z = point->Z();
                 FireFrom(data, point, 0, waiting);
                 co_await Seconds(rate);
             }
@@ -200,9 +202,10 @@ private:
 
     /// The three lanes take turns, in an order that is drawn once.
     Routine IEDropBricks() const {
-        const FireOptions tilted{.force = BulletForceType::Ally, .tune = [](Node& brick) {
-                                     brick.Child(0)->SetLocalAngle(gameRandom.Pick(brickTilts));
-                                 }};
+        const FireOptions tilted{
+            .force = BulletForceType::Ally, .z = propZ, .tune = [](Node& brick) {
+                brick.Child(0)->SetLocalAngle(gameRandom.Pick(brickTilts));
+            }};
         std::array lanes{-3.5f, 3.5f, 0.f};
         gameRandom.Shuffle(lanes);
         for (size_t brick = 0;; ++brick) {

@@ -117,7 +117,7 @@ private:
             for (int volley = 0; volley < circleVolleys; ++volley) {
                 BossMuzzle::FlashAt(*autoGunFragmentBarrel);
                 FireRing(circle, autoGunFragmentBarrel->Position(), circleShots, circleStep,
-                         circleStarts[volley % 2]);
+                         circleStarts[volley % 2], {.z = propZ});
                 co_await Seconds(0.4f);
             }
             co_await Seconds(2);
@@ -136,7 +136,7 @@ private:
         return IEBursts({2, 2, 5}, [this] {
             BossMuzzle::FlashAt(*autoGunFragmentBarrel);
             Fire(aimed, autoGunFragmentBarrel->Position(),
-                 gunCheckPlayerBarrel->Angle() + classicTurn);
+                 gunCheckPlayerBarrel->Angle() + classicTurn, {.z = propZ});
         });
     }
 
@@ -156,7 +156,8 @@ private:
     }
 
     Routine IEShootBigBullet(int number) const {
-        return IEBurst({number, 0.08f}, [this] { FireFrom(bigGun, bigGunPoint, classicTurn); });
+        return IEBurst({number, 0.08f},
+                       [this] { FireFrom(bigGun, bigGunPoint, classicTurn, {.z = propZ}); });
     }
 
     Routine IEAimAndFire(std::string trigger) {
@@ -206,7 +207,9 @@ private:
         while (true) {
             for (int tube = 0; tube < tubes; ++tube) {
                 for (const auto& rack : rockets.barrels) {
-                    if (tube < rack->ChildCount()) FireFrom(rockets, rack->Child(tube));
+                    if (tube < rack->ChildCount()) {
+                        FireFrom(rockets, rack->Child(tube), 0, {.z = propZ});
+                    }
                 }
                 co_await Seconds(0.25f);
             }

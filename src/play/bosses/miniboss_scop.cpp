@@ -95,6 +95,8 @@ private:
             beam.SetAngle(HeadingOf(posPlayer - beam.Position()));
             co_await NextFrame();
         }
+        // A frame's rest between two shots.
+        co_await NextFrame();
     }
 
     Routine IEMixGunAttack() const {

@@ -114,6 +114,37 @@ TEST_F(BossGunsAlone, ClassicGunsEndWhenTheirBulletHasNoTemplate) {
     }
 }
 
+TEST_F(BossGunsAlone, ShotsLeaveAtTheDepthOfTheirGun) {
+    constexpr float inFrontOfTheShots = 5;
+    const struct {
+        std::string boss;
+        /// Started on a boss whose clips are halted; without one, the boss fights.
+        std::string attack;
+        int livesLost = 0;
+        int shot = 0;
+        /// The point under `Body` whose depth the shots take; else they fly in front of the others.
+        std::string muzzle{};
+    } cases[] = {
+        {"BossFirePhoenix", "DropBrick", 0, 81406},
+        {"BossFirePhoenix", "GunReflexC", 0, 81407, "CentreRack/Left/A"},
+        {.boss = "BossTank", .shot = 81041},
+        {.boss = "BossTank", .shot = 81011},
+        {.boss = "BossTank", .livesLost = 1, .shot = 81010},
+        {.boss = "BossTank", .livesLost = 1, .shot = 81302},
+    };
+    for (const auto& [name, attack, livesLost, shot, muzzle] : cases) {
+        SCOPED_TRACE(name + " " + std::to_string(shot));
+        const Ref<Node> boss = attack.empty() ? Place(name) : PlacePuppet(name)->node;
+        if (!attack.empty()) boss->Get<BossAnimationEvents>()->OnStartAttack(attack);
+        for (int life = 0; life < livesLost; ++life) EndLife(boss);
+        const float z = muzzle.empty() ? inFrontOfTheShots : boss->Find("Body/" + muzzle)->Z();
+        ASSERT_TRUE(Appears(shot));
+        for (const auto& bullet : Shown(shot)) EXPECT_FLOAT_EQ(bullet->Z(), z);
+        EndLife(boss);
+        boss->SetActive(false);
+    }
+}
+
 TEST_F(BossGunsAlone, TheJellyfishFightsOnWithoutAShipToLockOnTo) {
     const auto boss = Place("BossJellyfish", "Animator: {speed: 20}");
     EndLife(boss);
