@@ -22,16 +22,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// The keys in a source file that are whole: not a pattern, nor joined to another text.
+/// The keys in a source file that are whole: not a pattern, nor joined to another text. A key
+/// that does not begin with "txt_" is found where code looks it up.
 std::vector<std::string> KeysNamedIn(const fs::path& file) {
     static const std::regex inCode(R"re("(txt_\w*[^_"\W])"(?!\s*\+))re");
+    static const std::regex inLookUp(R"re("([A-Za-z]\w*[^_"\W])"(?!\s*\+))re");
     static const std::regex inTemplate(R"re(\b(txt_\w*[^_\W])(?![\w${]))re");
     std::vector<std::string> keys;
     std::ifstream lines(file);
     for (std::string line; std::getline(lines, line);) {
         const size_t first = line.find_first_not_of(' ');
-        if (line.find("txt_") == line.npos || line[first] == '#' || line[first] == '/') continue;
-        const std::regex& pattern = file.extension() == ".yaml" ? inTemplate : inCode;
+        const bool looksUp = line.find("GetText(") != line.npos;
+        if ((!looksUp && line.find("txt_") == line.npos) || line[first] == '#' ||
+            line[first] == '/') {
+            continue;
+        }
+        const std::regex& pattern = file.extension() == ".yaml" ? inTemplate
+                                    : looksUp                   ? inLookUp
+                                                                : inCode;
         for (std::sregex_iterator key(line.begin(), line.end(), pattern), end; key != end; ++key) {
             keys.push_back((*key)[1]);
         }
