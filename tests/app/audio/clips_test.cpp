@@ -22,6 +22,21 @@ int Peak(std::span<const int16_t> samples) {
     return std::max<int>(-lowest, highest);
 }
 
+/// The most samples in a row of one channel at the clip's peak. A sound that clipped on its way
+/// and was made quieter afterwards keeps flat tops; a clean one touches its peak and turns.
+int LongestFlatTop(const Samples& samples, int channels) {
+    const int peak = Peak(samples);
+    int longest = 0;
+    for (int channel = 0; channel < channels; ++channel) {
+        int run = 0;
+        for (size_t i = channel; i < samples.size(); i += channels) {
+            run = std::abs(samples[i]) >= peak - 1 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    return longest;
+}
+
 /// 1 for two clips that differ only in volume.
 double Likeness(const Samples& a, const Samples& b) {
     double ab = 0, aa = 0, bb = 0;
@@ -58,6 +73,7 @@ TEST(SlowClips, EachIsAudibleCleanAndItsOwn) {
 
         EXPECT_GT(Peak(samples), fullScale / 16);
         EXPECT_LT(Peak(samples), fullScale * 0.85);
+        EXPECT_LT(LongestFlatTop(samples, file.Channels()), 4) << "clipped on the way";
         EXPECT_GE(clip->Length(), EnumName(name).starts_with("Bgm_") ? 45 : 0.03);
         if (IsLoop(name)) {
             ExpectSeamlessLoop(samples, file.Channels());

@@ -9,11 +9,15 @@ DRIVER_COMMAND(language) {
     language::LanguageManager::SetLanguage(static_cast<language::Language>(number));
 }
 
+// A text key on screen is a text that no language has.
 DRIVER_COMMAND(fits) {
-    std::string overflowing;
+    std::string overflowing, untranslated;
     for (const auto& label : Scenes::FindAll<Label>()) {
-        if (!label->IsLive() || !label->Overflows()) continue;
-        overflowing += " " + label->node->Path() + " (" + label->Words() + ")";
+        if (!label->IsLive()) continue;
+        const std::string where = " " + label->node->Path() + " (" + label->Words() + ")";
+        if (label->Overflows()) overflowing += where;
+        if (label->Text().find("txt_") != std::string::npos) untranslated += where;
     }
+    if (!untranslated.empty()) drive::Fail("a key shown in" + untranslated);
     if (!overflowing.empty()) drive::Fail("no room in" + overflowing);
 }
