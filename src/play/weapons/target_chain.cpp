@@ -16,6 +16,9 @@ CastHit TargetChain::ShieldBefore(Vec2 from, const Node& target, LayerMask layer
 
 const std::vector<Ref<Node>>& TargetChain::Renew(Vec2 start, float range, int length,
                                                  LayerMask layers) {
+    if (loss == Loss::StartsOver && !listEnemies.empty() && !CanBeAttacked(listEnemies[0])) {
+        listEnemies.clear();
+    }
     std::erase_if(listEnemies, std::not_fn(CanBeAttacked));
     const bool keepsFirst = !listEnemies.empty() && DistanceTo(start, *listEnemies[0]) <= range;
     listEnemies.resize(keepsFirst ? 1 : 0);

@@ -10,6 +10,9 @@ class TargetChain {
 public:
     /// What distances are measured to, and from where the later targets are sought.
     enum class Style { EdgesFromGun, CentresFromGun, CentresFromLastTarget };
+    /// What becomes of the chain when its first target can no longer be struck: the next one
+    /// that still can takes its place, or the whole chain is sought anew.
+    enum class Loss { PromotesNext, StartsOver };
 
     /// Bolts start this far above their gun.
     static constexpr Vec2 muzzleOffset{0, 0.25f};
@@ -20,7 +23,7 @@ public:
     /// The first shield on the way to the target; a miss when there is none.
     static CastHit ShieldBefore(Vec2 from, const Node& target, LayerMask layers);
 
-    explicit TargetChain(Style style) : style(style) {}
+    TargetChain(Style style, Loss loss) : style(style), loss(loss) {}
 
     const std::vector<Ref<Node>>& Renew(Vec2 start, float range, int length, LayerMask layers);
 
@@ -29,6 +32,7 @@ private:
     Ref<Node> GetEnemy(Vec2 center, float radius, LayerMask layers) const;
 
     Style style;
+    Loss loss;
     std::vector<Ref<Node>> listEnemies;
 };
 

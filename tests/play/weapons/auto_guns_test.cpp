@@ -74,6 +74,28 @@ children: {Point: {}})",
     }
 }
 
+TEST_F(AutoGuns, APlasmaChainThatLosesItsHeadIsSoughtAnewFromTheGun) {
+    const auto head = Target({0, 2});
+    const auto nextToHead = Target({0, 4});
+    const auto nextToGun = Target({2.5f, 1});
+    const auto gun = MountWritten(R"(
+AutoGunPlasma: {targetLayer: [Enemy], allLightningScript: Arcs/*}
+children: {Arcs: {children: {Arc: {extends: Effects/LightningArc, copies: 2}}}})");
+    GunBulletData data;
+    data.damage = 40;
+    gun->Get<IInitDataPath>()->InitData(&data, 1, 0, false);
+    StartAttack(gun);
+    RunFrames(3);
+    EXPECT_FLOAT_EQ(nextToHead->hits.at(0), 30);
+    EXPECT_TRUE(nextToGun->hits.empty());
+
+    head->SetCurrentHealth(0);
+    nextToHead->Forget();
+    RunFrames(3);
+    EXPECT_FLOAT_EQ(nextToGun->hits.at(0), 40);
+    EXPECT_FLOAT_EQ(nextToHead->hits.at(0), 30);
+}
+
 TEST_F(AutoGuns, AMissSplitsIntoThreeOnce) {
     StartAttack(MountWritten("AutoGunBulletArrangeFragments: {numberBullets: 1, " + fanData + "}"));
     RunSeconds(0.7f);

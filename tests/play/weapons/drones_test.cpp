@@ -76,14 +76,28 @@ TEST_F(DroneTest, TheLaserForksToTwoNeighboursAndRechargesWhenItsTargetIsGone) {
 }
 
 TEST_F(DroneTest, TheseEraseEnemyBullets) {
+    constexpr int shellBlast = 90537;
     const struct {
         int id, rank;
         bool erases;
-    } cases[] = {{3005, 3, false}, {3005, 4, true}, {3006, 0, true}, {sawDrone, 0, true}};
-    for (const auto& [id, rank, erases] : cases) {
+        /// With a blast of its own where the bullet was.
+        bool marksIt = false;
+    } cases[] = {{3005, 3, false},
+                 {3005, 4, true},
+                 {3006, 0, true},
+                 {sawDrone, 0, true},
+                 {3006, 4, true, true}};
+    for (const auto& [id, rank, erases, marksIt] : cases) {
         const Ref<Node> bullet = EnemyBullet({0, 10});
+        const Vec2 where = bullet->Position();
         const Ref<Node> drone = Start(id, rank);
         EXPECT_EQ(RunUntil([&] { return !bullet->IsShown(); }, 2), erases) << id;
+        EXPECT_EQ(std::ranges::any_of(Shown(shellBlast),
+                                      [&](const Ref<Node>& blast) {
+                                          return Distance(blast->Position(), where) < 1e-3f;
+                                      }),
+                  marksIt)
+            << id;
         drone->DestroyNow();
     }
 }

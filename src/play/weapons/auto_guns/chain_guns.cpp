@@ -81,8 +81,9 @@ private:
 
     float damage = 500;
     bool isAttack = false;
-    TargetChain chain{hops ? TargetChain::Style::CentresFromLastTarget
-                           : TargetChain::Style::CentresFromGun};
+    TargetChain chain{
+        hops ? TargetChain::Style::CentresFromLastTarget : TargetChain::Style::CentresFromGun,
+        TargetChain::Loss::StartsOver};
     std::vector<IdlePoint> idlePoints;
 };
 

@@ -116,10 +116,11 @@ private:
     void Explode(const Ref<Node>&, Vec2 position) {
         for (const auto& caught : blast.Detonate(position, targetLayer)) {
             const Ref<Node>& object = caught->node;
-            if (RevokeEnemyBullet(*object)) continue;
             HitEnemy(object);
+            RevokeEnemyBullet(*object);
             DroneStunLock::TryStun(object, ByRank(lockDuration));
             if (RankEquipment() < secondHitRank) continue;
+            // The second blast shows on an erased bullet too.
             blast.Show(object->Position());
             HitEnemy(object, secondaryDmgMul);
         }

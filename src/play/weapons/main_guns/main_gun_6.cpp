@@ -92,7 +92,7 @@ private:
 
     int currentSet = 0;
     std::vector<BoltState> states;
-    TargetChain chain{TargetChain::Style::EdgesFromGun};
+    TargetChain chain{TargetChain::Style::EdgesFromGun, TargetChain::Loss::PromotesNext};
 };
 
 REGISTER_COMPONENT(MainGun6);
