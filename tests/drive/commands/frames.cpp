@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <numeric>
 
 #include "app/startup.h"
 #include "drive/driver.h"
@@ -14,6 +15,7 @@ namespace {
 struct Stats {
     std::vector<double> logicMs;
     std::vector<double> drawMs;
+    std::vector<double> frameMs;  // logic and drawing, of the frames that were drawn
     int drawCalls = 0;
 } stats;
 
@@ -30,7 +32,10 @@ drive::Json Percentiles(std::vector<double> times) {
     const auto at = [&](double share) {
         return times.empty() ? 0 : times[static_cast<size_t>(share * (times.size() - 1))];
     };
-    return {{"p50", at(0.5)}, {"p99", at(0.99)}, {"max", at(1)}};
+    return {{"p50", at(0.5)},
+            {"p99", at(0.99)},
+            {"max", at(1)},
+            {"sum", std::accumulate(times.begin(), times.end(), 0.0)}};
 }
 
 int CountNodes(const Node& parent) {
@@ -55,6 +60,7 @@ void TimedFrame() {
     };
     const double totalMs = Milliseconds([&] { Game::RunFrame(draw); });
     stats.logicMs.push_back(totalMs - drawMs);
+    if (drive::Drawing()) stats.frameMs.push_back(totalMs);
 }
 
 }  // namespace
@@ -83,6 +89,7 @@ DRIVER_COMMAND(stats) {
     command.answer.update({{"frames", taken.logicMs.size()},
                            {"logicMs", Percentiles(taken.logicMs)},
                            {"drawMs", Percentiles(taken.drawMs)},
+                           {"frameMs", Percentiles(taken.frameMs)},
                            {"drawCalls", taken.drawCalls},
                            {"objects", CountNodes(Scenes::Top())},
                            {"rssMb", ResidentMegabytes()}});
