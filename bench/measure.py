@@ -35,11 +35,15 @@ def stats_of(lines, answers):
     return [answer for line, answer in zip(lines, answers) if line == "stats"]
 
 
-def flight(stage, gear, level=0, draw=False):
-    """The stats of one stage flown by the pilot, from the first frame of the run."""
+def flight(stage, gear, level=0, drawn=None):
+    """The stats of one stage flown by the pilot from its first frame, or of the `drawn` frames,
+    (from, count), of it."""
     lines = [f"veteran {max(stage, 1)}", f"gear {gear}", "set OVERDRIVE int 0", "launch",
-             f"run campaign {stage} {level}", "until scene Play", f"draw {'on' if draw else 'off'}",
-             "stats", "pilot on", f"finish {LONGEST_RUN}", "stats"]
+             f"run campaign {stage} {level}", "until scene Play", "pilot on", "stats"]
+    if drawn:
+        lines += [f"step {drawn[0]}", "draw on", "stats", f"step {drawn[1]}", "stats"]
+    else:
+        lines += [f"finish {LONGEST_RUN}", "stats"]
     return stats_of(lines, ask(lines))[-1]
 
 
@@ -69,10 +73,13 @@ def describe_frames(taken):
 
 
 def fight():
-    """The last boss stage, drawn, with the chapter's loadout and with the best on level 2."""
+    """The last boss stage drawn, from its start and in the boss fight, with the chapter's loadout
+    and with the best on level 2."""
     for gear, level in ((STAGES_PER_CHAPTER - 1, 0), ("max", 2)):
-        print(f"stage {LAST_STAGE}, gear {gear}, level {level}: "
-              f"{describe_frames(flight(LAST_STAGE, gear, level, draw=True))}")
+        for name, begin in (("start", 0), ("boss", args.boss_frame)):
+            taken = flight(LAST_STAGE, gear, level, drawn=(begin, args.frames))
+            print(f"stage {LAST_STAGE}, gear {gear}, level {level}, {name}: "
+                  f"{describe_frames(taken)}")
 
 
 BOARDS = ["Board Equipment", "Board Shop", "Board Chapter", "Board Talents", "Board Spaceship",
@@ -115,14 +122,14 @@ def loads():
 
 
 def memory():
-    """Resident memory after a drawn run, and after 50 more of different stages."""
+    """Resident memory after a run of which a second is drawn, and after 50 more such runs of
+    different stages."""
     runs = args.runs
-    lines = ["veteran 99", "gear max", "launch", 'until board "Board Home"', "step 400",
-             "draw on"]
+    lines = ["veteran 99", "gear max", "launch", 'until board "Board Home"', "step 400"]
     for run in range(runs + 1):
         stage = run * 2 % (LAST_STAGE + 1)
-        lines += [f"run campaign {stage} 0", "until scene Play", "pilot on", "step 900",
-                  "result victory 1 100", "until shown Onward/Continue 8", "tap Onward/Continue",
+        lines += [f"run campaign {stage} 0", "until scene Play", "pilot on", "step 840",
+                  "draw on", "step 60", "draw off", "result victory 1 100", "until shown Onward/Continue 8", "tap Onward/Continue",
                   'until board "Board Home" 10', "step 120", "stats"]
     taken = stats_of(lines, ask(lines))
     for run in (0, 1, 10, 25, runs):
@@ -139,6 +146,8 @@ parser.add_argument("check", choices=CHECKS)
 parser.add_argument("--chapter", type=int, default=10, help="of logic, from 1")
 parser.add_argument("--runs", type=int, default=50, help="of memory, after the first")
 parser.add_argument("--jobs", type=int, default=3)
+parser.add_argument("--frames", type=int, default=1200, help="of fight, drawn")
+parser.add_argument("--boss-frame", type=int, default=5400, help="of fight, when the boss is on")
 parser.add_argument("--draw", choices=["on", "off"], default="on", help="of loads")
 args = parser.parse_args()
 CHECKS[args.check]()
