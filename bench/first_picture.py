@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Times a launch of the game to its first picture: first-picture.py DISPLAY GAME [ARGUMENT...]
 
-The display must be empty and have a black background (Xvfb -br). The script looks at a row of
-the screen every few milliseconds and reports when anything but black shows, and then when the
-picture stops changing."""
+The display must be empty and have a black background (Xvfb -br). The script looks at a few rows
+of the screen every few milliseconds and reports when anything but black shows, and how much
+processor time the game had used by then, which other work on the machine disturbs less.
+FIRST_PICTURE_SHOT=FILE.png also keeps a picture of the screen just after."""
 
 import ctypes
 import os
@@ -37,6 +38,13 @@ def row(display, root, y, width):
     return pixels
 
 
+def processor_seconds(pid):
+    """Of all the process's threads, in user and system mode."""
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
 def main():
     name, command = sys.argv[1], sys.argv[2:]
     display = x11.XOpenDisplay(name.encode())
@@ -51,7 +59,8 @@ def main():
     while time.monotonic() - start < 10 and game.poll() is None:
         if any(any(row(display, root, y, width)) for y in rows):
             first = time.monotonic() - start
-            if len(sys.argv) > 0 and os.environ.get("FIRST_PICTURE_SHOT"):
+            spent = processor_seconds(game.pid)
+            if os.environ.get("FIRST_PICTURE_SHOT"):
                 subprocess.run(["import", "-display", name, "-window", "root",
                                 os.environ["FIRST_PICTURE_SHOT"]])
             break
@@ -60,7 +69,8 @@ def main():
     game.wait()
     if first is None:
         sys.exit("no picture within 10 s")
-    print(f"first picture {first * 1000:.0f} ms after launch")
+    print(f"first picture {first * 1000:.0f} ms after launch, when the game had used "
+          f"{spent * 1000:.0f} ms of processor time")
 
 
 main()

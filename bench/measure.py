@@ -26,8 +26,11 @@ def ask(lines, seed=1):
         done = subprocess.run([args.driver, "--data", data, "--seed", str(seed)],
                               input="\n".join(lines) + "\n", capture_output=True, text=True)
     answers = [json.loads(line) for line in done.stdout.splitlines()]
-    if len(answers) < len(lines) or not all(answer["ok"] for answer in answers):
-        sys.exit(f"{done.stdout[-800:]}\n{done.stderr[-800:]}")
+    failed = next((index for index, answer in enumerate(answers) if not answer["ok"]), None)
+    if failed is not None:
+        sys.exit(f"{lines[failed]}: {answers[failed]['error']}\n{done.stderr[-800:]}")
+    if len(answers) < len(lines):
+        sys.exit(f"stopped after {lines[len(answers) - 1]}\n{done.stderr[-800:]}")
     return answers
 
 
@@ -102,23 +105,24 @@ def boards():
 
 def loads():
     """Each change of scene: its frames, what they cost, and so its least and most real time."""
-    triggers = {"Logon to Menu": ["launch"],
-                "Menu to Play (stage 40)": ["step 120", "run campaign 40 0"],
-                "Play to Menu": ["step 90", "result defeat 0 100", "until shown Onward/Continue 8",
-                                 "step 30", "tap Onward/Continue"],
-                "Menu to Play (stage 49, a boss)": ["step 120", "run campaign 49 0"]}
+    steps = {"Logon to Menu": ([], ["launch"]),
+             "Menu to Play (stage 40)": (["step 120"], ["run campaign 40 0"]),
+             "Play to Menu": (["step 90", "result defeat 0 100", "until shown Onward/Continue 8",
+                               "step 30"], ["tap Onward/Continue"]),
+             "Menu to Play (stage 49, a boss)": (["step 120"], ["run campaign 49 0"])}
     lines = ["veteran 40", f"draw {args.draw}"]
-    for trigger in triggers.values():
-        lines += ["stats", "events", *trigger, "until event scene_load", "stats", "events"]
+    for before, trigger in steps.values():
+        lines += [*before, "stats", "events", *trigger, "until event scene_load", "stats", "events"]
     answers = ask(lines)
     taken = stats_of(lines, answers)[1::2]
     events = [answer for line, answer in zip(lines, answers) if line == "events"][1::2]
-    for name, load, seen in zip(triggers, taken, events):
+    for name, load, seen in zip(steps, taken, events):
         (report,) = [event["params"] for event in seen["events"] if event["name"] == "scene_load"]
         spent = load["logicMs"]["sum"] + load["drawMs"]["sum"]
         longest = max(load["frameMs"]["max"], load["logicMs"]["max"])
-        print(f"{name}: {round(report['ms'] / FRAME_MS)} frames from request to end; the "
-              f"{load['frames']} frames around it cost {spent:.0f} ms, the longest {longest:.0f} ms")
+        print(f"{name}: {round(report['ms'] / FRAME_MS)} frames from request to end, "
+              f"{load['frames']} from the tap: {spent:.0f} ms ({load['processorMs']:.0f} ms of "
+              f"processor time), the longest {longest:.0f} ms")
 
 
 def memory():
@@ -127,12 +131,13 @@ def memory():
     runs = args.runs
     lines = ["veteran 99", "gear max", "launch", 'until board "Board Home"', "step 400"]
     for run in range(runs + 1):
-        stage = run * 2 % (LAST_STAGE + 1)
+        stage = 1 + run * 2 % LAST_STAGE
         lines += [f"run campaign {stage} 0", "until scene Play", "pilot on", "step 840",
-                  "draw on", "step 60", "draw off", "result victory 1 100", "until shown Onward/Continue 8", "tap Onward/Continue",
-                  'until board "Board Home" 10', "step 120", "stats"]
+                  "draw on", "step 60", "draw off", "result victory 1 100",
+                  "until shown Onward/Continue 30", "tap Onward/Continue",
+                  'until board "Board Home" 20', "step 120", 'dismiss "Board Home"', "stats"]
     taken = stats_of(lines, ask(lines))
-    for run in (0, 1, 10, 25, runs):
+    for run in sorted({0, 1, runs // 5, runs // 2, runs}):
         print(f"after run {run + 1}: {taken[run]['rssMb']:.0f} MB resident")
     first, last = taken[0]["rssMb"], taken[-1]["rssMb"]
     print(f"{runs} more runs: {100 * (last - first) / first:+.1f} %")

@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <numeric>
 
@@ -17,6 +18,8 @@ struct Stats {
     std::vector<double> drawMs;
     std::vector<double> frameMs;  // logic and drawing, of the frames that were drawn
     int drawCalls = 0;
+    /// Of every thread, drawing's included: what the rest of the machine disturbs least.
+    std::clock_t processorAtStart = std::clock();
 } stats;
 
 template <class Work>
@@ -86,10 +89,14 @@ DRIVER_COMMAND(step) { drive::Step(command.Int(0)); }
 
 DRIVER_COMMAND(stats) {
     const Stats taken = std::exchange(stats, {});
+    const double processorMs =
+        1000.0 * static_cast<double>(stats.processorAtStart - taken.processorAtStart) /
+        CLOCKS_PER_SEC;
     command.answer.update({{"frames", taken.logicMs.size()},
                            {"logicMs", Percentiles(taken.logicMs)},
                            {"drawMs", Percentiles(taken.drawMs)},
                            {"frameMs", Percentiles(taken.frameMs)},
+                           {"processorMs", processorMs},
                            {"drawCalls", taken.drawCalls},
                            {"objects", CountNodes(Scenes::Top())},
                            {"rssMb", ResidentMegabytes()}});
