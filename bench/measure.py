@@ -57,14 +57,16 @@ def logic():
     with ThreadPoolExecutor(args.jobs) as pool:
         flights = list(pool.map(lambda stage: flight(stage, chapter), stages))
     for stage, taken in zip(stages, flights):
-        times = taken["logicMs"]
+        times, processor = taken["logicMs"], taken["logicThreadMs"]
         print(f"stage {stage}: {taken['frames']} frames, {times['sum'] / 1000:.1f} s of logic, "
-              f"p99 {times['p99']:.2f} ms, max {times['max']:.1f} ms")
+              f"p99 {times['p99']:.2f} ms, max {times['max']:.1f} ms; in processor time "
+              f"{processor['sum'] / 1000:.1f} s, p99 {processor['p99']:.2f} ms")
     frames = sum(taken["frames"] for taken in flights)
-    spent = sum(taken["logicMs"]["sum"] for taken in flights)
-    print(f"chapter {args.chapter}: {frames / 60:.0f} s of play in {spent / 1000:.1f} s, "
-          f"{frames * FRAME_MS / spent:.0f} times real time; worst p99 "
-          f"{max(taken['logicMs']['p99'] for taken in flights):.2f} ms")
+    for kind in ("logicMs", "logicThreadMs"):
+        spent = sum(taken[kind]["sum"] for taken in flights)
+        print(f"chapter {args.chapter}, {kind}: {frames / 60:.0f} s of play in {spent / 1000:.1f} "
+              f"s, {frames * FRAME_MS / spent:.0f} times real time; worst p99 "
+              f"{max(taken[kind]['p99'] for taken in flights):.2f} ms")
 
 
 def describe_frames(taken):

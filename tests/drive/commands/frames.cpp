@@ -16,7 +16,8 @@ namespace {
 struct Stats {
     std::vector<double> logicMs;
     std::vector<double> drawMs;
-    std::vector<double> frameMs;  // logic and drawing, of the frames that were drawn
+    std::vector<double> frameMs;        // logic and drawing, of the frames that were drawn
+    std::vector<double> logicThreadMs;  // the processor time of the logic, unlike `logicMs`
     int drawCalls = 0;
     /// Of every thread, drawing's included: what the rest of the machine disturbs least.
     std::clock_t processorAtStart = std::clock();
@@ -28,6 +29,13 @@ double Milliseconds(Work work) {
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
         .count();
+}
+
+/// The processor time of this thread, which waiting for the rest of the machine does not count.
+double ThreadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 drive::Json Percentiles(std::vector<double> times) {
@@ -56,12 +64,17 @@ double ResidentMegabytes() {
 
 void TimedFrame() {
     double drawMs = 0;
-    const auto draw = [&drawMs] {
+    double drawThreadMs = 0;
+    const auto draw = [&] {
         if (!drive::Drawing()) return;
+        const double threadStart = ThreadMs();
         stats.drawMs.push_back(drawMs = Milliseconds(drive::Drawing()));
+        drawThreadMs = ThreadMs() - threadStart;
         stats.drawCalls = std::max(stats.drawCalls, Renderer::DrawCalls());
     };
+    const double threadStart = ThreadMs();
     const double totalMs = Milliseconds([&] { Game::RunFrame(draw); });
+    stats.logicThreadMs.push_back(ThreadMs() - threadStart - drawThreadMs);
     stats.logicMs.push_back(totalMs - drawMs);
     if (drive::Drawing()) stats.frameMs.push_back(totalMs);
 }
@@ -94,6 +107,7 @@ DRIVER_COMMAND(stats) {
         CLOCKS_PER_SEC;
     command.answer.update({{"frames", taken.logicMs.size()},
                            {"logicMs", Percentiles(taken.logicMs)},
+                           {"logicThreadMs", Percentiles(taken.logicThreadMs)},
                            {"drawMs", Percentiles(taken.drawMs)},
                            {"frameMs", Percentiles(taken.frameMs)},
                            {"processorMs", processorMs},
