@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Times a launch of the game to its first picture: first-picture.py DISPLAY GAME [ARGUMENT...]
+"""Times a launch of the game to its first picture: first_picture.py DISPLAY GAME [ARGUMENT...]
 
 The display must be empty and have a black background (Xvfb -br). The script looks at a few rows
 of the screen every few milliseconds and reports when anything but black shows, and how much
