@@ -127,12 +127,6 @@ std::optional<DateTime> DateTime::Parse(const std::string& text, const char* for
     return DateTime(TicksOf(fields), kind);
 }
 
-int DateTime::Year() const { return Fields(ticks).tm_year + firstTmYear; }
-
-int DateTime::Month() const { return Fields(ticks).tm_mon + 1; }
-
-int DateTime::Day() const { return Fields(ticks).tm_mday; }
-
 Weekday DateTime::DayOfWeek() const { return static_cast<Weekday>(Fields(ticks).tm_wday); }
 
 DateTime DateTime::ToLocalTime() const {

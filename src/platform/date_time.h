@@ -71,12 +71,7 @@ public:
 
     std::int64_t Ticks() const { return ticks; }
     DateKind Kind() const { return kind; }
-    int Year() const;
-    int Month() const;
-    int Day() const;
     int Hour() const { return TimeOfDay().Hours(); }
-    int Minute() const { return TimeOfDay().Minutes(); }
-    int Second() const { return TimeOfDay().Seconds(); }
     Weekday DayOfWeek() const;
     TimeSpan TimeOfDay() const { return {ticks % TimeSpan::ticksPerDay}; }
     /// The midnight that starts this day.

@@ -10,7 +10,3 @@ const Spline& BezierPath::Shape() const {
 Vec2 BezierPath::GetPointAtDistance(float distance, EndOfPathInstruction end) const {
     return node->ToWorld().Point(Shape().PointAtDistance(distance, end));
 }
-
-Vec2 BezierPath::GetDirectionAtDistance(float distance, EndOfPathInstruction end) const {
-    return node->ToWorld().Vector(Shape().DirectionAtDistance(distance, end)).Normalized();
-}

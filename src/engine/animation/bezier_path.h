@@ -13,8 +13,6 @@ public:
     float Length() const { return Shape().Length(); }
     Vec2 GetPointAtDistance(float distance,
                             EndOfPathInstruction end = EndOfPathInstruction::Stop) const;
-    Vec2 GetDirectionAtDistance(float distance,
-                                EndOfPathInstruction end = EndOfPathInstruction::Stop) const;
 
 private:
     std::vector<Vec2> points;

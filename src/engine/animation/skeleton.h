@@ -42,7 +42,6 @@ public:
     float Duration(std::string_view name);
     const std::string& CurrentAnimation() const { return animation; }
 
-    float Alpha() const { return color.a; }
     void SetAlpha(float value) { color.a = value; }
     /// Round the parts that are switched on, as they are posed now, in this node's space.
     Rect Bounds();

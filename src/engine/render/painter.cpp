@@ -129,15 +129,6 @@ void Painter::FillRect(const Rect& area, Color color) {
     DrawPatch(Texture::White(), area, wholeUv, color, area);
 }
 
-void Painter::DrawLine(Vec2 from, Vec2 to, float width, Color color) {
-    const Vec2 along = (to - from).Normalized() * (width / 2);
-    const Vec2 side{-along.y, along.x};
-    DrawQuad(Texture::White(), {{{from - side, {}, color},
-                                 {to - side, {}, color},
-                                 {to + side, {}, color},
-                                 {from + side, {}, color}}});
-}
-
 void Painter::DrawQuad(const Texture& texture, const std::array<Vertex, 4>& corners) {
     Polygon polygon(corners);
     Wrap(texture, polygon);

@@ -63,7 +63,6 @@ public:
     /// A part of a texture, such as a glyph, stretched over `area`.
     void DrawPart(const Texture& texture, PixelRect source, const Rect& area, Color color = {});
     void FillRect(const Rect& area, Color color);
-    void DrawLine(Vec2 from, Vec2 to, float width, Color color);
 
     /// Corners go round the quad, either way. Shine, fill and segments need an area to lie on,
     /// and so do not apply to quads and meshes.
@@ -74,8 +73,6 @@ public:
 
     void PushShade(const Shade& shade);
     void PopShade();
-    void PushAlpha(float alpha) { PushShade({.tint = Colors::white.WithAlpha(alpha)}); }
-    void PopAlpha() { PopShade(); }
     /// Clips to the upright world rectangle round the local `area`. Clips intersect.
     void PushClip(const Rect& area);
     void PopClip();

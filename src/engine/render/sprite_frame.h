@@ -33,7 +33,6 @@ struct SpriteFrame {
     /// From (0, 0) at the bottom left to (1, 1) at the top right.
     Vec2 Pivot() const { return {-bounds.min.x / Size().x, -bounds.min.y / Size().y}; }
     /// `bounds` in world units.
-    Rect UnitBounds() const { return {bounds.min / pixelsPerUnit, bounds.max / pixelsPerUnit}; }
     bool HasBorder() const { return border != SliceBorder{}; }
 
     std::string path;

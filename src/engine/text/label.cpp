@@ -53,11 +53,6 @@ void Label::SetText(std::string value) {
     Invalidate();
 }
 
-void Label::SetFontSize(float value) {
-    value = std::max(value, smallestSize);
-    if (std::exchange(size, value) != value) Invalidate();
-}
-
 void Label::SetMinFontSize(float value) {
     minSize = value;
     Invalidate();

@@ -24,7 +24,6 @@ public:
     const std::string& Text() const { return text; }
     void SetText(std::string value);
     float FontSize() const { return size; }
-    void SetFontSize(float value);
     /// How far the text may shrink; by default to half. At the font size it never does.
     void SetMinFontSize(float value);
     void SetAlign(TextAlign value);

@@ -46,10 +46,6 @@ void Image::SetSprite(const SpriteFrame* value) {
     if (std::exchange(sprite, value) != value) Box::Of(*node).Invalidate();
 }
 
-void Image::SetNativeSize() {
-    if (sprite) Box::Of(*node).SetSize(sprite->Size());
-}
-
 float Image::NaturalHeight(float width) {
     if (!sprite) return 0;
     const bool keepsShape = mode == ImageMode::Fit && !sprite->HasBorder();

@@ -15,8 +15,6 @@ public:
 
     const SpriteFrame* GetSprite() const { return sprite; }
     void SetSprite(const SpriteFrame* value);
-    /// Gives the box the picture's own size.
-    void SetNativeSize();
 
     float NaturalWidth() override { return sprite ? sprite->Size().x : 0; }
     float NaturalHeight(float width) override;

@@ -52,16 +52,6 @@ void Layout::OnEnable() {
     Box::Of(*node).Settle();
 }
 
-void Layout::SetPadding(const Insets& value) {
-    padding = value;
-    Invalidate();
-}
-
-void Layout::SetSpacing(Vec2 value) {
-    spacing = value;
-    Invalidate();
-}
-
 void Layout::SetAlign(Vec2 value) {
     align = {value, value};
     Invalidate();
@@ -160,11 +150,6 @@ float Grid::NaturalWidth() {
 float Grid::NaturalHeight(float width) {
     const int count = static_cast<int>(Items().size());
     return BlockSize(count, ColumnsIn(width - padding.Total().x)).y + padding.Total().y;
-}
-
-void Grid::SetCell(Vec2 value) {
-    cell = value;
-    Invalidate();
 }
 
 void Grid::SetColumns(int value) {

@@ -11,9 +11,6 @@ public:
     void OnChildrenChanged() override { Invalidate(); }
     void OnFieldAnimated() override { Invalidate(); }
 
-    const Insets& GetPadding() const { return padding; }
-    void SetPadding(const Insets& value);
-    void SetSpacing(Vec2 value);
     /// From (0, 0) for the bottom left to (1, 1) for the top right.
     void SetAlign(Vec2 value);
     void Invalidate();
@@ -73,7 +70,6 @@ public:
     float NaturalWidth() override;
     float NaturalHeight(float width) override;
 
-    void SetCell(Vec2 value);
     /// 0 for as many as fit.
     void SetColumns(int value);
 

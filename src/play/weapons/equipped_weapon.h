@@ -13,7 +13,6 @@ public:
     void Setup(const GunSetupData& gunSetupData) override { ship = gunSetupData; }
 
     // Of the saved item; 0 when there is none.
-    int LvEquipment() const { return Upgrades().level; }
     int RankEquipment() const { return Upgrades().rank; }
 
 protected:

@@ -12,8 +12,6 @@ public:
     void Update() override;
 
     void Collapse() { SetExpanded(false); }
-    void Expand() { SetExpanded(true); }
-    bool IsExpanded() const { return isExpanded; }
 
 private:
     void OnClickToggle() { SetExpanded(!isExpanded); }

@@ -26,7 +26,6 @@ public:
     /// Adds particles at once.
     void Emit(int count);
 
-    bool IsEmitting() const { return isEmitting; }
     /// Nothing is left to see and nothing more will come.
     bool IsFinished() const { return !isEmitting && particles.empty(); }
     int Count() const { return static_cast<int>(particles.size()); }

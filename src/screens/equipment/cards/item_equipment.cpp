@@ -50,13 +50,6 @@ void ItemEquipment::Setup(const Equipment& record, int newStatus, Click click, b
     SetUpgradeEffect(unlocked);
 }
 
-void ItemEquipment::UpdateRecord(const Equipment& record) {
-    equipment = record;
-    parentStars->SetStar(record.rank);
-    ShowLevel(true);
-    SetUpgradeEffect(true);
-}
-
 void ItemEquipment::ShowLevel(bool unlocked) {
     const bool hasLevel =
         unlocked && !ItemCatalogue::IsFuselage(equipment->instanceId) && equipment->level >= 0;

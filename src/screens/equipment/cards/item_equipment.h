@@ -24,8 +24,6 @@ public:
     /// A card that is not `unlocked` shows neither level nor hints.
     void Setup(const Equipment& record, int status = freeStatus, Click onClick = {},
                bool unlocked = true);
-    /// Takes an owned item's new level and rank.
-    void UpdateRecord(const Equipment& record);
     /// Any status but `freeStatus` shows the in-use mark.
     void UpdateStatus(int value);
     /// Hints at the rank-up or else the level-up that the player can afford.
