@@ -13,7 +13,6 @@ namespace {
 /// The share of the way to the target that it covers in a second.
 constexpr float trailRate = 2;
 constexpr float fuseTime = 0.25f;
-constexpr int blastId = 90000;
 
 bool IsThere(const Ref<Node>& object) { return object && object->IsShown(); }
 
@@ -21,7 +20,8 @@ bool IsThere(const Ref<Node>& object) { return object && object->IsShown(); }
 
 void RedZone::Describe(Fields& fields) {
     fields("radiusAttack", radiusAttack)("pointRoot", pointRoot)("line", line);
-    fields("clearMaskTarget", clearMaskTarget)("onLocked", onLocked);
+    fields("clearMaskTarget", clearMaskTarget)("onLocked", onLocked)("blastId", blastId);
+    fields("Shoot", &RedZone::Shoot);
 }
 
 void RedZone::SetTarget(const Ref<Node>& point, const Ref<Node>& target, float dmg) {
@@ -35,10 +35,11 @@ void RedZone::Cancel() {
 }
 
 Routine RedZone::CheckEnemies(Ref<Node> point, Ref<Node> target) {
-    if (target) node->SetPosition(target->Position());
+    if (target) Place(*target);
     while (!shoot) {
         if (!IsThere(point) || !IsThere(target)) co_return Cancel();
-        Trail(*point, *target);
+        node->SetPosition(Lerp(node->Position(), target->Position(), trailRate * Time::Delta()));
+        Tether(*point);
         co_await NextFrame();
     }
     if (onLocked) onLocked();
@@ -47,8 +48,7 @@ Routine RedZone::CheckEnemies(Ref<Node> point, Ref<Node> target) {
     PoolingManager::PoolObject(node);
 }
 
-void RedZone::Trail(const Node& point, const Node& target) {
-    node->SetPosition(Lerp(node->Position(), target.Position(), trailRate * Time::Delta()));
+void RedZone::Tether(const Node& point) {
     pointRoot->SetPosition(point.Position());
     line->worldSpace = true;
     line->points = {point.Position(), node->Position()};

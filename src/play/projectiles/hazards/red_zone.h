@@ -17,16 +17,24 @@ public:
     /// `SetTarget` and `Shoot` calls this from a `Finally`.
     void Cancel();
 
-private:
-    Routine CheckEnemies(Ref<Node> point, Ref<Node> target);
-    void Trail(const Node& point, const Node& target);
-    void DestroyEffect() const;
+protected:
+    /// Puts a new zone on its target.
+    virtual void Place(const Node& target) { node->SetPosition(target.Position()); }
+    /// Runs the line from `point` to the zone.
+    virtual void Tether(const Node& point);
 
-    float radiusAttack = 1.5f;
     /// Sits at the start of the line.
     Ref<Node> pointRoot;
     Ref<Line> line;
+
+private:
+    Routine CheckEnemies(Ref<Node> point, Ref<Node> target);
+    void DestroyEffect() const;
+
+    float radiusAttack = 1.5f;
     LayerMask clearMaskTarget;
+    /// The pool id of the burst.
+    int blastId = 90000;
     /// When it stops trailing.
     Call onLocked;
 
