@@ -2,7 +2,6 @@
 
 #include "app/audio/button_sound.h"
 #include "app/boot_timeline.h"
-#include "app/fps_display.h"
 #include "app/prefs/preferences_file.h"
 #include "app/scenes/loading_manager.h"
 #include "app/scenes/scenes_manager.h"
@@ -14,6 +13,7 @@
 #include "screens/rewards/time_manager.h"
 #include "services/app_phase.h"
 #include "services/services.h"
+#include "tools/fps_display.h"
 
 namespace {
 

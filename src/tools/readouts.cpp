@@ -1,9 +1,9 @@
 #include "app/debug.h"
-#include "app/fps_display.h"
 #include "engine/core/format.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
+#include "tools/fps_display.h"
 
 /// The frame time alone, large enough to read in a recording.
 class FPSDisplay : public Oru::FPSDisplay {

@@ -1,6 +1,6 @@
 #include "drive/driver.h"
 #include "engine/core/random.h"
-#include "screens/accounts/arena/arena_manager.h"
+#include "screens/arena/arena_manager.h"
 
 using namespace Arena;
 

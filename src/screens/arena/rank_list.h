@@ -4,7 +4,7 @@
 
 #include "data/data_spaceship.h"
 #include "engine/behaviour.h"
-#include "screens/accounts/arena/arena_records.h"
+#include "screens/arena/arena_records.h"
 
 class Image;
 class Label;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/accounts/arena/arena_records.h"
+#include "screens/arena/arena_records.h"
 #include "ui/frame/popup.h"
 
 class Label;

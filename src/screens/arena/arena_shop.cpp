@@ -1,4 +1,4 @@
-#include "screens/flow/arena/arena_shop.h"
+#include "screens/arena/arena_shop.h"
 
 #include "app/events.h"
 #include "app/json_parse.h"

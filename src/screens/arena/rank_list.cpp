@@ -1,4 +1,4 @@
-#include "screens/accounts/arena/rank_list.h"
+#include "screens/arena/rank_list.h"
 
 #include <ranges>
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "platform/online/task.h"
-#include "screens/accounts/arena/arena_records.h"
+#include "screens/arena/arena_records.h"
 
 /// The arena's clock and its part of the online database. A routine awaits the tasks with
 /// `WaitTask`.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/behaviour.h"
-#include "screens/accounts/arena/arena_records.h"
+#include "screens/arena/arena_records.h"
 
 class Label;
 class PopupNotice;

@@ -1,4 +1,4 @@
-#include "screens/flow/arena/popup_quick_play.h"
+#include "screens/arena/popup_quick_play.h"
 
 REGISTER_COMPONENT(PopupQuickPlay);
 

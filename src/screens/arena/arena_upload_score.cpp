@@ -1,11 +1,11 @@
-#include "screens/accounts/arena/arena_upload_score.h"
+#include "screens/arena/arena_upload_score.h"
 
 #include "data/save/data_save_profile.h"
 #include "engine/core/log.h"
 #include "platform/online/database.h"
-#include "screens/accounts/arena/arena_manager.h"
-#include "screens/accounts/arena/popup_display_ranking.h"
 #include "screens/accounts/rank_loading.h"
+#include "screens/arena/arena_manager.h"
+#include "screens/arena/popup_display_ranking.h"
 #include "services/online/wait_task.h"
 #include "ui/frame/popup_notice.h"
 

@@ -1,11 +1,11 @@
-#include "screens/accounts/arena/arena_manager.h"
+#include "screens/arena/arena_manager.h"
 
 #include "data/balance/run/data_balance_arena.h"
 #include "engine/behaviour.h"
 #include "engine/core/format.h"
 #include "play/run/game_main_threads.h"
-#include "screens/accounts/time_online.h"
 #include "services/online/firebase_database_manager.h"
+#include "services/online/time_online.h"
 #include "services/online/wait_task.h"
 
 using platform::DateTime;

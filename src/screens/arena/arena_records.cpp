@@ -1,8 +1,8 @@
-#include "screens/accounts/arena/arena_records.h"
+#include "screens/arena/arena_records.h"
 
 #include "data/balance/run/data_balance_arena.h"
 #include "data/save/data_save_profile.h"
-#include "screens/accounts/arena/arena_manager.h"
+#include "screens/arena/arena_manager.h"
 
 using platform::DateTime;
 

@@ -1,7 +1,7 @@
 #include "data/balance/run/data_balance_arena.h"
 #include "engine/behaviour.h"
 #include "engine/core/log.h"
-#include "screens/accounts/arena/arena_manager.h"
+#include "screens/arena/arena_manager.h"
 #include "services/online/wait_task.h"
 
 namespace Arena {

@@ -1,4 +1,4 @@
-#include "screens/accounts/time_online.h"
+#include "services/online/time_online.h"
 
 #include "platform/clock.h"
 #include "platform/online/web_time.h"

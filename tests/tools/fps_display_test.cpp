@@ -1,4 +1,4 @@
-#include "app/fps_display.h"
+#include "tools/fps_display.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "screens/accounts/arena/popup_display_ranking.h"
+#include "screens/arena/popup_display_ranking.h"
 
 #include "app/language/language_manager.h"
 #include "data/balance/run/data_balance_arena.h"
 #include "engine/core/format.h"
 #include "engine/text/label.h"
-#include "screens/accounts/arena/rank_list.h"
-#include "screens/accounts/arena/tier_badge.h"
+#include "screens/arena/rank_list.h"
+#include "screens/arena/tier_badge.h"
 
 namespace Arena {
 

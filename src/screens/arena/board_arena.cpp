@@ -1,6 +1,6 @@
 #include "engine/ui/box.h"
-#include "screens/accounts/arena/arena_summary.h"
-#include "screens/flow/arena/arena_shop.h"
+#include "screens/arena/arena_shop.h"
+#include "screens/arena/arena_summary.h"
 #include "ui/frame/board_object.h"
 
 /// The arena's league view, and the medal shop that slides up over it.

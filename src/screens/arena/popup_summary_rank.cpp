@@ -1,4 +1,4 @@
-#include "screens/accounts/arena/popup_summary_rank.h"
+#include "screens/arena/popup_summary_rank.h"
 
 #include "app/language/language_manager.h"
 #include "data/balance/run/data_balance_arena.h"
@@ -6,7 +6,7 @@
 #include "engine/text/label.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/group.h"
-#include "screens/accounts/arena/tier_badge.h"
+#include "screens/arena/tier_badge.h"
 #include "screens/rewards/reward_views.h"
 
 using language::LanguageManager::GetText;

@@ -1,4 +1,4 @@
-#include "screens/accounts/arena/tier_badge.h"
+#include "screens/arena/tier_badge.h"
 
 #include "app/language/language_manager.h"
 #include "engine/animation/animator.h"
