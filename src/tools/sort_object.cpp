@@ -23,7 +23,8 @@ private:
         const Vec2 origin = node->Position();
         const float x =
             origin.x + distanX * (index % numberColumInRow - (numberColumInRow - 1) / 2.f);
-        const float y = origin.y + distanY * (index / numberColumInRow);
+        const int row = index / numberColumInRow;
+        const float y = origin.y + distanY * row;
         child.SetPosition(origin, node->Z());
         if (child.ChildCount() > 0) child.Child(0)->SetPosition({0, y}, 0);
         if (child.ChildCount() > 1) child.Child(1)->SetPosition({x, y}, node->Z());

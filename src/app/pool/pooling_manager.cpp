@@ -120,9 +120,8 @@ void PoolingManager::RecycleOldestBulletIfFull(int id) {
     PoolObject(oldest);
 }
 
-void PoolingManager::PoolObject(const Ref<Node>& object) {
-    if (!instance || !object) return;
-    const Ref<Node> clone = object;  // disabling may change what the caller's reference holds
+void PoolingManager::PoolObject(Ref<Node> clone) {
+    if (!instance || !clone) return;
     clone->SetActive(false);
     instance->DestroyExpiredExternals();
 

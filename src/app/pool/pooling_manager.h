@@ -22,7 +22,8 @@ public:
     static Ref<Node> GetObject(const Ref<Node>& object);
     /// `GetObject` and activation in one, for effects.
     static Ref<Node> Show(int id, Vec2 position, float z = 0, float angle = 0);
-    static void PoolObject(const Ref<Node>& clone);
+    /// Takes its own copy: disabling may change what the caller's reference holds.
+    static void PoolObject(Ref<Node> clone);
 
     /// Destroys the idle copies beyond the first few of each id, and answers how many.
     static int TrimIdle(int keepPerId = 0);

@@ -75,6 +75,7 @@ void SetDefault() {
 
 std::vector<int> ReadSide(const SlotKeys& slots, int squadronId) {
     std::vector<int> ids;
+    ids.reserve(slotsPerSide);
     for (int slot = 0; slot < slotsPerSide; ++slot) ids.push_back(slots(squadronId, slot));
     return ids;
 }

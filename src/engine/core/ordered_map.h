@@ -37,6 +37,7 @@ public:
     }
     std::vector<Key> Keys() const {
         std::vector<Key> keys;
+        keys.reserve(entries.size());
         for (const auto& entry : entries) keys.push_back(entry.first);
         return keys;
     }

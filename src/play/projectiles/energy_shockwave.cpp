@@ -4,7 +4,7 @@
 #include "play/projectiles/sweep.h"
 
 Ref<Node> Energy_Shockwave::Burst(int id, Vec2 position, const Shockwave& wave, float scale) {
-    const Ref<Node> copy = PoolingManager::GetObject(id, position);
+    Ref<Node> copy = PoolingManager::GetObject(id, position);
     if (!copy) return {};
     if (const auto ring = copy->GetInChildren<Energy_Shockwave>(Search::All)) ring->Setup(wave);
     copy->SetLocalScale(scale);

@@ -32,8 +32,10 @@ protected:
 
 TEST(CannonStarShots, RankShotsComeFirstAndSuppliedOnesAreFull) {
     const auto volley = [](int rank, int multiShot) {
+        const int shots = CannonStarShots::TotalShots(rank, multiShot);
         std::vector<float> shares;
-        for (int shot = 0; shot < CannonStarShots::TotalShots(rank, multiShot); ++shot) {
+        shares.reserve(shots);
+        for (int shot = 0; shot < shots; ++shot) {
             shares.push_back(CannonStarShots::ShotDamageMultiplier(rank, shot));
         }
         return shares;

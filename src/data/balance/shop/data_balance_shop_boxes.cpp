@@ -137,6 +137,7 @@ std::vector<Gift> GetRandomBoxGifts(int number) {
     std::array<float, std::size(allRandomGifts)> rates{};
     std::ranges::transform(allRandomGifts, rates.begin(), &GiftRandom::rate);
     std::vector<Gift> gifts;
+    gifts.reserve(number);
     for (int draw = 0; draw < number; ++draw) {
         gifts.push_back(allRandomGifts[MyLibrary::GetRandomIndex(rates)].gift);
     }
@@ -146,6 +147,7 @@ std::vector<Gift> GetRandomBoxGifts(int number) {
 std::vector<Gift> GetRandomBlueprintGifts(int number) {
     const auto weights = GetBlueprintRarityProbability();
     std::vector<Gift> gifts;
+    gifts.reserve(number);
     for (int draw = 0; draw < number; ++draw) {
         const int id = RandomItemOf(MyLibrary::GetRandomIndex(weights));
         if (const auto held = std::ranges::find(gifts, id, &Gift::id); held != gifts.end()) {

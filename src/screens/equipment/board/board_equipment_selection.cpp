@@ -64,13 +64,11 @@ void BoardEquipment::OnClickSlot(SlotPlace place) {
     if (!CannonLesson::PassSlotTap(place)) return;
     const bool isChosenKind = selection.slot && selection.slot->index == place.index;
     const bool choosesSlot = !selection.card || (isChosenKind && !selection.selecting);
-    if (choosesSlot) {
-        ChooseSlot(place);
-    } else if (SlotOfItem(TargetItem()) != place.index) {
-        LeaveSelection();
-    } else if (selection.selecting) {
+    if (choosesSlot) return ChooseSlot(place);
+    const bool isItemsSlot = SlotOfItem(TargetItem()) == place.index;
+    if (isItemsSlot && selection.selecting) {
         Place(place);
-    } else if (place.index != droneSlot) {
+    } else if (!isItemsSlot || place.index != droneSlot) {
         LeaveSelection();
     }
     if (place.index == cannonSlot && !fireGunLesson->IsRunning()) {
