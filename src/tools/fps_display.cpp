@@ -81,9 +81,10 @@ void FPSDisplay::DrawOverlay() {
     std::vector<std::string> lines = dispOnlyFPS ? std::vector<std::string>() : DeviceLines();
     lines.insert(lines.begin(), FrameTimeLine());
 
-    const float lineHeight = Screen::Height() * 2 / 100;
-    for (size_t line = 0; line < lines.size(); ++line) {
-        Overlay::Text({0, line * lineHeight}, lines[line], lineHeight, Colors::green);
+    const int lineHeight = Screen::Height() * 2 / 100;  // whole pixels
+    for (int line = 0; line < std::ssize(lines); ++line) {
+        Overlay::Text({0, static_cast<float>(line * lineHeight)}, lines[line], lineHeight,
+                      Colors::green);
     }
 }
 

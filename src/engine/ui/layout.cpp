@@ -15,6 +15,7 @@ float LineLength(const std::vector<float>& lengths, float gap) {
 template <class Measure>
 std::vector<float> Lengths(const std::vector<Box*>& items, Measure measure) {
     std::vector<float> lengths;
+    lengths.reserve(items.size());
     for (Box* item : items) lengths.push_back(measure(*item));
     return lengths;
 }
@@ -176,7 +177,8 @@ void Grid::PlaceItems(const Rect& room) {
     const int columnCount = ColumnsIn(room.Size().x);
     const Vec2 corner = AlignedCorner(room, BlockSize(count, columnCount));
     for (int index = 0; index < count; ++index) {
-        const Vec2 steps(index % columnCount, -(index / columnCount));
+        const int row = index / columnCount;
+        const Vec2 steps(index % columnCount, -row);
         Place(*items[index], corner + (cell + spacing) * steps, cell);
     }
 }

@@ -64,8 +64,10 @@ float ChallengeHp(int wave, float hp) {
 
 float StageDamageFactor(int stage) {
     const DamageCurve& curve = ValueOfBand(damageByStage, stage);
+    const int fiveStagesPassed = stage / 5;
     const float factor =
-        (stage * curve.perStage + curve.base + stage / 5 * curve.perFiveStages) * curve.scale;
+        (stage * curve.perStage + curve.base + fiveStagesPassed * curve.perFiveStages) *
+        curve.scale;
     return stage < gentleStages ? factor * ((stage + gentleStages) * 0.1f) : factor;
 }
 

@@ -145,7 +145,7 @@ std::string GetSupplyName(int id, int level) {
 }
 
 std::string GetSupplyInfo(int id, int level) {
-    const std::string info = GetText(Format("txt_supply_info_{0}", id));
+    std::string info = GetText(Format("txt_supply_info_{0}", id));
     for (const auto& [supply, bonus] : bonusBySupply) {
         if (supply == id) return Format("{0} {1}%", info, bonus(level) * 100);
     }

@@ -37,6 +37,7 @@ std::vector<int> Below(int count) {
 
 std::vector<int> IdsOf(const auto& records, auto id) {
     std::vector<int> ids;
+    ids.reserve(std::size(records));
     for (const auto& record : records) ids.push_back(std::invoke(id, record));
     return ids;
 }

@@ -64,9 +64,10 @@ void BoardEquipment::OnClickSlot(SlotPlace place) {
     if (!CannonLesson::PassSlotTap(place)) return;
     const bool isChosenKind = selection.slot && selection.slot->index == place.index;
     const bool choosesSlot = !selection.card || (isChosenKind && !selection.selecting);
-    if (choosesSlot) return ChooseSlot(place);
-    const bool isItemsSlot = SlotOfItem(TargetItem()) == place.index;
-    if (isItemsSlot && selection.selecting) {
+    const bool isItemsSlot = !choosesSlot && SlotOfItem(TargetItem()) == place.index;
+    if (choosesSlot) {
+        ChooseSlot(place);
+    } else if (isItemsSlot && selection.selecting) {
         Place(place);
     } else if (!isItemsSlot || place.index != droneSlot) {
         LeaveSelection();

@@ -1,5 +1,7 @@
 #include "screens/rewards/pass/pass_track.h"
 
+#include <cmath>
+
 #include "data/save/data_save_battle_pass.h"
 #include "engine/animation/my_easy.h"
 #include "engine/ui/box.h"
@@ -77,7 +79,7 @@ void PassTrack::Update() {
     const float rowHeight = Box::Of(*RowOf(0).node).Size().y;
     const float viewEnd =
         scrollRect->Offset() + Box::Of(*scrollRect->node).Size().y - tabPreview->Size().y;
-    const int rowsPassed = static_cast<int>(std::max(0.f, viewEnd) / rowHeight + 0.5f);
+    const int rowsPassed = static_cast<int>(std::lround(std::max(0.f, viewEnd) / rowHeight));
     const int milestone = (rowsPassed / tiersPerMilestone + 1) * tiersPerMilestone - 1;
     const int wanted = milestone < ExtendedTier() ? milestone : -1;
     if (wanted != milestoneShown) UpdateDisplay(wanted);

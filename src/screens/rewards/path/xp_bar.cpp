@@ -64,7 +64,8 @@ private:
             co_await RealSeconds(0.5f);
             const int steps = std::min(to - from, mostSteps);
             for (int step = 1; step <= steps; ++step) {
-                ShowXP(from + (to - from) * step / steps);
+                const int shown = from + (to - from) * step / steps;
+                ShowXP(shown);
                 co_await RealSeconds(0.01f);
             }
             XPSaveChecker.Set(to);
