@@ -84,8 +84,8 @@ TEST_F(Pool, OutsideObjectsAreDestroyedLateAndFourAFrame) {
 }
 
 TEST_F(Pool, TrimmingKeepsTheFirstFew) {
-    std::vector<Ref<Node>> copies;
-    for (int count = 0; count < 6; ++count) copies.push_back(PoolingManager::GetObject(spark));
+    std::vector<Ref<Node>> copies(6);
+    for (auto& copy : copies) copy = PoolingManager::GetObject(spark);
     for (const auto& copy : copies) PoolingManager::PoolObject(copy);
     EXPECT_EQ(PoolingManager::TrimIdle(4), 2);
     RunFrames();

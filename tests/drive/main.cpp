@@ -62,8 +62,8 @@ bool Obey(std::istream& input, const std::string& script) {
         ++number;
         const drive::Json answer = drive::Execute(line);
         if (answer.is_null()) continue;
-        std::cout << answer.dump(-1, ' ', false, drive::Json::error_handler_t::replace) << '\n'
-                  << std::flush;  // whoever drives it waits for each answer
+        std::cout << answer.dump(-1, ' ', false, drive::Json::error_handler_t::replace)
+                  << std::endl;
         if (!script.empty() && answer["ok"] == false) {
             std::cerr << script << ':' << number << ": " << line << '\n';
             return false;

@@ -1,5 +1,7 @@
 #include "engine/render/painter.h"
 
+#include <cmath>
+
 #include "engine/render/gl/batcher.h"
 #include "engine/render/polygon.h"
 
@@ -45,7 +47,7 @@ std::array<float, 4> SliceEdges(float low, float high, float lowBorder, float hi
     return {low, inner, fit < 1 ? inner : high - highBorder * fit, high};
 }
 
-uint8_t ToByte(float value) { return static_cast<uint8_t>(Clamp(value, 0, 1) * 255 + 0.5f); }
+uint8_t ToByte(float value) { return static_cast<uint8_t>(std::lround(Clamp(value, 0, 1) * 255)); }
 
 }  // namespace
 

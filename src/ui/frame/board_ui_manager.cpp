@@ -33,7 +33,7 @@ Ref<BoardObject> BoardUIManager::GetBoard(const std::string& name) {
 }
 
 Ref<BoardObject> BoardUIManager::OpenBoard(std::string name) {
-    const Ref<BoardObject> board = GetBoard(name);
+    Ref<BoardObject> board = GetBoard(name);
     if (!board) {
         Log::Warning("There is no board named '{}'", name);
         return {};

@@ -22,7 +22,7 @@ Routine IELerpTo(Ref<Node> bullet, Ref<Node> point) {
 }  // namespace
 
 Ref<Node> Bullet_Formation::Fire(int id, Vec2 position, Shot shot, float drift, float z) {
-    const Ref<Node> carrier = PoolingManager::GetObject(id, position, z, shot.angle);
+    Ref<Node> carrier = PoolingManager::GetObject(id, position, z, shot.angle);
     const auto formation = carrier ? carrier->Get<Bullet_Formation>() : nullptr;
     if (!formation) {
         PoolingManager::PoolObject(carrier);

@@ -72,7 +72,7 @@ std::vector<std::string> WavesOfRun() {
 
 /// A map that does not exist is stood in for by its folder's first, and that by the campaign's.
 std::string MapPath(const std::string& folder, int index) {
-    const std::string path = folder + "/Map-" + std::to_string(index + 1);
+    std::string path = folder + "/Map-" + std::to_string(index + 1);
     if (Resources::Exists(path)) return path;
     return index > 0 ? MapPath(folder, 0) : DataResourcePaths::PathMapCampaign + "/Map-1";
 }

@@ -91,7 +91,7 @@ Gift BlueprintBundleData::Content() const {
 namespace BlueprintMarket {
 
 Packs GetBlueprintBundleDatas() {
-    const Packs packs = StoredPacks();
+    Packs packs = StoredPacks();
     if (packs.size() == numberPack && std::ranges::all_of(packs, IsSound)) return packs;
     ResetBuleprintDatas();
     return StoredPacks();
