@@ -9,7 +9,8 @@
 class FPSDisplay : public Oru::FPSDisplay {
 public:
     void DrawOverlay() override {
-        Overlay::Text({0, 0}, FrameTimeLine(), Screen::Height() * 5 / 100, {0, 0, 0.5f, 1});
+        const int size = Screen::Height() * 5 / 100;  // whole pixels
+        Overlay::Text({0, 0}, FrameTimeLine(), size, {0, 0, 0.5f, 1});
     }
 };
 

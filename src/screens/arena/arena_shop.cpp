@@ -71,7 +71,7 @@ void ShowOffer(ShopBundleSale& card, int index, const BlueprintBundleData& offer
 }  // namespace
 
 Offers ArenaShop::GetBlueprintBundleDatas() {
-    const Offers offers = StoredOffers();
+    Offers offers = StoredOffers();
     if (offers.size() == numberPack && std::ranges::all_of(offers, IsSound)) return offers;
     ResetBuleprintDatas();
     return StoredOffers();

@@ -12,6 +12,7 @@ TEST(RichText, TagsNestAndNeedNotBeClosed) {
                                       {Colors::yellow, 0.5f},
                                       {Colors::yellow, 1.5f, true}};
     std::vector<Style> styles;
+    styles.reserve(text.spans.size());
     for (const RichText::Span& span : text.spans) styles.push_back(span.style);
     EXPECT_EQ(text.characters, "abcd");
     EXPECT_EQ(styles, expected);

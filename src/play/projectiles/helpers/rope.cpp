@@ -42,6 +42,7 @@ std::vector<Vec2> Rope::GetBezierAuto(std::span<const Vec2> points, float jump) 
 void Rope::LateUpdate() {
     if (nodes.size() < 2) return;
     std::vector<Vec2> nodePositions;
+    nodePositions.reserve(nodes.size());
     for (const auto& link : nodes) nodePositions.push_back(link->Position() + offset);
     const Ref<Line> lineRenderer = node->Get<Line>();
     lineRenderer->worldSpace = true;

@@ -100,7 +100,7 @@ std::string FuselageStats::StatusText(int stat) const {
     const char* unit = stat == healthStat ? "" : "%";
     const float value = Value(stat, Level(stat));
     const float gain = Value(stat, Level(stat) + 1) - value;
-    const std::string text = Format("{0}{1}", value, unit);
+    std::string text = Format("{0}{1}", value, unit);
     if (currentStat != stat || gain <= 0) return text;
     return Format("<color=green><size=30>+{0}{1} </size></color>{2}", gain, unit, text);
 }
