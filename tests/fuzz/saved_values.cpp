@@ -1,0 +1,98 @@
+// Loads whatever a data folder may hold, and reads any value as whatever the game takes it for.
+//
+// The first byte chooses what the rest is:
+//   0  the Prefs file as it lies on disk
+//   1  the text that the Prefs file enciphers, so that the dictionary behind the cipher is reached
+//   2  saved values, a line each: `i KEY 12`, `f KEY 1.5` or `s KEY any text`
+
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "app/my_library.h"
+#include "app/prefs/preferences_file.h"
+#include "data/save/data_save_equipments.h"
+#include "engine/core/log.h"
+#include "platform/build_settings.h"
+#include "platform/cipher.h"
+#include "platform/storage/files.h"
+#include "screens/accounts/backup/backup_datas.h"
+
+namespace {
+
+using platform::Preferences::Value;
+
+void LoadPrefsFile(std::string_view bytes) {
+    platform::Files::Write("Prefs", bytes);
+    PreferencesFile().Wake();
+    PreferencesFile::GetValue<int>("best");
+    PreferencesFile::GetValue<std::string>("name");
+    PreferencesFile::GetValue<std::vector<int>>("list");
+}
+
+Value ReadValue(char type, std::string_view text) {
+    if (type == 'i') {
+        int number = 0;
+        std::from_chars(text.data(), text.data() + text.size(), number);
+        return number;
+    }
+    if (type == 'f') {
+        float number = 0;
+        std::from_chars(text.data(), text.data() + text.size(), number);
+        return number;
+    }
+    return std::string(text);
+}
+
+/// Each key as every kind of value that the game keeps in a text.
+void ReadAsAnything(const std::string& key) {
+    Saved<int>{key}();
+    Saved<float>{key}();
+    Saved<Inverted>{key}();
+    Saved<platform::DateTime>{key}();
+    MyLibrary::GetDateTimeSaved(key);
+    MyLibrary::GetTotalMinutesTravelTime(key);
+    MyLibrary::IsNewDayLocalTime(key);
+    JsonParse::TryFromJson<Equipment>(Saved<std::string>{key}());
+}
+
+void LoadSavedValues(std::string_view lines) {
+    std::vector<std::string> keys;
+    while (!lines.empty()) {
+        const std::string_view line = lines.substr(0, lines.find('\n'));
+        lines.remove_prefix(std::min(lines.size(), line.size() + 1));
+        const size_t space = line.find(' ', 2);
+        if (line.size() < 3 || line[1] != ' ' || space == line.npos) continue;
+        const std::string key(line.substr(2, space - 2));
+        platform::Preferences::Set(key, ReadValue(line[0], line.substr(space + 1)));
+        keys.push_back(key);
+    }
+    for (const std::string& key : keys) ReadAsAnything(key);
+
+    DataSaveEquipments::ResetStatic();
+    for (const auto& [id, item] : DataSaveEquipments::DefaultDatas()) {
+        DataSaveEquipments::GetEquipmentData(id);
+        DataSaveEquipments::IsOwned(id);
+    }
+    BackupDatas::LoadFromPrefs().ToJson();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Log::SetSink([](LogLevel, const std::string&) {});
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 1) return 0;
+    const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
+    platform::Preferences::DeleteAll();
+    switch (data[0] % 3) {
+        case 0: LoadPrefsFile(rest); break;
+        case 1: LoadPrefsFile(platform::CryptoScript::Encrypt(rest, platform::Settings().passPhrase)); break;
+        case 2: LoadSavedValues(rest); break;
+    }
+    return 0;
+}
