@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/preferences.h"
 #include "engine/core/log.h"
+#include "platform/preferences.h"
 #include "screens/accounts/backup/backup_datas.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const FittedText fitted =
-        FittedText::Fit(text, options, {1 + width / 8.0f, 1 + flags % 8}, flags & 1, 0.5f);
+        FittedText::Fit(text, options, {1 + width / 8.0f, 1 + flags % 8 / 2.0f}, flags & 1, 0.5f);
     Require(fitted.scale > 0 && IsFinite(fitted.layout.size));
 
     RichText::Plain(markup).Words();

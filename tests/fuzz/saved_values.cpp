@@ -3,7 +3,8 @@
 // The first byte chooses what the rest is:
 //   0  the Prefs file as it lies on disk
 //   1  the text that the Prefs file enciphers, so that the dictionary behind the cipher is reached
-//   2  saved values, a line each: `i KEY 12`, `f KEY 1.5` or `s KEY any text`
+//   2  saved values, a line each: `i KEY 12`, `f KEY 1.5` or `s KEY any text`, after which the
+//      save's backup must restore
 
 #include <charconv>
 #include <cstddef>
@@ -75,7 +76,12 @@ void LoadSavedValues(std::string_view lines) {
         DataSaveEquipments::GetEquipmentData(id);
         DataSaveEquipments::IsOwned(id);
     }
-    BackupDatas::LoadFromPrefs().ToJson();
+    // Whatever the save holds, its backup must restore.
+    try {
+        BackupDatas::FromJson(BackupDatas::LoadFromPrefs().ToJson());
+    } catch (const JsonError&) {
+        __builtin_trap();
+    }
 }
 
 }  // namespace
@@ -91,7 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::Preferences::DeleteAll();
     switch (data[0] % 3) {
         case 0: LoadPrefsFile(rest); break;
-        case 1: LoadPrefsFile(platform::CryptoScript::Encrypt(rest, platform::Settings().passPhrase)); break;
+        case 1:
+            LoadPrefsFile(platform::CryptoScript::Encrypt(rest, platform::Settings().passPhrase));
+            break;
         case 2: LoadSavedValues(rest); break;
     }
     return 0;

@@ -11,6 +11,7 @@ come with its animation, so a kill may cost one box its rolls; a bulk opening ro
 import argparse
 import json
 import random
+import signal
 import sqlite3
 import subprocess
 import sys
@@ -86,18 +87,19 @@ def run_script(driver, folder, lines, seed):
 
 def kill_while_buying(driver, folder, payment, seed, delay):
     """Launches, goes to the boxes, buys for `delay` seconds and kills the game."""
-    values, cycle = PAYMENTS[payment]
-    script = folder.parent / "script"
-    script.write_text("\n".join(TO_THE_BOXES + cycle * CYCLES) + "\n")
-    game = subprocess.Popen([driver, "--data", folder, "--seed", str(seed), script],
-                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    for _ in TO_THE_BOXES:
-        if not game.stdout.readline():
-            raise AssertionError(f"the game stopped on its way to the shop ({game.wait()})")
+    script, answers = folder.parent / "script", folder.parent / "answers"
+    script.write_text("\n".join(TO_THE_BOXES + PAYMENTS[payment][1] * CYCLES) + "\n")
+    # A file, since a pipe that nobody reads would stop the game.
+    with open(answers, "w") as output:
+        game = subprocess.Popen([driver, "--data", folder, "--seed", str(seed), script],
+                                stdout=output, stderr=subprocess.DEVNULL)
+    while answers.read_text().count("\n") < len(TO_THE_BOXES):
+        if game.poll() is not None:
+            raise AssertionError(f"the game stopped on its way to the boxes ({game.returncode})")
+        time.sleep(0.01)
     time.sleep(delay)
     game.kill()
-    game.wait()
-    if game.returncode != -9:
+    if game.wait() != -signal.SIGKILL:
         raise AssertionError(f"the game ended by itself ({game.returncode}) before the kill")
 
 
@@ -109,9 +111,12 @@ def main():
     parser.add_argument("--longest", type=float, default=4, help="seconds of buying before a kill")
     parser.add_argument("--keep", type=Path, help="a folder for the save, to look at afterwards")
     args = parser.parse_args()
+    with tempfile.TemporaryDirectory() as work:
+        return kill_again_and_again(args, (args.keep or Path(work)) / "data")
+
+
+def kill_again_and_again(args, folder):
     chance = random.Random(args.seed)
-    work = args.keep or Path(tempfile.mkdtemp())
-    folder = work / "data"
     run_script(args.driver, folder, ["veteran 4", "launch", 'until board "Board Home" 30', "quit"],
                args.seed)
 
@@ -126,6 +131,8 @@ def main():
         after = load_save(args.driver, folder, args.seed)
         found = list(faults(before, after))
         found += [f"{aside.name} was set aside" for aside in folder.glob("save.damaged-*")]
+        for aside in folder.glob("save.damaged-*"):
+            aside.rename(aside.with_name("seen-" + aside.name))
         failures += bool(found)
         change = {key: after[key] - before[key] for key in ("RESOURCE_RUBY", "SHOP_KEY_0",
                                                              "RESOURCE_GOLD")}
