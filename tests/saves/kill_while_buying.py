@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Kills the game again and again while it opens normal boxes, and checks the save after each kill.
+"""Kills the game again and again while it opens boxes, and checks the save after each kill.
 
     kill_while_buying.py DRIVER [--kills 200] [--seed 1] [--keep FOLDER]
 
 Every launch must find a sound save, and every box that was paid for must have brought its bonus
-gold, which the game credits in the frame of the payment. The rolled blueprints of an animated box
+gifts, which the game credits in the frame of the payment. The rolled blueprints of an animated box
 come with its animation, so a kill may cost one box its rolls; a bulk opening rolls at once.
 """
 
@@ -21,12 +21,17 @@ from pathlib import Path
 
 NORMAL_BOX_RUBIES = 80
 BONUS_GOLD = (350, 800)
+TENFOLD_RUBIES = 2200
+# Of ten boxes at once: some rubies back, and main gun blueprints that nothing else here gives.
+TENFOLD_BONUS_RUBIES = (30, 80 + 200)
+TENFOLD_BONUS_MAIN_GUN_BLUEPRINTS = (2, 4)
 ROLLS_PER_BOX = 4
 BLUEPRINTS_PER_ROLL = (3, 12)
 # What an absent key reads as.
-DEFAULTS = {"RESOURCE_GOLD": 20000}
+DEFAULTS = {"RESOURCE_GOLD": 20000, "GENARAL_BLUEPRINT_1000": 0}
 BLUEPRINT_KEYS = ("BLUEPRINT_EQUIPMENT_", "BLUEPRINT_SPACESHIP_", "GENARAL_BLUEPRINT_")
-# Each launch pays with one of these: a single box for rubies, or single and bulk boxes for keys.
+# Each launch pays with one of these: a single box for rubies, single and bulk boxes for keys, or
+# ten boxes at once for rubies.
 PAYMENTS = {
     "rubies": ({"SHOP_KEY_0": 0, "RESOURCE_RUBY": 40000}, [
         "tap Normal/Ways/Open 5", "until shown Opening/Cards 4", "step 40", "key Escape",
@@ -35,6 +40,9 @@ PAYMENTS = {
         "tap Normal/Ways/Bulk 5", "step 90", "tap Opening/Cards/Window/Collect 5", "step 30",
         "tap Normal/Ways/Open 5", "until shown Opening/Cards 4", "step 40", "key Escape",
         "step 30"]),
+    "tenfold": ({"SHOP_KEY_0": 0, "RESOURCE_RUBY": 200000}, [
+        "tap Ten/Ways/Open 5", "step 10", "tap Opening/Skip 5", "step 200",
+        "tap Opening/Cards/Window/Collect 5", "step 30"]),
 }
 TO_THE_BOXES = ["launch", 'until board "Board Home" 30', "step 60", 'open "Board Shop"',
                 'call "Board Shop" ScrollTo Boxes', "step 150"]
@@ -57,8 +65,11 @@ def blueprints(values):
     return sum(value for key, value in values.items() if key.startswith(BLUEPRINT_KEYS))
 
 
-def faults(before, after):
+def faults(payment, before, after):
     """What the save after a kill says that it should not, compared with the save at launch."""
+    if payment == "tenfold":
+        yield from tenfold_faults(before, after)
+        return
     rubies = before["RESOURCE_RUBY"] - after["RESOURCE_RUBY"]
     keys = before["SHOP_KEY_0"] - after["SHOP_KEY_0"]
     if rubies < 0 or rubies % NORMAL_BOX_RUBIES or keys < 0:
@@ -72,6 +83,16 @@ def faults(before, after):
     least = BLUEPRINTS_PER_ROLL[0] * ROLLS_PER_BOX * max(boxes - 1, 0)
     if not least <= got <= BLUEPRINTS_PER_ROLL[1] * ROLLS_PER_BOX * boxes:
         yield f"{boxes} boxes paid and {got} blueprints had"
+
+
+def tenfold_faults(before, after):
+    rubies = before["RESOURCE_RUBY"] - after["RESOURCE_RUBY"]
+    blueprints = after["GENARAL_BLUEPRINT_1000"] - before["GENARAL_BLUEPRINT_1000"]
+    least, most = TENFOLD_BONUS_MAIN_GUN_BLUEPRINTS
+    if not any(TENFOLD_RUBIES * n - TENFOLD_BONUS_RUBIES[1] * n <= rubies
+               <= TENFOLD_RUBIES * n - TENFOLD_BONUS_RUBIES[0] * n
+               for n in range(-(-blueprints // most), blueprints // least + 1)):
+        yield f"{rubies} rubies paid and {blueprints} main gun blueprints had"
 
 
 def run_script(driver, folder, lines, seed):
@@ -124,12 +145,15 @@ def kill_again_and_again(args, folder):
     failures = 0
     for kill in range(args.kills):
         payment = chance.choice(list(PAYMENTS))
-        write_save(folder, PAYMENTS[payment][0])
-        before = after | PAYMENTS[payment][0]
+        # The XP of ten boxes reaches nodes of the path, whose rewards the map would hand out.
+        settled = after.get("PROGRESS_XP", after.get("CHECKER_XP", 0))
+        values = PAYMENTS[payment][0] | {"CHECKER_XP": settled}
+        write_save(folder, values)
+        before = after | values
         delay = chance.uniform(0, args.longest)
         kill_while_buying(args.driver, folder, payment, chance.randrange(1 << 30), delay)
         after = load_save(args.driver, folder, args.seed)
-        found = list(faults(before, after))
+        found = list(faults(payment, before, after))
         found += [f"{aside.name} was set aside" for aside in folder.glob("save.damaged-*")]
         for aside in folder.glob("save.damaged-*"):
             aside.rename(aside.with_name("seen-" + aside.name))
@@ -138,6 +162,9 @@ def kill_again_and_again(args, folder):
                                                              "RESOURCE_GOLD")}
         print(f"{'!' if found else ' '} kill {kill + 1} after {delay:.2f} s, {payment}: {change}"
               f" {'; '.join(found)}", flush=True)
+        if found:
+            print("  changed:", {key: (before.get(key), value) for key, value in after.items()
+                                 if before.get(key) != value}, flush=True)
     print(f"{args.kills} kills, {failures} with a fault")
     return 1 if failures else 0
 
