@@ -25,8 +25,9 @@ namespace {
 using platform::Preferences::Value;
 
 void LoadPrefsFile(std::string_view bytes) {
+    static PreferencesFile component;  // outside any scene, which would free it
     platform::Files::Write("Prefs", bytes);
-    PreferencesFile().Wake();
+    component.Wake();
     PreferencesFile::GetValue<int>("best");
     PreferencesFile::GetValue<std::string>("name");
     PreferencesFile::GetValue<std::vector<int>>("list");
