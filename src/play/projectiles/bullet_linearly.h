@@ -18,8 +18,6 @@ public:
     void SetBullet(const Shot& shot) override;
     /// Hides an armed bullet for a while; its lifetime runs on. The sound plays when it shows.
     void SetDelay(float delay, AllClipName sound = AllClipName::None);
-    /// Parks the bullet: it neither moves, hits nor ends.
-    void SetStaticBullet();
 
     float speedMultiplier = 1;
 
