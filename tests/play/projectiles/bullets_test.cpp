@@ -304,7 +304,9 @@ TEST_F(Bullets, SeekersTurnToALiveTargetAndPassOverShieldsAndIgnoredIds) {
 
 TEST_F(Bullets, HomersReachATargetOffTheirHeading) {
     const auto target = Target({4, 3});
+    // A tossed missile has no lock, whatever its template says.
     for (const char* homer : {"Homing_Missile: {}", "Homing_Missile1: {}",
+                              "Homing_Missile1: {isLocked: true, timeToBlock: 0}",
                               "Bullet_JumpCheckAuto: {}", "Homing_MissileNoLerp: {lerpAngle: 200}",
                               "BulletSlowDownAndCheckTarget: {isFacing: true}"}) {
         EXPECT_TRUE(EndsInPool(FireBullet(Make(homer), Counted(6)))) << homer;

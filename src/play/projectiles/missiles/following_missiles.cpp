@@ -36,7 +36,7 @@ protected:
     }
 
     void Follow() {
-        if (!follow || Time::Now() < timeToTurn || IsTimeLockedCheckTarget()) return;
+        if (!follow || Time::Now() < timeToTurn || IsTurnLocked()) return;
         Turn();
         if (DistanceToTarget() >= radiusFree) return;
         if (isHoming) {
@@ -47,6 +47,7 @@ protected:
     }
 
     virtual void Turn() { BlendToward(*node, target->Position(), spdLerp * Time::Delta()); }
+    virtual bool IsTurnLocked() const { return IsTimeLockedCheckTarget(); }
 
 private:
     static constexpr float searchInterval = 1;
@@ -70,7 +71,8 @@ private:
     }
 };
 
-/// Is tossed out, hangs and ignites. It turns ever harder, and takes two targets at most.
+/// Is tossed out, hangs and ignites. It turns ever harder, takes two targets at most, and has no
+/// lock.
 class Homing_Missile1 : public Homing_Missile {
 public:
     void Describe(Fields& fields) override {
@@ -114,6 +116,7 @@ private:
         spdLerp += addLerpSpd * Time::Delta();
         Homing_Missile::Turn();
     }
+    bool IsTurnLocked() const override { return false; }
 
     float addLerpSpd = 2;
     float timeDelayLaunch = 0;
