@@ -31,7 +31,8 @@ private:
         if (IsSeasonRunning()) return GetText("txt_reset_after") + ": " + SeasonTimeLeft();
         if (IsCanResetSeason()) return "";
         if (DataSavePlay::StageTarget() < StageUnlockBattlePass) {
-            return Format(GetText("txt_unlock_at_stage"), StageUnlockBattlePass + 1);
+            // The stage to win, as the text tells it: the target is then the next stage.
+            return Format(GetText("txt_unlock_at_stage"), StageUnlockBattlePass);
         }
         return GetText("txt_start_in") + ": " +
                TimeLeft(DataSaveBattlePass::SeasonEndedAt(), SeasonWaitDuration);
