@@ -26,14 +26,6 @@ void SetCountTimeOpenBox(TypeBoxEquipment type, int count) {
 
 void ActiveSaleComboBundle(int idBundle) { SaleComboStart.Set(idBundle, MyLibrary::NowText()); }
 
-void ActiveSaleFuselageBundle(int idBundle) {
-    SaleFuselageStart.Set(idBundle, MyLibrary::NowText());
-}
-
-void ActiveSaleEquipmentBundle(int idBundle) {
-    SaleEquipmentStart.Set(idBundle, MyLibrary::NowText());
-}
-
 double GetSaleComboBundleTimeRaw(int idBundle) {
     return MyLibrary::GetTotalSecondsTravelTime(SaleComboStart.Key(idBundle));
 }

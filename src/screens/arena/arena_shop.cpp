@@ -1,7 +1,6 @@
 #include "screens/arena/arena_shop.h"
 
 #include "app/events.h"
-#include "app/json_parse.h"
 #include "app/language/language_manager.h"
 #include "app/my_library.h"
 #include "data/blueprint_icon.h"
@@ -14,6 +13,7 @@
 #include "engine/core/random.h"
 #include "engine/text/label.h"
 #include "screens/rewards/reward_views.h"
+#include "screens/shop/offers/stored_offers.h"
 #include "screens/shop/shop_bundle.h"
 #include "ui/frame/popup_notice.h"
 
@@ -49,13 +49,8 @@ bool IsSound(const BlueprintBundleData& offer) {
            offer.saleOff >= leastSaleOff && offer.saleOff <= mostSaleOff;
 }
 
-void Store(const Offers& offers) {
-    DataSaveArena::DataBlueprintBundles.Set(JsonParse::ToJson(offers));
-}
-
-Offers StoredOffers() {
-    return JsonParse::TryFromJson<Offers>(DataSaveArena::DataBlueprintBundles()).value_or(Offers());
-}
+constexpr StoredOffers<BlueprintBundleData> stored{DataSaveArena::DataBlueprintBundles, numberPack,
+                                                   IsSound};
 
 void ShowOffer(ShopBundleSale& card, int index, const BlueprintBundleData& offer) {
     const Gift gift = offer.Content();
@@ -70,18 +65,9 @@ void ShowOffer(ShopBundleSale& card, int index, const BlueprintBundleData& offer
 
 }  // namespace
 
-Offers ArenaShop::GetBlueprintBundleDatas() {
-    Offers offers = StoredOffers();
-    if (offers.size() == numberPack && std::ranges::all_of(offers, IsSound)) return offers;
-    ResetBuleprintDatas();
-    return StoredOffers();
-}
+Offers ArenaShop::GetBlueprintBundleDatas() { return stored.LoadOrRoll(DrawOffer); }
 
-void ArenaShop::ResetBuleprintDatas() {
-    Offers offers(numberPack);
-    std::ranges::generate(offers, DrawOffer);
-    Store(offers);
-}
+void ArenaShop::ResetBuleprintDatas() { stored.Roll(DrawOffer); }
 
 void ArenaShop::Describe(Fields& fields) {
     fields("cards", cards)("textTimeResetBlueprint", textTimeResetBlueprint);
@@ -129,7 +115,7 @@ void ArenaShop::Buy(int index) {
     ArenaMedal.Add(-offer.Price());
     ItemCatalogue::AddBlueprints(offer.id, offer.number);
     --offer.stock;
-    Store(offers);
+    stored.Store(offers);
     Events::Post(EventID::GRUpdate);
     SetupBlueprintBundles();
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/json_parse.h"
 #include "data/balance/data_balance_features.h"
 #include "data/balance/shop/shop_data_balance.h"
 #include "data/data_common.h"
@@ -12,6 +11,7 @@
 #include "data/save/data_save_equipments.h"
 #include "data/save/data_save_talent.h"
 #include "engine/core/random.h"
+#include "screens/shop/offers/stored_offers.h"
 
 using ShopDataBalance::firstTalentOfferId;
 using ShopDataBalance::overdriveOfferId;
@@ -70,11 +70,8 @@ bool IsSound(const BlueprintBundleData& pack) {
            pack.saleOff <= 100;
 }
 
-void Store(const Packs& packs) { DataSaveShop::DataBlueprintBundles.Set(JsonParse::ToJson(packs)); }
-
-Packs StoredPacks() {
-    return JsonParse::TryFromJson<Packs>(DataSaveShop::DataBlueprintBundles()).value_or(Packs());
-}
+constexpr StoredOffers<BlueprintBundleData> stored{DataSaveShop::DataBlueprintBundles,
+                                                   BlueprintMarket::numberPack, IsSound};
 
 }  // namespace
 
@@ -90,18 +87,9 @@ Gift BlueprintBundleData::Content() const {
 
 namespace BlueprintMarket {
 
-Packs GetBlueprintBundleDatas() {
-    Packs packs = StoredPacks();
-    if (packs.size() == numberPack && std::ranges::all_of(packs, IsSound)) return packs;
-    ResetBuleprintDatas();
-    return StoredPacks();
-}
+Packs GetBlueprintBundleDatas() { return stored.LoadOrRoll(RollPack); }
 
-void ResetBuleprintDatas() {
-    Packs packs(numberPack);
-    std::ranges::generate(packs, RollPack);
-    Store(packs);
-}
+void ResetBuleprintDatas() { stored.Roll(RollPack); }
 
 void CheckResetBlueprintDatas() {
     if (rotation.RenewIfDue()) ResetBuleprintDatas();
@@ -111,7 +99,7 @@ void Deliver(int index) {
     Packs packs = GetBlueprintBundleDatas();
     DataGiftBox::SaveGifts(packs.at(index).Content());
     --packs[index].stock;
-    Store(packs);
+    stored.Store(packs);
 }
 
 }  // namespace BlueprintMarket

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/json_parse.h"
 #include "data/item_catalogue.h"
 #include "data/save/data_save_equipments.h"
 #include "engine/core/random.h"
+#include "screens/shop/offers/stored_offers.h"
 
 bool EquipmentSaleData::IsGone() const { return stock <= 0 || DataSaveEquipments::IsOwned(id); }
 
@@ -16,13 +16,12 @@ namespace {
 
 using Offers = std::vector<EquipmentSaleData>;
 
-void Store(const Offers& offers) {
-    DataSaveShop::DataEquipmentSaleBundles.Set(JsonParse::ToJson(offers));
-}
-
 bool IsSound(const EquipmentSaleData& offer) {
     return ItemCatalogue::Contains(offer.id) && offer.price > 0;
 }
+
+constexpr StoredOffers<EquipmentSaleData> stored{DataSaveShop::DataEquipmentSaleBundles,
+                                                 NumberEquipmentSaleBundles, IsSound};
 
 }  // namespace
 
@@ -39,16 +38,11 @@ int SalePrice(int basePrice, int saleOff) {
     return std::max(RoundToInt((100.f - saleOff) * basePrice / 100), 1);
 }
 
-Offers GetEquipmentSaleDatas() {
-    const auto offers = JsonParse::TryFromJson<Offers>(DataSaveShop::DataEquipmentSaleBundles());
-    const bool isWhole = offers && offers->size() == NumberEquipmentSaleBundles &&
-                         std::ranges::all_of(*offers, IsSound);
-    return isWhole ? *offers : Offers();
-}
+Offers GetEquipmentSaleDatas() { return stored.Load().value_or(Offers()); }
 
 void ResetEquipmentSaleDatas() {
     std::vector<int> candidates = GetEquipmentSaleCandidates();
-    if (candidates.size() < NumberEquipmentSaleBundles) return Store({});
+    if (candidates.size() < NumberEquipmentSaleBundles) return stored.Store({});
     Offers offers;
     while (offers.size() < NumberEquipmentSaleBundles) {
         const int id = gameRandom.Pick(candidates);
@@ -56,7 +50,7 @@ void ResetEquipmentSaleDatas() {
         const int saleOff = gameRandom.Range(EquipmentSaleOffMin, EquipmentSaleOffMax + 1);
         offers.push_back({id, saleOff, SalePrice(ItemCatalogue::UnlockCostOf(id), saleOff), 1});
     }
-    Store(offers);
+    stored.Store(offers);
 }
 
 void CheckResetEquipmentSaleDatas() {
@@ -69,7 +63,7 @@ void Deliver(int index) {
     Offers offers = GetEquipmentSaleDatas();
     ItemCatalogue::Unlock(offers.at(index).id);
     --offers[index].stock;
-    Store(offers);
+    stored.Store(offers);
 }
 
 bool IsAllEquipmentSaleSoldOut() {
