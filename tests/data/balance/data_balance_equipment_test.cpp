@@ -90,6 +90,13 @@ TEST(EquipmentBalance, LevelsStopAtTheCapUntilBlueprintsLiftIt) {
     EXPECT_EQ(GetEquipmentData(1000), Item(1000, 10, 4));
     EXPECT_FALSE(IsCanBuyUpMax(1000));
     EXPECT_EQ(GetUpMaxSavingPercent(1000), 0);
+
+    // With its own blueprints, an item at its level cap is pointed at, unless it has no rank left.
+    BlueprintEquipment.Set(1000, 100);
+    SaveEquipmentData(Item(1000, 40, 3));
+    EXPECT_TRUE(IsCanFocusUpgrade());
+    SaveEquipmentData(Item(1000, 50, 4));
+    EXPECT_FALSE(IsCanFocusUpgrade());
 }
 
 TEST(EquipmentBalance, TheSecondSquadronIsFreeAndTheThirdIsNot) {

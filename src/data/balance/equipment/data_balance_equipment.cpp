@@ -71,21 +71,6 @@ bool IsCanRankUp(int instanceId) {
            GetBlueprints(instanceId).Total() >= RankUpCost(instanceId, *rank);
 }
 
-/// The hint is for beginners, so it goes by the prices of a fresh item.
-bool IsWorthPointingAt(int instanceId) {
-    const auto item = GetEquipmentData(instanceId);
-    if (!item) return false;
-    const Equipment fresh{.rarity = item->rarity};
-    const int cap = GetMaxLevel(item->rank);
-    if (item->level < cap) {
-        return DataSaveResources::Gold() >= GetGoldUpgradeEquipmentCost(fresh) &&
-               DataSaveTutorial::IsFocusUpgradeEquipment();
-    }
-    return item->level == cap &&
-           BlueprintEquipment(instanceId) >= GetBlueprintUpgradeEquipmentRankCost(fresh) &&
-           DataSaveTutorial::IsFocusUpgradeStarEquipment();
-}
-
 }  // namespace
 
 int GetMaxLevel(int rank) { return ClampedAt(AllMaxLevelPerRanks, rank); }
@@ -127,9 +112,29 @@ bool IsCanRankUpEquipment(int instanceId) {
 }
 bool IsCanRankUpSpaceship(int id) { return IsFuselage(id) && IsCanRankUp(id); }
 
+UpgradeHint GetUpgradeHint(int instanceId) {
+    const auto item = GetEquipmentData(instanceId);
+    if (!item) return UpgradeHint::None;
+    // The hint is for beginners, so it goes by the prices of a fresh item.
+    const Equipment fresh{.rarity = item->rarity};
+    const int cap = GetMaxLevel(item->rank);
+    if (item->level < cap) {
+        const bool canPay = DataSaveResources::Gold() >= GetGoldUpgradeEquipmentCost(fresh);
+        return canPay && DataSaveTutorial::IsFocusUpgradeEquipment() ? UpgradeHint::LevelUp
+                                                                     : UpgradeHint::None;
+    }
+    // At the top rank there is no rank-up button to lead to.
+    const bool canPay =
+        item->level == cap && item->rank < RankUpCap &&
+        BlueprintEquipment(instanceId) >= GetBlueprintUpgradeEquipmentRankCost(fresh);
+    return canPay && DataSaveTutorial::IsFocusUpgradeStarEquipment() ? UpgradeHint::RankUp
+                                                                     : UpgradeHint::None;
+}
+
 bool IsCanFocusUpgrade() {
-    return std::ranges::any_of(GetLeftEquipments(0), IsWorthPointingAt) ||
-           std::ranges::any_of(GetRightEquipments(0), IsWorthPointingAt);
+    const auto isHinted = [](int id) { return GetUpgradeHint(id) != UpgradeHint::None; };
+    return std::ranges::any_of(GetLeftEquipments(0), isHinted) ||
+           std::ranges::any_of(GetRightEquipments(0), isHinted);
 }
 
 bool IsHasSale(int id) {

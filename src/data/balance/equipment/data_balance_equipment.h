@@ -36,6 +36,10 @@ int GetRubyUnlockEquipmentCost(const Equipment& equipment);
 bool IsCanLevelUpWithGold(int instanceId);
 bool IsCanRankUpEquipment(int instanceId);
 bool IsCanRankUpSpaceship(int id);
+/// The first upgrade that the beginners' guide points at on an equipped item, judged by the prices
+/// of a fresh item of its rarity: a level below the cap, else a rank once the level is at the cap.
+enum class UpgradeHint { None, LevelUp, RankUp };
+UpgradeHint GetUpgradeHint(int instanceId);
 /// Whether to point the player at an upgrade in squadron 0 before a hard stage.
 bool IsCanFocusUpgrade();
 

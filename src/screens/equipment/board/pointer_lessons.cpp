@@ -4,18 +4,19 @@
 
 #include "data/balance/equipment/data_balance_equipment.h"
 #include "data/save/data_save_equipments.h"
-#include "data/save/data_save_resources.h"
 #include "data/save/data_save_tutorial.h"
 #include "screens/equipment/board/cannon_lesson.h"
 #include "screens/equipment/board/equipment_grid.h"
 #include "screens/equipment/board/item_panel.h"
 #include "screens/equipment/board/squadron_slots.h"
-#include "screens/equipment/cards/item_rows.h"
 #include "screens/equipment/equipment_route.h"
 #include "screens/flow/instruction_manager.h"
 #include "ui/frame/intruction_object.h"
 
 REGISTER_COMPONENT(FireGunLesson, UpgradePointer);
+
+using DataBalanceEquipment::GetUpgradeHint;
+using DataBalanceEquipment::UpgradeHint;
 
 using DataSaveTutorial::IsFocusUpgradeEquipment;
 using DataSaveTutorial::IsFocusUpgradeStarEquipment;
@@ -72,21 +73,6 @@ void FireGunLesson::OnPlaced(int instanceId) {
 
 void UpgradePointer::Describe(Fields& fields) { fields("slots", slots)("panel", panel); }
 
-UpgradePointer::Mark UpgradePointer::MarkOf(int instanceId) {
-    using namespace DataBalanceEquipment;
-    const Equipment* fresh = DataSaveEquipments::FindDefault(instanceId);
-    if (!fresh) return Mark::None;
-    // It judges by the prices of an item's first upgrades.
-    const Equipment item = SavedRecord(instanceId);
-    if (item.level < GetMaxLevel(item.rank)) {
-        const bool canPay = DataSaveResources::Gold() >= GetGoldUpgradeEquipmentCost(*fresh);
-        return canPay && IsFocusUpgradeEquipment() ? Mark::LevelUp : Mark::None;
-    }
-    const bool canPay = DataSaveEquipments::BlueprintEquipment(instanceId) >=
-                        GetBlueprintUpgradeEquipmentRankCost(*fresh);
-    return canPay && IsFocusUpgradeStarEquipment() ? Mark::RankUp : Mark::None;
-}
-
 void UpgradePointer::CheckUpgradeInstruction() {
     Clear();
     if (InstructionManager::IgroneInstruction()) return;
@@ -94,8 +80,8 @@ void UpgradePointer::CheckUpgradeInstruction() {
 
     for (int index = 0; index < DataSaveEquipments::slotsPerSide; ++index) {
         for (const SlotPlace place : {SlotPlace{index, false}, SlotPlace{index, true}}) {
-            const Mark mark = MarkOf(slots->At(place).card->InstanceId());
-            if (mark == Mark::None) continue;
+            const UpgradeHint mark = GetUpgradeHint(slots->At(place).card->InstanceId());
+            if (mark == UpgradeHint::None) continue;
             if (marked.empty()) pointed = mark;
             marked.push_back(place);
         }
@@ -108,7 +94,7 @@ void UpgradePointer::Clear() { marked.clear(); }
 void UpgradePointer::OnSlotChosen(SlotPlace place) {
     if (std::ranges::count(marked, place) == 0) return;
     Clear();
-    const bool isLevelUp = pointed == Mark::LevelUp;
+    const bool isLevelUp = pointed == UpgradeHint::LevelUp;
     if (!std::exchange(EquipmentRoute::IsForceUpgrade, false)) {
         (isLevelUp ? IsFocusUpgradeEquipment : IsFocusUpgradeStarEquipment).Set(false);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/balance/equipment/data_balance_equipment.h"
 #include "engine/behaviour.h"
 #include "screens/equipment/squadron_rules.h"
 
@@ -46,14 +47,10 @@ public:
     void OnSlotChosen(SlotPlace place);
 
 private:
-    enum class Mark { None, LevelUp, RankUp };
-
-    static Mark MarkOf(int instanceId);
-
     Ref<SquadronSlots> slots;
     Ref<ItemPanel> panel;
 
     /// The slots that lead on to the button.
     std::vector<SlotPlace> marked;
-    Mark pointed = Mark::None;
+    DataBalanceEquipment::UpgradeHint pointed = DataBalanceEquipment::UpgradeHint::None;
 };
