@@ -97,6 +97,15 @@ TEST(EquipmentBalance, LevelsStopAtTheCapUntilBlueprintsLiftIt) {
     EXPECT_TRUE(IsCanFocusUpgrade());
     SaveEquipmentData(Item(1000, 50, 4));
     EXPECT_FALSE(IsCanFocusUpgrade());
+
+    // A fuselage whose four stats are at the cap of its rank has nothing to spend gold on.
+    DataSaveResources::Gold.Set(1'000'000);
+    for (int stat = 0; stat < DataBalanceSpaceship::NumberStats; ++stat) {
+        DataSaveSpaceship::SetLevel(0, stat, SpaceshipBaseStat::GetMaxLevel(0));
+    }
+    EXPECT_FALSE(IsCanLevelUpWithGold(0));
+    DataSaveSpaceship::SetLevel(0, 3, SpaceshipBaseStat::GetMaxLevel(0) - 1);
+    EXPECT_TRUE(IsCanLevelUpWithGold(0));
 }
 
 TEST(EquipmentBalance, TheSecondSquadronIsFreeAndTheThirdIsNot) {

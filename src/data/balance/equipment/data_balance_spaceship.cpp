@@ -81,10 +81,11 @@ float GetUpgradeStatPrice(int id, int statIndex, int level) {
 }
 
 float GetUpgradeStatMinPrice(int id) {
+    const int cap = SpaceshipBaseStat::GetMaxLevel(DataSaveSpaceship::GetRank(id));
     float lowest = std::numeric_limits<float>::max();
     for (int stat = 0; stat < NumberStats; ++stat) {
-        lowest =
-            std::min(lowest, GetUpgradeStatPrice(id, stat, DataSaveSpaceship::GetLevel(id, stat)));
+        const int level = DataSaveSpaceship::GetLevel(id, stat);
+        if (level < cap) lowest = std::min(lowest, GetUpgradeStatPrice(id, stat, level));
     }
     return lowest;
 }

@@ -73,7 +73,8 @@ int GetRubyUnlockSpaceshipCost(const Equipment& equipment);
 float GetBaseCostDelta(int level, int rarity);
 /// Gold for going from `level` to the next.
 float GetUpgradeStatPrice(int id, int statIndex, int level);
-/// The cheapest of the four stats at their saved levels.
+/// The cheapest next level among the stats below the cap of the fuselage's rank; above any purse
+/// when all four are at it, so that nothing beckons to an upgrade there is not.
 float GetUpgradeStatMinPrice(int id);
 
 std::string GetStatName(int statIndex);

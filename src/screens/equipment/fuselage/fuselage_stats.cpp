@@ -113,7 +113,8 @@ void FuselageStats::InitStat(bool isInit) {
         row.SetStatStatus(StatusText(stat));
         row.btnUpgrade->node->SetActive(style != StatStyle::Details);
         row.btnUpgrade->interactable = IsUpgradable();
-        row.SetUpgradeEffect(IsUpgradable() && Price(stat) <= Gold());
+        const bool isBelowCap = Level(stat) < SpaceshipBaseStat::GetMaxLevel(GetRank(id));
+        row.SetUpgradeEffect(IsUpgradable() && isBelowCap && Price(stat) <= Gold());
     }
 }
 
