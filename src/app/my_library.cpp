@@ -91,11 +91,6 @@ TimeSpan GetDailyTimeSpanToReset() {
     return now.Date().AddDays(1) - now;
 }
 
-bool IsInTimeRange(int hour0, int hour1) {
-    const int hour = Clock::Now().Hour();
-    return hour == hour0 || (hour > hour0 && hour < hour1);
-}
-
 std::string NowText() { return Clock::Now().ToBinaryText(); }
 
 std::string SecondsToStringHHMMSS(double seconds) {

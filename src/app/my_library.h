@@ -28,8 +28,6 @@ double GetTotalMinutesTravelTime(std::string_view key);
 /// True at the first call of each calendar day.
 bool IsNewDayLocalTime(std::string_view key);
 platform::TimeSpan GetDailyTimeSpanToReset();
-/// From the start of `hour0` up to the start of `hour1`.
-bool IsInTimeRange(int hour0, int hour1);
 /// The present in the form in which dates are saved.
 std::string NowText();
 

@@ -11,9 +11,6 @@ class Collider;
 /// Small rules of plane geometry used all over play.
 namespace MyPhysics2D {
 
-/// The vector of a length and an angle from +x.
-inline Vec2 GetMultipleVector2(float degrees, float dist) { return Direction(degrees) * dist; }
-
 /// Where the endless lines through a1, a2 and through b1, b2 meet; none when they are parallel.
 std::optional<Vec2> GetIntersectionPointCoordinates(Vec2 a1, Vec2 a2, Vec2 b1, Vec2 b2);
 
@@ -25,11 +22,9 @@ Vec2 GetEllipseRandomizeVector(Vec2 center, float radius, bool inside, float ecc
 /// centre. Three points in five lie to the right.
 Vec2 GetEllipseRandomizeVector(Vec2 center, float radius, float eccentricity, float minY);
 
-/// Height to width of the flattened circle of the two functions below.
+/// Height to width of the flattened circle of `IsInRange`.
 inline constexpr float ratioElip = 0.3f;
 bool IsInRange(Vec2 centerPoint, Vec2 targetPoint, float checkRange);
-/// The height of the flattened circle above its centre line at `x`.
-float GetYElip(float x, Vec2 center, float radius);
 
 /// The collider under a point of the screen; empty when there is none.
 Ref<Collider> GetCol2D(Vec2 position, LayerMask uiLayer);

@@ -148,16 +148,6 @@ Task<User> Link(const Credential& credential) {
     });
 }
 
-Task<User> Unlink(const std::string& providerId) {
-    return RequestEntry([providerId](Logins& logins) {
-        const std::string id = CurrentId();
-        std::erase_if(logins, [&](const Login& login) {
-            return login.userId == id && login.providerId == providerId;
-        });
-        return id;
-    });
-}
-
 void SignOut() { SetSession(std::nullopt); }
 
 }  // namespace Auth

@@ -44,7 +44,6 @@ Task<User> SignInAnonymously();
 Task<User> SignIn(const Credential& credential);
 /// Adds a way in to the current account, which keeps its id. Faults if it opens another account.
 Task<User> Link(const Credential& credential);
-Task<User> Unlink(const std::string& providerId);
 void SignOut();
 
 }  // namespace Auth

@@ -5,7 +5,6 @@
 
 #include "platform/digest.h"
 #include "platform/online/service.h"
-#include "platform/storage/json.h"
 
 namespace platform::GamesPlatform {
 namespace {
@@ -42,13 +41,6 @@ std::string Redeem(const std::string& code) {
         throw std::runtime_error("The authorisation code is not valid");
     }
     return player.id;
-}
-
-Task<> Report(const std::string& kind, const std::string& id, double value) {
-    return Request(Service::Auth, [=] {
-        Files::AppendLine("games.jsonl", ToText({{"kind", kind}, {"id", id}, {"value", value}}));
-        return std::monostate();
-    });
 }
 
 }  // namespace platform::GamesPlatform

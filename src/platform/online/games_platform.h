@@ -24,7 +24,4 @@ Task<std::string> RequestAuthorisationCode();
 /// For the account service: the player a code was given to. Throws for any other code.
 std::string Redeem(const std::string& code);
 
-/// Notes an achievement, score, event or view in "games.jsonl".
-Task<> Report(const std::string& kind, const std::string& id, double value);
-
 }  // namespace platform::GamesPlatform

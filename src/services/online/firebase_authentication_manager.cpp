@@ -102,24 +102,6 @@ void SignInAnonymously(Callback callback) {
     if (TryBegin()) FinishWhenDone(Auth::SignInAnonymously(), std::move(callback));
 }
 
-void SignInWithGameCenter(Callback callback) {
-    if (platform::Settings().developer) SignInAnonymously(std::move(callback));
-}
-
-void SignInWithEmailAndPassword(const std::string& email, const std::string& password) {
-    if (TryBegin()) SignInWithCredential(Auth::EmailCredential(email, password));
-}
-
-void UnlinkProvider(const std::string& provider) {
-    if (!TryBegin()) return;
-    Auth::Unlink(provider).Then([](const Task<User>& done) {
-        signingIn = false;
-        if (!done.Succeeded()) return Log::Warning("Nothing was unlinked: {}", done.Error());
-        Log::Info("Credentials successfully unlinked from user: {} ({})", done.Result().displayName,
-                  done.Result().id);
-    });
-}
-
 void SignOut() {
     signingIn = false;
     if (CheckInitialized() && user) Auth::SignOut();

@@ -22,11 +22,6 @@ const std::optional<platform::User>& GetUser();
 void SignInWithGooglePlayGames(Callback callback);
 /// No answer during another sign-in.
 void SignInAnonymously(Callback callback);
-/// Only a developer build has this way in, and there it is anonymous.
-void SignInWithGameCenter(Callback callback);
-/// Links the address to the account that is signed in, if there is one.
-void SignInWithEmailAndPassword(const std::string& email, const std::string& password);
-void UnlinkProvider(const std::string& provider);
 void SignOut();
 
 }  // namespace FirebaseAuthenticationManager

@@ -69,22 +69,6 @@ void FirebaseDatabaseManager::DownloadDatabaseQueryRank(const std::string& path,
     Download(Query(path).OrderByChild(property).LimitToLast(limited), std::move(onComplete));
 }
 
-void FirebaseDatabaseManager::DownloadDatabaseQueryRankStartAt(const std::string& path,
-                                                               double score, const std::string& key,
-                                                               const std::string& property,
-                                                               int limited, OnRead onComplete) {
-    Download(Query(path).OrderByChild(property).StartAt(score, key).LimitToFirst(limited),
-             std::move(onComplete));
-}
-
-void FirebaseDatabaseManager::DownloadDatabaseQueryRankEndAt(const std::string& path, double score,
-                                                             const std::string& key,
-                                                             const std::string& property,
-                                                             int limited, OnRead onComplete) {
-    Download(Query(path).OrderByChild(property).EndAt(score, key).LimitToLast(limited),
-             std::move(onComplete));
-}
-
 void FirebaseDatabaseManager::UploadDatabase(const std::string& path, const std::string& jsonValue,
                                              OnWritten onComplete) {
     if (!CanActive()) return Answer(onComplete, false);
@@ -93,14 +77,6 @@ void FirebaseDatabaseManager::UploadDatabase(const std::string& path, const std:
 
 void FirebaseDatabaseManager::DeleteDatabase(const std::string& path, OnWritten onComplete) {
     Begin(IEAnswerWrite(Query(path).Remove(), std::move(onComplete)));
-}
-
-int FirebaseDatabaseManager::AddEventOnChangeValue(const std::string& path, Listener handler) {
-    return Query(path).OnValueChanged(std::move(handler));
-}
-
-int FirebaseDatabaseManager::AddEventOnChangeChild(const std::string& path, Listener handler) {
-    return Query(path).OnChildChanged(std::move(handler));
 }
 
 void FirebaseDatabaseManager::Download(const DatabaseReference& query, OnRead onComplete) {

@@ -14,7 +14,6 @@ public:
     /// Null when the read failed. An empty place gives a snapshot that does not exist.
     using OnRead = std::function<void(const platform::Snapshot*)>;
     using OnWritten = std::function<void(bool stored)>;
-    using Listener = platform::DatabaseReference::Listener;
 
     static bool CanActive();
     static platform::DatabaseReference Query(const std::string& path);
@@ -23,14 +22,6 @@ public:
     /// The children with the highest `property`, lowest first.
     static void DownloadDatabaseQueryRank(const std::string& path, const std::string& property,
                                           int limited, OnRead onComplete);
-    /// The neighbours from an entry upwards, and from an entry downwards.
-    static void DownloadDatabaseQueryRankStartAt(const std::string& path, double score,
-                                                 const std::string& key,
-                                                 const std::string& property, int limited,
-                                                 OnRead onComplete);
-    static void DownloadDatabaseQueryRankEndAt(const std::string& path, double score,
-                                               const std::string& key, const std::string& property,
-                                               int limited, OnRead onComplete);
 
     static void UploadDatabase(const std::string& path, const std::string& jsonValue,
                                OnWritten onComplete = {});
@@ -41,12 +32,6 @@ public:
         UploadDatabase(path, JsonParse::ToJson(obj), std::move(onComplete));
     }
     static void DeleteDatabase(const std::string& path, OnWritten onComplete = {});
-
-    /// These answer the id by which the listener is removed.
-    static int AddEventOnChangeValue(const std::string& path, Listener handler);
-    static int AddEventOnChangeChild(const std::string& path, Listener handler);
-    static void RemoveEventOnChangeValue(int id) { platform::Database::RemoveListener(id); }
-    static void RemoveEventOnChangeChild(int id) { platform::Database::RemoveListener(id); }
 
     void Wake() override;
 

@@ -18,14 +18,4 @@ LocalUser GetUser();
 /// Signed in and online.
 bool IsSignInService();
 
-/// These do nothing unless `IsSignInService`.
-void ReportProgresschivement(const std::string& achievementID, double progress, Callback callBack);
-void IncrementingAchievement(const std::string& achievementID, int steps, Callback callBack);
-void RecordingEvent(const std::string& eventID, int step);
-void ReportScore(const std::string& idLeaderboard, double score, Callback callBack);
-
-/// These sign in first if need be. With no id, all leaderboards are shown.
-void ShowAchievementUI();
-void ShowLeaderboardUI(const std::string& idLeadboard = {});
-
 }  // namespace GooglePlayGamesSignInManager

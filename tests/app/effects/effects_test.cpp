@@ -1,10 +1,11 @@
 #include "app/effects/material_effects.h"
-#include "app/effects/sub_efx_gcoin_exp.h"
 #include "app/effects/vibrate_camera.h"
 #include "app/pool/pooling_manager.h"
 #include "engine/render/effects/stroke.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_frame.h"
 #include "support/scene_test.h"
+#include "ui/frame/bonus_effect.h"
 
 class EffectsTest : public SceneTest {
 protected:
@@ -84,12 +85,11 @@ TEST_F(EffectsTest, APooledObjectComesBackWithoutItsOldTrail) {
 }
 
 TEST_F(EffectsTest, CoinsFlyToTheirCounterAndAreUsedAgain) {
-    Sub_EfxGcoinExp::CallEffectStatic(TypeEfxGcoinExp::Ruby, Vec2{});  // nothing to act on yet
-    const Ref<Node> menu = Build(R"(BonusEffect: {countSeed: 6}
-Sub_EfxGcoinExp: {sprGold: fx/dot, sprRuby: fx/star, traPosGold: Gold, traPosRuby: Ruby}
-children: {Gold: {at: [0, 9]}, Ruby: {at: [4, 9]}})");
+    const SpriteFrame* ruby = SpriteFrame::Find("fx/star");
+    BE::BonusEffect::ShowStatic({}, {}, ruby, {});  // nothing to act on yet
+    const Ref<Node> menu = Build("BonusEffect: {countSeed: 6}\nchildren: {Ruby: {at: [4, 9]}}");
     for (int burst = 0; burst < 2; ++burst) {
-        Sub_EfxGcoinExp::CallEffectStatic(TypeEfxGcoinExp::Ruby, Vec2{});
+        BE::BonusEffect::ShowStatic({}, menu->Find("Ruby"), ruby, {});
         RunSeconds(4);
     }
     const auto& seeds = menu->Find("All Seed")->Children();
@@ -101,8 +101,8 @@ children: {Gold: {at: [0, 9]}, Ruby: {at: [4, 9]}})");
     }
     menu->Destroy();
     RunFrames();
-    Sub_EfxGcoinExp::CallEffectStatic(TypeEfxGcoinExp::Gold, Vec2{});  // nor once it is gone
-    Sub_EfxGcoinExp::SetActiveFx(true);
+    BE::BonusEffect::ShowStatic({}, {}, ruby, {});  // nor once it is gone
+    BE::BonusEffect::SetSeedActiveStatic(true);
 }
 
 TEST_F(EffectsTest, EveryCommonEffectPlaysAndReturnsToThePool) {
