@@ -11,6 +11,7 @@
 #include "platform/online/server.h"
 #include "platform/online/service.h"
 #include "platform/online/web_time.h"
+#include "platform/storage/sqlite.h"
 #include "platform/system/links.h"
 #include "platform/system/regions.h"
 
@@ -23,6 +24,13 @@ template <class T>
 Task<T> Await(Task<T> task) {
     EXPECT_FALSE(task.IsCompleted()) << "answered inside the call";
     MainThread::Drain();
+    return task;
+}
+
+/// Frame after frame, for a request that may have to wait its turn.
+template <class T>
+Task<T> Settled(Task<T> task) {
+    while (!task.IsCompleted()) MainThread::Drain();
     return task;
 }
 
@@ -94,7 +102,7 @@ TEST(Database, TransactionsHoldAcrossProcesses) {
     const DatabaseReference counter("counter");
     const pid_t other = fork();
     for (int count = 0; count < 10; ++count) {
-        Await(counter.RunTransaction([](const Snapshot& now) {
+        Settled(counter.RunTransaction([](const Snapshot& now) {
             return std::to_string(now.Exists() ? std::stoi(now.Value()) + 1 : 1);
         }));
     }
@@ -104,6 +112,23 @@ TEST(Database, TransactionsHoldAcrossProcesses) {
     waitpid(other, nullptr, 0);
     EXPECT_FALSE(Await(counter.RunTransaction([](auto&) { return std::nullopt; })).Succeeded());
     EXPECT_EQ(Read("counter").Value(), "20");
+    std::filesystem::remove(file);
+}
+
+TEST(Database, AFileHeldByAnotherProcessHoldsNoFrame) {
+    const auto file =
+        std::filesystem::temp_directory_path() / fmt::format("aviarel-held-{}.db", getpid());
+    Server::UseFile(file);
+    ASSERT_TRUE(Write("a", "1"));
+    Sqlite other(file);
+    other.Run("BEGIN EXCLUSIVE");
+    const auto read = DatabaseReference("a").Get();
+    const auto write = DatabaseReference("b").SetRawJson("2");
+    MainThread::Drain();
+    EXPECT_FALSE(read.IsCompleted() || write.IsCompleted()) << "the frame waited for the file";
+    other.Run("COMMIT");
+    EXPECT_EQ(Settled(read).Result().Value(), "1");
+    EXPECT_TRUE(Settled(write).Succeeded());
     std::filesystem::remove(file);
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/online/service.h"
 #include "platform/storage/sqlite.h"
 
 namespace platform::Server {
@@ -10,13 +11,33 @@ namespace {
 std::filesystem::path location = ":memory:";
 std::optional<Sqlite> connection;
 
+/// Requests run in the frame, so they wait for another install's lock no longer than a frame
+/// lasts, and then ask again in the next one.
+constexpr std::chrono::milliseconds lockWaitInAFrame(16);
+
 Sqlite& Connection() {
     if (!connection) {
-        Sqlite opened(location);
+        Sqlite opened(location, lockWaitInAFrame);
         opened.Run("CREATE TABLE IF NOT EXISTS documents (name TEXT PRIMARY KEY, json TEXT)");
         connection = std::move(opened);
     }
     return *connection;
+}
+
+/// Another process that holds the file makes the request wait its turn.
+template <class Access>
+auto Patiently(Access access) {
+    try {
+        return access();
+    } catch (const SqliteError& error) {
+        if (error.busy) throw ServiceBusy(error.what());
+        throw;
+    }
+}
+
+std::string ReadNow(const std::string& name) {
+    const auto rows = Connection().Run("SELECT json FROM documents WHERE name = ?", {name});
+    return rows.empty() ? "null" : std::get<std::string>(rows[0][0]);
 }
 
 }  // namespace
@@ -27,13 +48,14 @@ void UseFile(const std::filesystem::path& file) {
 }
 
 std::string Read(const std::string& name) {
-    const auto rows = Connection().Run("SELECT json FROM documents WHERE name = ?", {name});
-    return rows.empty() ? "null" : std::get<std::string>(rows[0][0]);
+    return Patiently([&] { return ReadNow(name); });
 }
 
 void Update(const std::string& name, const std::function<std::string(const std::string&)>& change) {
-    Connection().Transaction([&] {
-        Connection().Run("REPLACE INTO documents VALUES (?, ?)", {name, change(Read(name))});
+    Patiently([&] {
+        Connection().Transaction([&] {
+            Connection().Run("REPLACE INTO documents VALUES (?, ?)", {name, change(ReadNow(name))});
+        });
     });
 }
 

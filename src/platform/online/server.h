@@ -5,7 +5,8 @@
 #include <string>
 
 /// What a server would keep: named JSON documents in a SQLite file that several processes may
-/// share. In memory until it is given a file. Failures are thrown.
+/// share. In memory until it is given a file. Failures are thrown, and a file that another
+/// process holds is a `ServiceBusy`.
 namespace platform::Server {
 
 void UseFile(const std::filesystem::path& file);

@@ -1,7 +1,9 @@
 #include "platform/online/service.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
+#include <optional>
 
 #include "engine/core/main_thread.h"
 #include "platform/clock.h"
@@ -9,6 +11,10 @@
 
 namespace platform {
 namespace {
+
+// On the clock of the other installs, which a virtual clock does not hold back.
+using RealClock = std::chrono::steady_clock;
+constexpr auto busyPatience = std::chrono::seconds(3);
 
 struct Behaviour {
     ServiceMode mode = ServiceMode::Ok;
@@ -26,32 +32,38 @@ struct WaitingRequest {
     double timeout;
     std::function<void()> work;
     std::function<void(TaskStatus, std::string)> finish;
+    std::optional<RealClock::time_point> busySince;
 
     void operator()() {
         const double waited = Clock::Monotonic() - askedAt;
         if (ModeOf(service) != ServiceMode::Hang && waited >= behaviours[service].delay) {
-            const auto [status, error] = Answer();
-            finish(status, error);
-        } else if (waited >= timeout) {
-            finish(TaskStatus::Faulted, "The request timed out");
-        } else {
-            MainThread::Post(std::move(*this));
+            if (const auto outcome = Answer()) return finish(outcome->first, outcome->second);
         }
+        if (waited >= timeout) return finish(TaskStatus::Faulted, "The request timed out");
+        MainThread::Post(std::move(*this));
     }
 
-    std::pair<TaskStatus, std::string> Answer() const {
+    using Outcome = std::pair<TaskStatus, std::string>;
+
+    /// Nothing while the work waits its turn.
+    std::optional<Outcome> Answer() {
         switch (ModeOf(service)) {
-            case ServiceMode::Fail: return {TaskStatus::Faulted, "The service failed"};
+            case ServiceMode::Fail: return Outcome{TaskStatus::Faulted, "The service failed"};
             case ServiceMode::Offline:
-                return {TaskStatus::Faulted, "The service cannot be reached"};
-            case ServiceMode::Cancel: return {TaskStatus::Cancelled, "The request was cancelled"};
+                return Outcome{TaskStatus::Faulted, "The service cannot be reached"};
+            case ServiceMode::Cancel:
+                return Outcome{TaskStatus::Cancelled, "The request was cancelled"};
             default: break;
         }
         try {
             work();
-            return {TaskStatus::Succeeded, ""};
+            return Outcome{TaskStatus::Succeeded, ""};
+        } catch (const ServiceBusy& busy) {
+            busySince = busySince.value_or(RealClock::now());
+            if (RealClock::now() - *busySince < busyPatience) return std::nullopt;
+            return Outcome{TaskStatus::Faulted, busy.what()};
         } catch (const std::exception& error) {
-            return {TaskStatus::Faulted, error.what()};
+            return Outcome{TaskStatus::Faulted, error.what()};
         }
     }
 };

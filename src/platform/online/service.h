@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <limits>
+#include <stdexcept>
 #include <type_traits>
 
 #include "platform/online/task.h"
@@ -26,6 +27,12 @@ void SetServiceDelay(Service service, double seconds);
 
 /// Succeeds when the service can be used.
 Task<> CheckDependencies(Service service);
+
+/// Thrown by a request's work when someone else holds what it needs. The work is tried again in
+/// later frames, so that no frame waits, and the request faults with this error after a while.
+struct ServiceBusy : std::runtime_error {
+    using runtime_error::runtime_error;
+};
 
 namespace detail {
 

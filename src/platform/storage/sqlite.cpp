@@ -7,8 +7,6 @@
 namespace platform {
 namespace {
 
-constexpr int busyTimeoutMs = 3000;
-
 int Bind(sqlite3_stmt* statement, int index, const Preferences::Value& value) {
     if (const int* whole = std::get_if<int>(&value)) {
         return sqlite3_bind_int(statement, index, *whole);
@@ -34,12 +32,13 @@ Preferences::Value Column(sqlite3_stmt* statement, int index) {
 
 }  // namespace
 
-Sqlite::Sqlite(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
+Sqlite::Sqlite(const std::filesystem::path& file, std::chrono::milliseconds patience)
+    : connection(nullptr, sqlite3_close) {
     sqlite3* opened = nullptr;
     const int code = sqlite3_open(file.c_str(), &opened);
     connection.reset(opened);
     Check(code);
-    sqlite3_busy_timeout(opened, busyTimeoutMs);
+    sqlite3_busy_timeout(opened, static_cast<int>(patience.count()));
 }
 
 std::vector<Sqlite::Row> Sqlite::Run(const char* sql, const Row& arguments) {
@@ -78,7 +77,8 @@ void Sqlite::Check(int code) const {
         // Our statements are fixed, so a plain error means that a table is not as we made it.
         const bool damaged =
             code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
-        throw SqliteError(sqlite3_errmsg(connection.get()), damaged);
+        const bool busy = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+        throw SqliteError(sqlite3_errmsg(connection.get()), damaged, busy);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -12,9 +13,11 @@ struct sqlite3;
 namespace platform {
 
 struct SqliteError : std::runtime_error {
-    SqliteError(const char* message, bool damaged) : runtime_error(message), damaged(damaged) {}
+    SqliteError(const char* message, bool damaged, bool busy)
+        : runtime_error(message), damaged(damaged), busy(busy) {}
 
     bool damaged;  // the file's content is at fault, not the disk or a permission
+    bool busy;     // another connection held the file for longer than the patience
 };
 
 /// A connection to one SQLite file. Every failure is a `SqliteError`.
@@ -22,7 +25,9 @@ class Sqlite {
 public:
     using Row = std::vector<Preferences::Value>;
 
-    explicit Sqlite(const std::filesystem::path& file);
+    /// A statement waits up to `patience` for another connection to let go of the file.
+    explicit Sqlite(const std::filesystem::path& file,
+                    std::chrono::milliseconds patience = std::chrono::seconds(3));
 
     /// Runs one statement with `arguments` bound to its question marks.
     std::vector<Row> Run(const char* sql, const Row& arguments = {});
