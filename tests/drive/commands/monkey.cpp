@@ -178,7 +178,7 @@ void Monkey::MoveClock() {
 
 void Monkey::UpsetService() {
     if (random.Value() < 0.4f) return PutThingsBack();
-    constexpr const char* modes[] = {"fail", "hang", "offline", "cancel"};
+    constexpr const char* modes[] = {"fail", "hang", "offline", "cancel", "delay 0.5", "delay 4"};
     const char* service = random.Pick(services);
     Do(fmt::format("service {} {}", service, random.Pick(modes)));
 }

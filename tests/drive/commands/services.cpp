@@ -34,10 +34,15 @@ drive::Json Described(const platform::Analytics::Event& event) {
 
 }  // namespace
 
+/// "delay SECONDS" slows the service's answers; "ok" also takes the slowness away.
 DRIVER_COMMAND(service) {
     using namespace platform;
-    SetServiceMode(Named<Service>(command.Text(0), "database, auth, adverts, analytics, time"),
-                   Named<ServiceMode>(command.Text(1), "ok, fail, hang, offline, cancel"));
+    const auto service =
+        Named<Service>(command.Text(0), "database, auth, adverts, analytics, time");
+    if (command.Text(1) == "delay") return SetServiceDelay(service, command.Float(2));
+    const auto mode = Named<ServiceMode>(command.Text(1), "ok, fail, hang, offline, cancel, delay");
+    SetServiceMode(service, mode);
+    if (mode == ServiceMode::Ok) SetServiceDelay(service, 0);
 }
 
 DRIVER_COMMAND(events) {
