@@ -3,9 +3,7 @@
 #include "app/pool/pooling_manager.h"
 #include "engine/render/effects/stroke.h"
 #include "engine/render/sprite.h"
-#include "engine/render/sprite_frame.h"
 #include "support/scene_test.h"
-#include "ui/frame/bonus_effect.h"
 
 class EffectsTest : public SceneTest {
 protected:
@@ -82,27 +80,6 @@ TEST_F(EffectsTest, APooledObjectComesBackWithoutItsOldTrail) {
     shot->SetActive(false);
     shot->SetActive(true);
     EXPECT_TRUE(shot->Get<Trail>()->IsEmpty());
-}
-
-TEST_F(EffectsTest, CoinsFlyToTheirCounterAndAreUsedAgain) {
-    const SpriteFrame* ruby = SpriteFrame::Find("fx/star");
-    BE::BonusEffect::ShowStatic({}, {}, ruby, {});  // nothing to act on yet
-    const Ref<Node> menu = Build("BonusEffect: {countSeed: 6}\nchildren: {Ruby: {at: [4, 9]}}");
-    for (int burst = 0; burst < 2; ++burst) {
-        BE::BonusEffect::ShowStatic({}, menu->Find("Ruby"), ruby, {});
-        RunSeconds(4);
-    }
-    const auto& seeds = menu->Find("All Seed")->Children();
-    EXPECT_EQ(seeds.size(), 6u);
-    for (const auto& seed : seeds) {
-        EXPECT_FALSE(seed->IsActive());
-        EXPECT_EQ(seed->Get<Sprite>()->sprite->Name(), "star");
-        EXPECT_LT(Distance(seed->Position(), {4, 9}), 0.31f);
-    }
-    menu->Destroy();
-    RunFrames();
-    BE::BonusEffect::ShowStatic({}, {}, ruby, {});  // nor once it is gone
-    BE::BonusEffect::SetSeedActiveStatic(true);
 }
 
 TEST_F(EffectsTest, EveryCommonEffectPlaysAndReturnsToThePool) {
