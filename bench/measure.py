@@ -74,7 +74,8 @@ def describe_frames(taken):
     return (f"{taken['frames']} frames, {taken['drawCalls']} draw calls, drawing p50 "
             f"{draw['p50']:.1f} ms p99 {draw['p99']:.1f} ms, whole frame p50 {frame['p50']:.1f} "
             f"p99 {frame['p99']:.1f} max {frame['max']:.1f} ms, logic p99 "
-            f"{taken['logicMs']['p99']:.2f} ms")
+            f"{taken['logicMs']['p99']:.2f} ms, {taken['processorMs'] / taken['frames']:.0f} ms of "
+            f"processor time a frame")
 
 
 def fight():
@@ -94,14 +95,18 @@ BOARDS = ["Board Equipment", "Board Shop", "Board Chapter", "Board Talents", "Bo
 
 
 def boards():
-    """Each board drawn: its first frame, which fills the atlas, then the next two seconds."""
-    lines = ["veteran 60", "launch", 'until board "Board Home"', "step 400", "draw on", "step 1",
-             "stats", "step 120", "stats"]
+    """Each board drawn over the home board alone: its first frame, which fills the atlas, then
+    the next two seconds; and the home board again once every board has been closed. A board's
+    back button may lead to another board, so each is left until the home board is in reach."""
+    home = ["step 1", "stats", "step 120", "stats"]
+    lines = ["veteran 60", "launch", 'until board "Board Home"', "step 400", "draw on", *home]
     for board in BOARDS:
         lines += [f'open "{board}"', "step 1", "stats", "step 120", "stats", "key Escape",
-                  "step 60"]
+                  'dismiss "Board Home/Launch/Play"']
+    lines += home
     taken = stats_of(lines, ask(lines))
-    for name, (first, rest) in zip(["Board Home", *BOARDS], zip(taken[::2], taken[1::2])):
+    names = ["Board Home", *BOARDS, "Board Home, every board closed"]
+    for name, (first, rest) in zip(names, zip(taken[::2], taken[1::2])):
         print(f"{name}: first frame {first['frameMs']['max']:.1f} ms; then {describe_frames(rest)}")
 
 

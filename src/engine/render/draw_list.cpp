@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include "engine/render/draw_cover.h"
 #include "engine/scene/guard.h"
 
 namespace {
@@ -17,6 +18,16 @@ T* LiveAs(const Ref<Component>& component) {
 
 }  // namespace
 
+bool Covers(const Affine& toWorld, const Rect& local, const Rect& worldArea) {
+    if (Cross(toWorld.xAxis, toWorld.yAxis) == 0) return false;
+    const Affine back = toWorld.Inverse();
+    const Rect within = local.Grown(1e-4f * std::max(local.Size().x, local.Size().y));
+    return within.Contains(back.Point(worldArea.min)) &&
+           within.Contains(back.Point(worldArea.max)) &&
+           within.Contains(back.Point({worldArea.min.x, worldArea.max.y})) &&
+           within.Contains(back.Point({worldArea.max.x, worldArea.min.y}));
+}
+
 void DrawList::Collect(Node& top, const Rect& view) {
     contexts.assign(1, {.clip = view});
     items.clear();
@@ -28,6 +39,22 @@ void DrawList::Collect(Node& top, const Rect& view) {
     for (const Item& item : items) {
         if (const auto* found = As<WorldView>(*item.drawable)) worldView = found;
     }
+    firstShown = 0;
+    for (size_t index = items.size(); index-- > 0;) {
+        if (HidesAllBefore(items[index], view)) {
+            firstShown = index;
+            break;
+        }
+    }
+}
+
+/// Painted in place and opaque over the whole view.
+bool DrawList::HidesAllBefore(const Item& item, const Rect& view) const {
+    auto* cover = As<DrawCover>(*item.drawable);
+    if (!cover || IsInWorldView(item)) return false;
+    const Context& context = contexts[item.context];
+    return context.shade.tint.a >= 1 && Covers({}, context.clip, view) &&
+           cover->Hides(context.warp * item.drawable->node->ToWorld(), view);
 }
 
 void DrawList::Visit(Node& node, int outer) {
@@ -86,7 +113,7 @@ int DrawList::Enter(Node& node, int outer) {
 }
 
 void DrawList::Paint(Painter& painter) const {
-    for (const Item& item : items) {
+    for (const Item& item : std::span(items).subspan(firstShown)) {
         if (item.drawable == worldView) {
             PaintWorldView(painter, item);
         } else if (!IsInWorldView(item)) {

@@ -5,7 +5,8 @@
 /// One frame's drawables in the order they are painted. It keeps its memory from frame to frame.
 class DrawList {
 public:
-    /// Finds what shows below `top`, and sorts it.
+    /// Finds what shows below `top` and sorts it, leaving out all that a cover over the whole view
+    /// hides.
     void Collect(Node& top, const Rect& view);
     void Paint(Painter& painter) const;
 
@@ -34,10 +35,13 @@ private:
     void Visit(Node& node, int context);
     int Enter(Node& node, int outer);
     bool IsInWorldView(const Item& item) const;
+    bool HidesAllBefore(const Item& item, const Rect& view) const;
     void PaintItem(Painter& painter, const Item& item, const Context& around) const;
     void PaintWorldView(Painter& painter, const Item& viewItem) const;
 
     std::vector<Context> contexts;
     std::vector<Item> items;
     const WorldView* worldView = nullptr;
+    /// The item that painting starts from.
+    size_t firstShown = 0;
 };

@@ -1,5 +1,8 @@
 #include "engine/ui/image.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 REGISTER_COMPONENT(Image);
 
 namespace {
@@ -15,6 +18,17 @@ Rect FilledPart(Rect area, FillMethod method, float amount) {
     if (method == FillMethod::FromBottom) area.max.y -= missing.y;
     if (method == FillMethod::FromTop) area.min.y += missing.y;
     return area;
+}
+
+/// Read once for each sprite, and only for those large enough to cover the view.
+bool IsOpaque(const SpriteFrame& sprite) {
+    static std::unordered_map<const SpriteFrame*, bool> known;
+    const auto [entry, isNew] = known.try_emplace(&sprite);
+    if (isNew) {
+        entry->second = std::ranges::all_of(sprite.texture.ReadBaked(),
+                                            [](const Pixel& pixel) { return pixel.a == 255; });
+    }
+    return entry->second;
 }
 
 }  // namespace
@@ -33,13 +47,21 @@ void Image::Draw(Painter& painter) {
     painter.SetMaterial(material);
     if (mode == ImageMode::Tiled) {
         painter.DrawTiled(*sprite, bounds, sprite->Size() * borderScale, color);
-    } else if (sprite->HasBorder() && !IsRadial(method)) {
+    } else if (IsSliced()) {
         painter.DrawSliced(*sprite, FilledPart(bounds, method, amount), borderScale, color);
     } else {
         if (mode == ImageMode::Cover) painter.PushClip(bounds);
         painter.DrawFilled(*sprite, PictureArea(bounds), method, amount, color);
         if (mode == ImageMode::Cover) painter.PopClip();
     }
+}
+
+bool Image::Hides(const Affine& toWorld, const Rect& worldArea) {
+    const bool keepsOpacity = !material.additive && material.fill >= 1 && material.segments <= 0;
+    if (!sprite || color.a < 1 || amount < 1 || !keepsOpacity) return false;
+    const Rect bounds = Box::Of(*node).Bounds();
+    const bool fillsBox = mode == ImageMode::Tiled || mode == ImageMode::Cover || IsSliced();
+    return Covers(toWorld, fillsBox ? bounds : PictureArea(bounds), worldArea) && IsOpaque(*sprite);
 }
 
 void Image::SetSprite(const SpriteFrame* value) {
@@ -51,6 +73,8 @@ float Image::NaturalHeight(float width) {
     const bool keepsShape = mode == ImageMode::Fit && !sprite->HasBorder();
     return keepsShape ? width * sprite->Size().y / sprite->Size().x : sprite->Size().y;
 }
+
+bool Image::IsSliced() const { return sprite->HasBorder() && !IsRadial(method); }
 
 Rect Image::PictureArea(const Rect& bounds) const {
     if (mode == ImageMode::Stretch) return bounds;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/draw_cover.h"
 #include "engine/render/drawable.h"
 #include "engine/ui/box.h"
 
@@ -7,11 +8,12 @@
 enum class ImageMode { Fit, Stretch, Cover, Tiled };
 
 /// A picture over its node's box; sliced if the picture has a border. Without one it draws nothing.
-class Image : public Drawable, public BoxContent {
+class Image : public Drawable, public BoxContent, public DrawCover {
 public:
     void Describe(Fields& fields) override;
     void Wake() override { Box::Of(*node); }
     void Draw(Painter& painter) override;
+    bool Hides(const Affine& toWorld, const Rect& worldArea) override;
 
     const SpriteFrame* GetSprite() const { return sprite; }
     void SetSprite(const SpriteFrame* value);
@@ -32,6 +34,7 @@ public:
     Material material;
 
 private:
+    bool IsSliced() const;
     Rect PictureArea(const Rect& bounds) const;
 
     const SpriteFrame* sprite = nullptr;

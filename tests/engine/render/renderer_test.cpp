@@ -5,6 +5,7 @@
 #include "engine/render/overlay.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/canvas.h"
 #include "support/scene_test.h"
 
 namespace {
@@ -66,7 +67,15 @@ public:
     bool immortal = false;
 };
 
-REGISTER_COMPONENT(Board);
+/// Counts how often it is drawn.
+class Tally : public Drawable {
+public:
+    void Draw(Painter&) override { ++draws; }
+
+    int draws = 0;
+};
+
+REGISTER_COMPONENT(Board, Tally);
 
 TEST_F(RendererTest, EveryLookOfASpriteIsDrawn) {
     const std::pair<const char*, const char*> cases[] = {
@@ -130,6 +139,34 @@ TEST_F(RendererTest, TheWorldShowsInsideABoardClippedAndFadedWithIt) {
     board->Get<Board>()->clip = Rect{{-1, 0}, {1, 1}};
     board->Get<Tint>()->color = Color::Rgb(0x808080);
     EXPECT_EQ(Quarters(), "800 008 000 000");
+}
+
+TEST_F(RendererTest, WhatAnOpaqueBoardHidesIsNotDrawnAtAll) {
+    // Each look of a board over the whole view, and whether the world still shows beneath it.
+    const std::pair<const char*, bool> cases[] = {
+        {"Box: fill, Image: {sprite: test/shapes/quarters, mode: Stretch}", false},
+        {"Box: fill, Image: {sprite: test/shapes/quarters, mode: Cover}", false},
+        {"Box: fill, Image: {sprite: ui/white, color: '#070920'}", false},
+        {"Box: fill, Image: {sprite: test/shapes/quarters, mode: Fit}", true},
+        {"Box: fill, Image: {sprite: test/shapes/post, mode: Stretch}", true},
+        {"Box: fill, Image: {sprite: ui/white, alpha: 0.99}", true},
+        {"Box: fill, Image: {sprite: ui/white, additive: true}", true},
+        {"Box: fill, Image: {sprite: ui/white, fill: 0.99}", true},
+        {"Box: fill, Image: {sprite: ui/white, amount: 0.99}", true},
+        {"Box: {anchor: fill, margin: [0, 0, 0, 2]}, Image: {sprite: ui/white}", true},
+        {"Box: fill, angle: 1, Image: {sprite: ui/white}", true},
+        {"Box: fill, Tint: {alpha: 0.99}, Image: {sprite: ui/white}", true},
+    };
+    const auto world = Node::Create("World")->Add<Tally>();
+    for (const auto& [look, shows] : cases) {
+        const auto board = Build(
+            fmt::format("Canvas: {{}}\nchildren: {{Cover: {{{}}}, Above: {{Tally: {{}}}}}}", look));
+        const int drawn = world->draws;
+        Renderer::Draw();
+        EXPECT_EQ(world->draws > drawn, shows) << look;
+        EXPECT_EQ(board->Find("Above")->Get<Tally>()->draws, 1) << look;
+        board->DestroyNow();
+    }
 }
 
 TEST_F(RendererTest, TenThousandMixedSpritesAreOneDrawCall) {
