@@ -71,7 +71,8 @@ def logic():
 
 def describe_frames(taken):
     frame, draw = taken["frameMs"], taken["drawMs"]
-    return (f"{taken['frames']} frames, {taken['drawCalls']} draw calls, drawing p50 "
+    return (f"{taken['frames']} frames, {taken['drawCalls']} draw calls, "
+            f"{taken['viewsPainted']:.2f} views painted, drawing p50 "
             f"{draw['p50']:.1f} ms p99 {draw['p99']:.1f} ms, whole frame p50 {frame['p50']:.1f} "
             f"p99 {frame['p99']:.1f} max {frame['max']:.1f} ms, logic p99 "
             f"{taken['logicMs']['p99']:.2f} ms, {taken['processorMs'] / taken['frames']:.0f} ms of "

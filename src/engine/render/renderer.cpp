@@ -98,3 +98,5 @@ Snapshot Renderer::Capture(int sizeMultiplier) {
 }
 
 int Renderer::DrawCalls() { return graphics ? graphics->batcher.DrawCalls() : 0; }
+
+float Renderer::ViewsPainted() { return graphics ? graphics->batcher.ViewsPainted() : 0; }

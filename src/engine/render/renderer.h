@@ -35,5 +35,8 @@ void Draw();
 Snapshot Capture(int sizeMultiplier = 1);
 /// Of the last picture.
 int DrawCalls();
+/// Of the last picture: how many times over the view was filled, which under software rendering
+/// is what a picture costs.
+float ViewsPainted();
 
 }  // namespace Renderer

@@ -19,6 +19,7 @@ struct Stats {
     std::vector<double> frameMs;        // logic and drawing, of the frames that were drawn
     std::vector<double> logicThreadMs;  // the processor time of the logic, unlike `logicMs`
     int drawCalls = 0;
+    float viewsPainted = 0;
     /// Of every thread, drawing's included: what the rest of the machine disturbs least.
     std::clock_t processorAtStart = std::clock();
 } stats;
@@ -71,6 +72,7 @@ void TimedFrame() {
         stats.drawMs.push_back(drawMs = Milliseconds(drive::Drawing()));
         drawThreadMs = ThreadMs() - threadStart;
         stats.drawCalls = std::max(stats.drawCalls, Renderer::DrawCalls());
+        stats.viewsPainted = std::max(stats.viewsPainted, Renderer::ViewsPainted());
     };
     const double threadStart = ThreadMs();
     const double totalMs = Milliseconds([&] { Game::RunFrame(draw); });
@@ -112,6 +114,7 @@ DRIVER_COMMAND(stats) {
                            {"frameMs", Percentiles(taken.frameMs)},
                            {"processorMs", processorMs},
                            {"drawCalls", taken.drawCalls},
+                           {"viewsPainted", taken.viewsPainted},
                            {"objects", CountNodes(Scenes::Top())},
                            {"rssMb", ResidentMegabytes()}});
 }

@@ -164,6 +164,7 @@ TEST_F(RendererTest, WhatAnOpaqueBoardHidesIsNotDrawnAtAll) {
         const int drawn = world->draws;
         Renderer::Draw();
         EXPECT_EQ(world->draws > drawn, shows) << look;
+        if (!shows) EXPECT_NEAR(Renderer::ViewsPainted(), 1, 1e-3) << look;
         EXPECT_EQ(board->Find("Above")->Get<Tally>()->draws, 1) << look;
         board->DestroyNow();
     }

@@ -1,5 +1,6 @@
 #include "engine/render/gl/batcher.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include <GLES3/gl3.h>
@@ -94,6 +95,8 @@ Batcher::~Batcher() {
 
 void Batcher::Begin(const Rect& view) {
     drawCalls = 0;
+    paintedArea = 0;
+    viewArea = view.Size().x * view.Size().y;
     glUniform4f(glGetUniformLocation(program, "view"), view.Center().x, view.Center().y,
                 view.Size().x / 2, view.Size().y / 2);
 }
@@ -118,6 +121,12 @@ std::span<BatchVertex> Batcher::AddPolygon(int corners) {
 
 void Batcher::Flush() {
     if (indices.empty()) return;
+    for (size_t first = 0; first + 2 < indices.size(); first += 3) {
+        const Vec2 corner = vertices[indices[first]].position;
+        paintedArea += std::abs(Cross(vertices[indices[first + 1]].position - corner,
+                                      vertices[indices[first + 2]].position - corner)) /
+                       2;
+    }
     Stream(GL_ARRAY_BUFFER, vertices);
     Stream(GL_ELEMENT_ARRAY_BUFFER, indices);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);

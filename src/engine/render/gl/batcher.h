@@ -31,6 +31,8 @@ public:
     void Flush();
     /// Since `Begin`.
     int DrawCalls() const { return drawCalls; }
+    /// Since `Begin`: the area sent to be filled, in views, counted again wherever it overlaps.
+    float ViewsPainted() const { return paintedArea / viewArea; }
 
 private:
     Atlas atlas;
@@ -40,4 +42,6 @@ private:
     unsigned vertexArray = 0;
     std::array<unsigned, 2> buffers{};
     int drawCalls = 0;
+    float paintedArea = 0;
+    float viewArea = 1;
 };
