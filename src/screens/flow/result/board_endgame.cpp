@@ -9,6 +9,7 @@
 #include "data/balance/rewards/data_balance_progress_path.h"
 #include "data/balance/rewards/data_balance_x2_gold.h"
 #include "data/balance/shop/data_balance_shop_boxes.h"
+#include "data/data_common.h"
 #include "data/save/data_save_play.h"
 #include "data/save/data_save_progress_path.h"
 #include "data/save/data_save_tutorial.h"
@@ -237,9 +238,12 @@ Routine BoardEndgame::IEDelayUnbox(Ref<GiftBox> card, float delay) {
     Oru::AudioManager::PlayOneShot(TypeAudioSource::UISoundEffects, AllClipName::Sfx_CollectPower);
 }
 
+/// A currency's card, in the box of that currency rather than the frame of a rarity.
 void BoardEndgame::Award(const Gift& gift, std::string status) {
     DataGiftBox::SaveGifts(gift);
     DataGiftBox display = DataGiftBox::GetDataGift(gift);
+    display.spriteBox = DataCommon::GetBoxSprite(gift.type);
+    display.spriteIcon = DataCommon::GetGiftSprite(gift.type);
     display.status = std::move(status);
     const Ref<GiftBox> card = GetNewGiftBox();
     card->SetGift(display);

@@ -10,6 +10,7 @@
 #include "data/save/data_save_talent.h"
 #include "data/stages/data_balance_maps.h"
 #include "engine/input/raw_input.h"
+#include "engine/render/sprite_frame.h"
 #include "play/run/data_collect.h"
 #include "play/run/game_setup.h"
 #include "support/scene_test.h"
@@ -136,6 +137,21 @@ TEST_F(RunResults, ArenaPointsBecomeMedals) {
     DataPlayArena::ArenaPoint = 2699;
     Watch(false);
     EXPECT_EQ(ArenaMedal(), 2);
+}
+
+TEST_F(RunResults, CurrencyCardsComeInTheBoxOfTheirCurrency) {
+    GameSetup::SetNewGameArena(0, 0);
+    DataPlayArena::ArenaPoint = 2699;
+    DataBalanceX2Gold::AddTimeAutoX2(600);
+    Watch(false);
+    std::map<GiftType, std::string> boxes;
+    for (const Ref<GiftBox>& card : board->GetAllInChildren<GiftBox>()) {
+        boxes[card->dataGift.type] = card->dataGift.spriteBox->path;
+    }
+    const std::map<GiftType, std::string> expected = {{GiftType::Gold, "ui/frame_b"},
+                                                      {GiftType::XP, "ui/frame_a"},
+                                                      {GiftType::ArenaMedal, "ui/frame_a"}};
+    EXPECT_EQ(boxes, expected);
 }
 
 }  // namespace
