@@ -7,10 +7,4 @@ const DevSettings* DevSettings::Instance() {
     return cached;
 }
 
-std::string DevSettings::GetOnFlagsDescription() {
-    if (!ShowAllPacks()) return "";
-    return "- Hien thi moi goi ban (showAllPacks): nguoi choi se thay TAT CA goi sale ngay tu "
-           "dau.\n";
-}
-
 REGISTER_ASSET(DevSettings);

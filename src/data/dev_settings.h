@@ -15,9 +15,6 @@ public:
     static const DevSettings* Instance();
     /// Every sale pack is offered from the start.
     static bool ShowAllPacks() { return Instance() && Instance()->showAllPacks; }
-    static bool IsAnyFlagOn() { return ShowAllPacks(); }
-    /// A line for each switch that is on.
-    static std::string GetOnFlagsDescription();
 
 private:
     bool showAllPacks = false;

@@ -26,10 +26,8 @@ bool HasReached(int stage) { return DataSavePlay::StageTarget() >= stage; }
 
 }  // namespace
 
-bool IsShopUnlocked() { return true; }
 bool IsQuestUnlocked() { return HasReached(0); }
 bool IsOfflineRewardsUnlocked() { return HasReached(0); }
-bool IsChaptersUnlocked() { return HasReached(0); }
 bool IsUnlockSkill() { return HasReached(StageUnlockSkill); }
 bool IsBoostGameSpeedUnlocked() { return HasReached(StageUnlockBoostGameSpeed); }
 bool IsChallangeUnlocked() { return HasReached(StageUnlockChallange); }

@@ -11,10 +11,8 @@ inline constexpr int StageUnlockChallange = 5;
 inline constexpr int StageUnlockOverdrive = 5;
 inline constexpr int StageUnlockArena = 555;  // beyond the campaign: progress never opens it
 
-bool IsShopUnlocked();
 bool IsQuestUnlocked();
 bool IsOfflineRewardsUnlocked();
-bool IsChaptersUnlocked();
 bool IsUnlockSkill();
 bool IsBoostGameSpeedUnlocked();
 bool IsChallangeUnlocked();

@@ -91,8 +91,4 @@ int GetChapterPlayStar(int chapter) {
 
 bool IsStageCompleted(int stage) { return StarsOf(stage, 0) > 0; }
 
-std::vector<Gift> GetChapterGift(int chapter) {
-    return {{GiftType::Ruby, chapter * 500}, {GiftType::Gold, chapter * 100000}};
-}
-
 }  // namespace DataBalancePlay

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <vector>
-
-#include "data/gift.h"
-
 /// How the campaign moves forward. Stages are counted from 0 over all chapters.
 namespace DataBalancePlay {
 
@@ -28,6 +24,5 @@ int GetChapterPlayStar(int chapter);
 constexpr int GetChapterMaxStar() { return NumberLevel * NumberStar * stagesPerChapter; }
 /// It has a star on the easiest level.
 bool IsStageCompleted(int stage);
-std::vector<Gift> GetChapterGift(int chapter);
 
 }  // namespace DataBalancePlay
