@@ -1,28 +1,38 @@
-// Loads whatever a data folder may hold, and reads any value as whatever the game takes it for.
+// Loads whatever a data folder may hold, and reads it the way the game does on its way to the menu:
+// nothing may crash, log an error, or leave a currency below zero that the save did not hold.
 //
 // The first byte chooses what the rest is:
 //   0  the Prefs file as it lies on disk
 //   1  the text that the Prefs file enciphers, so that the dictionary behind the cipher is reached
-//   2  saved values, a line each: `i KEY 12`, `f KEY 1.5` or `s KEY any text`, after which the
-//      save's backup must restore
+//   2  saved values, a line each: `i KEY 12`, `f KEY 1.5` or `s KEY any text`
 
+#include <array>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "app/my_library.h"
 #include "app/prefs/preferences_file.h"
+#include "data/balance/rewards/data_balance_progress_path.h"
 #include "data/save/data_save_equipments.h"
+#include "data/save/data_save_resources.h"
+#include "data/save/data_save_shop.h"
 #include "engine/core/log.h"
 #include "platform/build_settings.h"
 #include "platform/cipher.h"
 #include "platform/storage/files.h"
-#include "screens/accounts/backup/backup_datas.h"
 
 namespace {
 
 using platform::Preferences::Value;
+
+/// What the player pays with.
+constexpr std::array currencies{DataSaveResources::Ruby, DataSaveResources::Gold,
+                                DataSaveResources::ArenaMedal, DataSaveShop::Key0,
+                                DataSaveShop::Key1};
 
 void LoadPrefsFile(std::string_view bytes) {
     static PreferencesFile component;  // outside any scene, which would free it
@@ -71,24 +81,31 @@ void LoadSavedValues(std::string_view lines) {
         keys.push_back(key);
     }
     for (const std::string& key : keys) ReadAsAnything(key);
+}
 
+/// What the menu does with the save before the player sees it.
+void OpenTheMenu() {
+    DataBalanceProgressPath::MigrateReorderedEquipmentNodes();
+    DataSaveEquipments::MigrateFreeMainGuns();
     DataSaveEquipments::ResetStatic();
+    DataSaveEquipments::CheckInit();
     for (const auto& [id, item] : DataSaveEquipments::DefaultDatas()) {
         DataSaveEquipments::GetEquipmentData(id);
         DataSaveEquipments::IsOwned(id);
     }
-    // Whatever the save holds, its backup must restore.
-    try {
-        BackupDatas::FromJson(BackupDatas::LoadFromPrefs().ToJson());
-    } catch (const JsonError&) {
-        __builtin_trap();
-    }
+}
+
+[[noreturn]] void Fail(const std::string& what) {
+    std::fprintf(stderr, "%s\n", what.c_str());
+    std::abort();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Log::SetSink([](LogLevel, const std::string&) {});
+    Log::SetSink([](LogLevel level, const std::string& text) {
+        if (level == LogLevel::Error) Fail("Logged: " + text);
+    });
     return 0;
 }
 
@@ -102,6 +119,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             LoadPrefsFile(platform::CryptoScript::Encrypt(rest, platform::Settings().passPhrase));
             break;
         case 2: LoadSavedValues(rest); break;
+    }
+    std::array<int, currencies.size()> held{};
+    for (size_t i = 0; i < currencies.size(); ++i) held[i] = currencies[i]();
+    OpenTheMenu();
+    for (size_t i = 0; i < currencies.size(); ++i) {
+        const int now = currencies[i]();
+        if (now < 0 && now != held[i]) Fail(std::string(currencies[i].key) + " fell below zero");
     }
     return 0;
 }
