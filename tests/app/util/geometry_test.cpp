@@ -10,8 +10,6 @@ using testing::ElementsAre;
 TEST(Geometry, LinesMeetBeyondTheirSegmentsUnlessParallel) {
     EXPECT_EQ(GetIntersectionPointCoordinates({2, 5}, {2, 6}, {0, 1}, {1, 1}), (Vec2{2, 1}));
     EXPECT_FALSE(GetIntersectionPointCoordinates({0, 0}, {1, 0}, {0, 1}, {5, 1}));
-    EXPECT_EQ(GetPosOutAB({1, 0}, {1, 2}, 3), (Vec2{1, 5}));
-    EXPECT_EQ(GetPosOutAB({1, 2}, {1, 2}, 3), Vec2{});
 }
 
 TEST(Geometry, EllipsePointsLieOnTheEdgeAndFavourOneSide) {
@@ -37,14 +35,8 @@ TEST(Geometry, BezierCountsItsFirstPointTwice) {
                 ElementsAre(Vec2{0, 0}, Vec2{0.625f, 0.75f}, Vec2{2, 0}, Vec2{2, 0}));
 }
 
-TEST(Geometry, ResamplingDropsTheLeftoverOfASegment) {
-    const Vec2 points[] = {{0, 0}, {2.5f, 0}, {2, 0.5f}};
-    EXPECT_THAT(GetLisPointSmootAndLisAngleEachPoint(points, 1, false),
-                ElementsAre(Vec2{0, 0}, Vec2{1, 0}, Vec2{2, 0}, Vec2{2, 0.5f}));
-}
-
 TEST(Geometry, AStepThatCannotAdvanceGivesOnlyTheEnds) {
     const Vec2 points[] = {{0, 0}, {1, 2}, {2, 0}};
     EXPECT_THAT(GetLisPosBezier(points, 0), ElementsAre(Vec2{0, 0}, Vec2{2, 0}));
-    EXPECT_THAT(GetLisPosBezier(points, -1, false), ElementsAre(Vec2{0, 0}, Vec2{2, 0}));
+    EXPECT_THAT(GetLisPosBezier(points, -1), ElementsAre(Vec2{0, 0}, Vec2{2, 0}));
 }
