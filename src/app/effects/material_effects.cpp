@@ -5,8 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 
-REGISTER_COMPONENT(UpdateUV, UpdateShaderGraphsUV, UpdateUILineUV1, UpdateUILineUV, SetBloomValue,
-                   EffectGlow);
+REGISTER_COMPONENT(UpdateUV, UpdateShaderGraphsUV, UpdateUILineUV1, EffectGlow);
 
 Material& MaterialEffect::OwnMaterial() const {
     if (const auto sprite = node->Get<Sprite>()) return sprite->material;
@@ -31,33 +30,6 @@ void UpdateUILineUV1::Describe(Fields& fields) {
     UpdateUV::Describe(fields);
     fields("unscaledDeltaTime", unscaledDeltaTime);
 }
-
-void UpdateUILineUV::Describe(Fields& fields) {
-    UpdateUV::Describe(fields);
-    fields("root", root)("target", target);
-}
-
-void UpdateUILineUV::Wake() {
-    if (!target) node->Get<Line>()->points.clear();
-}
-
-void UpdateUILineUV::Update() {
-    if (target) UpdateUV::Update();
-}
-
-void UpdateUILineUV::ForceUpdate() {
-    const Ref<Line> line = node->Get<Line>();
-    if (!line) return;
-    line->SetEnabled(static_cast<bool>(target));
-    line->points.clear();
-    if (!target) return;
-    const Vec2 way = target->Position() - root->Position();
-    const Vec2 start = line->worldSpace ? root->Position() : Vec2{};
-    line->points = {start,
-                    start + (line->worldSpace ? way : node->ToWorld().Inverse().Vector(way))};
-}
-
-void SetBloomValue::Update() { OwnMaterial().flash = amount; }
 
 void EffectGlow::Describe(Fields& fields) {
     fields("randomShine", randomShine)("speedLight", speedLight)("timeRepeat", timeRepeat);

@@ -49,29 +49,6 @@ private:
     bool unscaledDeltaTime = false;
 };
 
-/// A flowing link on the chapter map: its `Line` is as long as the way from `root` to `target`.
-class UpdateUILineUV : public UpdateUV {
-public:
-    void Describe(Fields& fields) override;
-    void Wake() override;
-    void Update() override;
-
-    /// Lays the line anew; without a target, empties and hides it.
-    void ForceUpdate();
-
-    Ref<Node> root;
-    Ref<Node> target;
-};
-
-/// Holds the picture some way towards white.
-class SetBloomValue : public MaterialEffect {
-public:
-    void Describe(Fields& fields) override { fields("amount", amount); }
-    void Update() override;
-
-    float amount = 0;
-};
-
 /// Sweeps a band of light across the picture now and then.
 class EffectGlow : public MaterialEffect {
 public:

@@ -56,25 +56,8 @@ TEST_F(EffectsTest, AShineStartsOverWithASingleSweep) {
     EXPECT_EQ(card->Get<Sprite>()->material.shine, 1);
 }
 
-TEST_F(EffectsTest, AMapLinkSpansItsEndsOrHides) {
-    const Ref<Node> link = Build(R"(scale: 0.01
-Line:
-UpdateUILineUV: {root: A, target: B, UVTime: 0.5}
-children: {A: {at: [10, 0]}, B: {at: [10, 300]}})");
-    const auto updater = link->Get<UpdateUILineUV>();
-    const auto line = link->Get<Line>();
-    updater->ForceUpdate();
-    RunSeconds(1);
-    EXPECT_NEAR_POINT(line->points.at(1), {0, 300});
-    EXPECT_NEAR_POINT(line->material.uvOffset, {0.5f, 0});
-    updater->target = nullptr;
-    updater->ForceUpdate();
-    EXPECT_TRUE(line->points.empty());
-    EXPECT_FALSE(line->IsEnabled());
-}
-
 TEST_F(EffectsTest, APooledObjectComesBackWithoutItsOldTrail) {
-    const Ref<Node> shot = Build("Trail:\nTrailReset:");
+    const Ref<Node> shot = Build("Trail:");
     RunFrames(2);
     EXPECT_FALSE(shot->Get<Trail>()->IsEmpty());
     shot->SetActive(false);
