@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "app/events.h"
 #include "app/input/button_events.h"
 #include "app/input/scroll_view_fixed.h"
@@ -121,6 +123,32 @@ children: {Pages: {children: {Page: {copies: 5}}}})");
         RunSeconds(3);
         EXPECT_EQ(view->Find("Pages")->LocalPosition().x, -4.f * page) << from << " by " << drag;
     }
+}
+
+TEST_F(GesturesTest, FixedPagesReportEveryPageAGlidePassesAndStayInsideTheirRow) {
+    const Ref<Node> view = Build(R"(
+ScrollViewFixed: {moveParent: Pages, twoObjectsDistance: 4, workField: 5, indexMaxScreens: 4}
+children: {Pages: {children: {Page: {copies: 5}}}})");
+    const auto pager = view->Get<ScrollViewFixed>();
+    const Ref<Node> pages = view->Find("Pages");
+    std::vector<int> reported;
+    pager->onChangedScreen.Add(nullptr, [&reported](int page) { reported.push_back(page); });
+
+    pager->SetToScreen(9, false);
+    pager->LerpToScreen(1);
+    RunSeconds(3);
+    EXPECT_THAT(reported, testing::ElementsAre(4, 3, 2, 1));
+
+    pager->SetToScreen(0, false);
+    Down(0, {});
+    Move(0, {3, 0});
+    EXPECT_EQ(pages->LocalPosition().x, 0) << "dragged right of the first page";
+    Up(0);
+    Down(0, {6, 0});
+    Move(0, {-20, 0});
+    Up(0);
+    RunSeconds(3);
+    EXPECT_EQ(pages->LocalPosition().x, 0) << "a press outside the area turned the pages";
 }
 
 }  // namespace
