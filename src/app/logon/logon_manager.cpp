@@ -7,6 +7,7 @@
 #include "app/logon/popup_version_update.h"
 #include "app/network.h"
 #include "app/scenes/loading_manager.h"
+#include "app/scenes/scene_prewarm.h"
 #include "data/save/data_save_offline_rewards.h"
 #include "data/save/data_save_play.h"
 #include "engine/core/log.h"
@@ -49,6 +50,7 @@ void LogonManager::Start() {
     GameAnalyser::LogFunnelStep(1, "first_load");
     BootTimeline::Step("2_logon");
     Run(IEStart());
+    Run(ScenePrewarm::IEReadAhead());
 }
 
 Routine LogonManager::IEStart() {

@@ -43,6 +43,11 @@ const Catalogue& Templates() {
 
 auto& instance = *new Ref<PoolingManager>;
 
+struct ReadingAhead {
+    std::vector<std::string> paths = Resources::List(resourcesPaths);
+    size_t next = 0;
+};
+
 bool IsGone(const Ref<Node>& copy) { return !copy; }
 
 Ref<IPooling> PoolingOf(const Node& object) {
@@ -61,6 +66,14 @@ void PoolingManager::Wake() {
 Ref<Node> PoolingManager::TemplateOf(int id) {
     const auto found = Templates().templates.find(id);
     return found == Templates().templates.end() ? nullptr : found->second;
+}
+
+bool PoolingManager::ReadAhead(int count) {
+    static auto& reading = *new ReadingAhead;
+    for (; count > 0 && reading.next < reading.paths.size(); --count) {
+        Resources::Template(reading.paths[reading.next++]);
+    }
+    return reading.next < reading.paths.size();
 }
 
 Ref<Node> PoolingManager::GetObject(int id, Vec2 position, float z, float angle) {

@@ -30,6 +30,9 @@ public:
     static int CountActiveBullets();
     /// The template of an id; empty if there is none.
     static Ref<Node> TemplateOf(int id);
+    /// Reads up to `count` more of the templates ahead of the first scene that has a pool, which
+    /// would otherwise read them all as it wakes. Answers whether any are left.
+    static bool ReadAhead(int count);
 
     void Wake() override;
 

@@ -4,6 +4,7 @@
 
 #include "app/debug.h"
 #include "app/scenes/loading_manager.h"
+#include "app/scenes/scene_prewarm.h"
 #include "engine/scene/scenes.h"
 #include "platform/clock.h"
 #include "services/analytics/game_analyser.h"
@@ -75,6 +76,8 @@ void BeginLoad(Request request);
 Routine FinishLoad(Scene scene, LoadTimes times) {
     const Moment done;
     co_await NextFrame();
+    // The cover stays up until what the scene will draw and play is ready.
+    co_await ScenePrewarm::IEWarm();
 
     --state.activeLoads;
     state.lastLoadFinishedRealtime = Time::RealNow();

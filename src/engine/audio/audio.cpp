@@ -63,6 +63,12 @@ void Audio::Observe(std::function<void(const AudioClip&)> observer) {
     ClipObserver() = std::move(observer);
 }
 
+bool Audio::Preload(const AudioClip& clip) {
+    if (!device || clip.Length() > AudioDevice::longestKeptInMemory) return false;
+    device->BufferOf(clip);
+    return true;
+}
+
 void Audio::Update(float seconds) {
     for (AudioSource* source : AllSources()) source->Advance(seconds);
 }

@@ -29,6 +29,10 @@ void SetSuspended(bool suspended);
 /// Tells `observer` of each clip that a source starts.
 void Observe(std::function<void(const AudioClip&)> observer);
 
+/// Decodes a clip that is kept whole ahead of its first play, which would otherwise pay for it.
+/// Answers whether it is ready now; without a device there is nothing to prepare.
+bool Preload(const AudioClip& clip);
+
 /// Moves every source on by one frame of real time.
 void Update(float seconds);
 

@@ -16,12 +16,22 @@ std::map<std::string, AudioClip, std::less<>> ListClips() {
     return clips;
 }
 
+const std::map<std::string, AudioClip, std::less<>>& Clips() {
+    static const auto clips = ListClips();
+    return clips;
+}
+
 }  // namespace
 
 const AudioClip* AudioClip::Find(std::string_view name) {
-    static const auto clips = ListClips();
-    const auto found = clips.find(name);
-    return found == clips.end() ? nullptr : &found->second;
+    const auto found = Clips().find(name);
+    return found == Clips().end() ? nullptr : &found->second;
+}
+
+std::vector<const AudioClip*> AudioClip::All() {
+    std::vector<const AudioClip*> all;
+    for (const auto& [name, clip] : Clips()) all.push_back(&clip);
+    return all;
 }
 
 float AudioClip::Length() const {

@@ -13,6 +13,9 @@ class SoundFile;
 /// An open OpenAL output. It must outlast its voices.
 class AudioDevice {
 public:
+    /// Clips up to this long, in seconds, are decoded whole and kept; longer ones stream.
+    static constexpr float longestKeptInMemory = 10;
+
     /// Both answer null when there is no such output.
     static std::unique_ptr<AudioDevice> OpenSoundCard();
     static std::unique_ptr<AudioDevice> OpenLoopback();

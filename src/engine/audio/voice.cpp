@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr float longestKeptInMemory = 10;  // seconds
 // Together the buffers hold 2 s, enough to play on through the loading of a scene.
 constexpr int framesPerBuffer = Audio::sampleRate / 8;
 
@@ -24,7 +23,7 @@ Voice::Voice(AudioDevice& device, const AudioClip& clip) {
     alGenSources(1, &id);
     if (!id) return;
     alSourcei(id, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-    if (clip.Length() <= longestKeptInMemory) {
+    if (clip.Length() <= AudioDevice::longestKeptInMemory) {
         alSourcei(id, AL_BUFFER, static_cast<ALint>(device.BufferOf(clip)));
         return;
     }

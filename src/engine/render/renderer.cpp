@@ -64,10 +64,22 @@ struct Graphics {
 /// Left alone at exit, when the driver's own statics may already be gone.
 Graphics* graphics = nullptr;
 
-Graphics& Started() {
-    if (!graphics) graphics = new Graphics;
-    return *graphics;
+/// Each scene starts with room for what it shows, rather than what the last one showed filling
+/// the atlas in the middle of play.
+void ClearAtlasAtEachSceneEnd() {
+    static bool listening = false;
+    if (std::exchange(listening, true)) return;
+    Scenes::Unloaded().Add(nullptr, [] {
+        if (graphics) graphics->batcher.ClearAtlas();
+    });
 }
+
+Graphics& Use(Graphics* made) {
+    ClearAtlasAtEachSceneEnd();
+    return *(graphics = made);
+}
+
+Graphics& Started() { return graphics ? *graphics : Use(new Graphics); }
 
 }  // namespace
 
@@ -79,8 +91,7 @@ void Snapshot::SavePng(const std::filesystem::path& file) const {
 
 SDL_Window& Renderer::OpenWindow(const std::string& title) {
     Close();
-    graphics = new Graphics(title);
-    return *graphics->surface.Window();
+    return *Use(new Graphics(title)).surface.Window();
 }
 
 void Renderer::Close() { delete std::exchange(graphics, nullptr); }
@@ -100,3 +111,11 @@ Snapshot Renderer::Capture(int sizeMultiplier) {
 int Renderer::DrawCalls() { return graphics ? graphics->batcher.DrawCalls() : 0; }
 
 float Renderer::ViewsPainted() { return graphics ? graphics->batcher.ViewsPainted() : 0; }
+
+bool Renderer::Preload(const Texture& texture) {
+    return graphics && graphics->batcher.Preload(texture);
+}
+
+bool Renderer::IsPreloaded(const Texture& texture) {
+    return graphics && graphics->batcher.Holds(texture);
+}

@@ -39,4 +39,11 @@ int DrawCalls();
 /// is what a picture costs.
 float ViewsPainted();
 
+/// Copies a texture into the atlas ahead of the frame that first draws it, which would otherwise
+/// pay for that. False when the atlas has no room left, and before anything has been drawn.
+bool Preload(const Texture& texture);
+/// Already in the atlas as it stands. The atlas is emptied whenever a scene ends, so that each
+/// scene starts with room for what it shows.
+bool IsPreloaded(const Texture& texture);
+
 }  // namespace Renderer

@@ -5,6 +5,9 @@
 #include "engine/render/overlay.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_frame.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "support/scene_test.h"
 
@@ -197,6 +200,25 @@ TEST_F(RendererTest, PicturesStayRightWhenTheAtlasOverflowsOrTheyAreRewritten) {
     first->node->DestroyNow();
     second->Fill({0, 0, 255, 255});
     EXPECT_EQ(ColorsAt({{-2, 0}, {2, 0}}), "000 00f");
+}
+
+TEST_F(RendererTest, APreloadNeverEmptiesTheAtlasAndTheEndOfASceneDoes) {
+    const Texture& glow = SpriteFrame::Find("test/shapes/glow")->texture;
+    EXPECT_FALSE(Renderer::Preload(glow)) << "before anything is drawn";
+    Renderer::Draw();
+
+    EXPECT_TRUE(Renderer::Preload(glow));
+    const Texture first(Texture::maxSide, Texture::maxSide);
+    const Texture second(Texture::maxSide, Texture::maxSide);
+    EXPECT_TRUE(Renderer::Preload(first));
+    EXPECT_FALSE(Renderer::Preload(second)) << "only one of the largest fits";
+    EXPECT_TRUE(Renderer::IsPreloaded(glow));
+    EXPECT_TRUE(Renderer::IsPreloaded(first));
+
+    Resources::Define("Scenes/Empty", "children: {}");
+    Scenes::LoadNow("Empty");
+    EXPECT_FALSE(Renderer::IsPreloaded(glow));
+    EXPECT_TRUE(Renderer::Preload(second));
 }
 
 TEST_F(RendererTest, TheViewFitsAnyWindowAtAnyResolution) {

@@ -80,6 +80,10 @@ std::optional<Rect> Atlas::Place(const Texture& texture) {
     return Rect{at(0, texture.height), at(texture.width, 0)};
 }
 
+bool Atlas::Holds(const Texture& texture) const {
+    return texture.slot.generation == generation && texture.slot.stale.width == 0;
+}
+
 bool Atlas::Reserve(const Texture& texture) {
     stbrp_rect rect{};
     rect.w = static_cast<stbrp_coord>(CellsFor(texture.width + 2 * gutter));

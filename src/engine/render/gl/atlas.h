@@ -17,6 +17,8 @@ public:
     /// Maps the texture's own uv to the atlas's, having copied its pixels in if need be. Nothing
     /// when there is no room.
     std::optional<Rect> Place(const Texture& texture);
+    /// Its pixels are in, and up to date.
+    bool Holds(const Texture& texture) const;
     void Clear();
 
 private:

@@ -26,6 +26,14 @@ public:
     void Begin(const Rect& view);
     /// Where the texture's bottom left and top right corners are in the atlas.
     Rect Place(const Texture& texture);
+    /// Places the texture in the atlas ahead of its use, unless that would empty the atlas.
+    bool Preload(const Texture& texture) { return atlas.Place(texture).has_value(); }
+    bool Holds(const Texture& texture) const { return atlas.Holds(texture); }
+    /// Empties the atlas; what is drawn next is placed anew.
+    void ClearAtlas() {
+        Flush();
+        atlas.Clear();
+    }
     /// The corners of a convex polygon, to be filled in at once.
     std::span<BatchVertex> AddPolygon(int corners);
     void Flush();

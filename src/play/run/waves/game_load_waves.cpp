@@ -3,6 +3,7 @@
 #include "app/audio/audio_manager.h"
 #include "app/events.h"
 #include "app/pool/pooling_manager.h"
+#include "app/scenes/scene_prewarm.h"
 #include "data/balance/data_balance_play.h"
 #include "data/stages/data_balance_maps.h"
 #include "engine/core/log.h"
@@ -98,7 +99,11 @@ void GameLoadWaves::Load() {
         Resources::Template(isRescue ? "Challenges/Rescue" : "Challenges/Protect")->Clone(node);
     }
     Enqueue(WavesOfRun());
-    for (const Wave* wave : queue) enemyTotal += wave->Facts().enemies;
+    for (const Wave* wave : queue) {
+        enemyTotal += wave->Facts().enemies;
+        for (const Wave::Spawn& spawn : wave->Schedule())
+            ScenePrewarm::Expect(spawn.spawner->enemy);
+    }
     DataCollect::EnemyCount = enemyTotal;
     map->MaxLength = IsEndless() ? std::numeric_limits<float>::max()
                                  : waveLength * static_cast<float>(queue.size());

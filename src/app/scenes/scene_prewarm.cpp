@@ -1,0 +1,84 @@
+#include "app/scenes/scene_prewarm.h"
+
+#include "app/pool/pooling_manager.h"
+#include "app/scenes/scenes_manager.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_device.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_finder.h"
+#include "engine/render/sprite_frame.h"
+#include "engine/scene/scenes.h"
+
+namespace ScenePrewarm {
+namespace {
+
+// While the title waits its frames must stay short; behind the cover a share is some 20 ms on a
+// quiet machine.
+constexpr int templatesPerTitleFrame = 6;
+constexpr float clipSecondsPerTitleFrame = 1.5f;
+constexpr float clipSecondsPerCoveredFrame = 8;
+constexpr int64_t pixelsPerCoveredFrame = 1'500'000;
+/// Half the atlas, which leaves room for the glyphs and for what code picks at run time.
+constexpr int64_t mostPixelsAhead = 8'000'000;
+
+auto& expected = *new std::vector<Ref<Node>>;
+
+/// Decodes clips until `seconds` of sound are done; answers whether any are left.
+bool DecodeClips(float seconds) {
+    static const auto clips = AudioClip::All();
+    static size_t next = 0;
+    for (float done = 0; done < seconds && next < clips.size(); ++next) {
+        const AudioClip& clip = *clips[next];
+        if (clip.Length() > AudioDevice::longestKeptInMemory) continue;
+        Audio::Preload(clip);
+        done += clip.Length();
+    }
+    return next < clips.size();
+}
+
+int64_t PixelsOf(const SpriteFrame& sprite) {
+    return int64_t{sprite.texture.Width()} * sprite.texture.Height();
+}
+
+std::vector<const SpriteFrame*> SpritesOfScene() {
+    SpriteFinder finder;
+    finder.treeOfNumber = [](int number) { return PoolingManager::TemplateOf(number).Get(); };
+    for (const Ref<Node>& tree : std::exchange(expected, {})) {
+        if (tree) finder.Add(*tree);
+    }
+    finder.Add(Scenes::Top());
+    return finder.Found();
+}
+
+}  // namespace
+
+Routine IEReadAhead() {
+    for (;;) {
+        if (!PoolingManager::ReadAhead(templatesPerTitleFrame))
+            DecodeClips(clipSecondsPerTitleFrame);
+        co_await NextFrame();
+    }
+}
+
+void Expect(Ref<Node> tree) {
+    if (ScenesManager::IsLoading()) expected.push_back(std::move(tree));
+}
+
+Routine IEWarm() {
+    const std::vector<const SpriteFrame*> sprites = SpritesOfScene();
+    int64_t placed = 0;
+    for (size_t next = 0; next < sprites.size() && placed < mostPixelsAhead;) {
+        for (int64_t share = 0; share < pixelsPerCoveredFrame && next < sprites.size(); ++next) {
+            const Texture& texture = sprites[next]->texture;
+            if (Renderer::IsPreloaded(texture)) continue;
+            Renderer::Preload(texture);
+            share += PixelsOf(*sprites[next]);
+            placed += PixelsOf(*sprites[next]);
+        }
+        co_await NextFrame();
+    }
+    while (DecodeClips(clipSecondsPerCoveredFrame)) co_await NextFrame();
+}
+
+}  // namespace ScenePrewarm

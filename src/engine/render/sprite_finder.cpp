@@ -1,0 +1,49 @@
+#include "engine/render/sprite_finder.h"
+
+#include "engine/render/sprite_frame.h"
+#include "engine/resources/fields.h"
+#include "engine/scene/scenes.h"
+
+void SpriteFinder::Add(const Node& tree) {
+    const bool hidden = !tree.IsShown() && tree.IsInside(Scenes::Top());
+    if (hidden || !searched.insert(&tree).second) return;
+    for (const Ref<Component>& component : tree.Components()) {
+        for (const Field& field : Fields::Of(*component).List()) {
+            const FieldType* type = field.type;
+            if (type == &fieldTypeOf<const SpriteFrame*>) {
+                AddSprite(*static_cast<const SpriteFrame* const*>(field.value));
+            } else if (type == &fieldTypeOf<std::vector<const SpriteFrame*>>) {
+                for (const SpriteFrame* sprite :
+                     *static_cast<const std::vector<const SpriteFrame*>*>(field.value)) {
+                    AddSprite(sprite);
+                }
+            } else if (type == &fieldTypeOf<Ref<Node>>) {
+                AddNode(static_cast<const Ref<Node>*>(field.value)->Get());
+            } else if (type == &fieldTypeOf<std::vector<Ref<Node>>>) {
+                for (const Ref<Node>& node :
+                     *static_cast<const std::vector<Ref<Node>>*>(field.value)) {
+                    AddNode(node.Get());
+                }
+            } else if (type == &fieldTypeOf<int>) {
+                AddNumber(*static_cast<const int*>(field.value));
+            } else if (type == &fieldTypeOf<std::vector<int>>) {
+                for (const int number : *static_cast<const std::vector<int>*>(field.value)) {
+                    AddNumber(number);
+                }
+            }
+        }
+    }
+    for (const Ref<Node>& child : tree.Children()) AddNode(child.Get());
+}
+
+void SpriteFinder::AddSprite(const SpriteFrame* sprite) {
+    if (sprite && known.insert(sprite).second) found.push_back(sprite);
+}
+
+void SpriteFinder::AddNumber(int number) {
+    if (treeOfNumber) AddNode(treeOfNumber(number));
+}
+
+void SpriteFinder::AddNode(const Node* node) {
+    if (node) Add(*node);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <unordered_set>
+#include <vector>
+
+class Node;
+struct SpriteFrame;
+
+/// Finds what trees of nodes can draw: the sprites that their components' fields name, and those
+/// in the templates that the fields name. A template is searched whole, since code may show any
+/// part of it; of the scene only what is shown, since a hidden part may never be. What code
+/// chooses at run time escapes it.
+class SpriteFinder {
+public:
+    /// A tree that a whole number in a field may stand for, such as a pool's id; null for none.
+    std::function<const Node*(int number)> treeOfNumber;
+
+    /// Each tree is searched once.
+    void Add(const Node& tree);
+    /// Each once, in the order found.
+    const std::vector<const SpriteFrame*>& Found() const { return found; }
+
+private:
+    void AddSprite(const SpriteFrame* sprite);
+    void AddNumber(int number);
+    void AddNode(const Node* node);
+
+    std::unordered_set<const Node*> searched;
+    std::unordered_set<const SpriteFrame*> known;
+    std::vector<const SpriteFrame*> found;
+};

@@ -1,0 +1,40 @@
+#include "engine/render/sprite_finder.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/render/sprite_frame.h"
+#include "engine/resources/resources.h"
+#include "support/scene_test.h"
+
+using SpriteFinderTest = SceneTest;
+
+TEST_F(SpriteFinderTest, SearchesATemplateWholeThroughTheTreesItsFieldsNameAndTheSceneAsShown) {
+    Resources::Define("Tests/Finder/Spark", "Sprite: test/shapes/glow");
+    Resources::Define("Tests/Finder/Target", R"(
+Sprite: test/shapes/post
+Bolt: {from: "@Tests/Finder/Root"})");
+    Resources::Define("Tests/Finder/Root", R"(
+children:
+  Hidden: {active: false, Sprite: test/shapes/quarters}
+  Sparks: {ParticleSystem: {sprites: [test/shapes/frame, test/shapes/quarters], burst: 7}}
+  Zap: {Bolt: {to: "@Tests/Finder/Target"}})");
+
+    SpriteFinder finder;
+    finder.treeOfNumber = [](int number) {
+        return number == 7 ? Resources::Template("Tests/Finder/Spark").Get() : nullptr;
+    };
+    finder.Add(*Resources::Template("Tests/Finder/Root"));
+    std::vector<std::string> paths;
+    for (const SpriteFrame* sprite : finder.Found()) paths.push_back(sprite->path);
+    EXPECT_THAT(paths, testing::UnorderedElementsAre("test/shapes/quarters", "test/shapes/frame",
+                                                     "test/shapes/glow", "test/shapes/post"));
+
+    const Ref<Node> shown = Build(R"(
+children:
+  Hidden: {active: false, Sprite: test/shapes/glow}
+  Shown: {Sprite: test/shapes/post})");
+    SpriteFinder inScene;
+    inScene.Add(*shown);
+    ASSERT_EQ(inScene.Found().size(), 1);
+    EXPECT_EQ(inScene.Found()[0]->path, "test/shapes/post");
+}
