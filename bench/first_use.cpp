@@ -58,10 +58,11 @@ double Milliseconds(const std::function<void()>& work) {
         .count();
 }
 
-/// What a frame's logic and its drawing took.
+/// What a frame's logic and its drawing took, and what it copied into the atlas.
 struct FrameCost {
     double logicMs = 0;
     double drawMs = 0;
+    double placedMegapixels = 0;
 };
 
 FrameCost RunDrawnFrame() {
@@ -69,6 +70,7 @@ FrameCost RunDrawnFrame() {
     const double whole = Milliseconds(
         [&] { Game::RunFrame([&] { cost.drawMs = Milliseconds([] { Renderer::Draw(); }); }); });
     cost.logicMs = whole - cost.drawMs;
+    cost.placedMegapixels = static_cast<double>(Renderer::PlacedPixels()) / 1e6;
     return cost;
 }
 
@@ -128,6 +130,7 @@ void FirstBoardOpen(benchmark::State& state) {
     ReportLoad(state, Launch());
     for (int frame = 0; frame < 2 * Time::framesPerSecond; ++frame) RunDrawnFrame();
     Costs costs;
+    double mostPlaced = 0;
     for (auto _ : state) {
         for (const std::string& path : Resources::List("UI/Boards")) {
             const std::string name = path.substr(path.rfind('/') + 1);
@@ -135,10 +138,12 @@ void FirstBoardOpen(benchmark::State& state) {
             const FrameCost first = RunDrawnFrame();
             const FrameCost again = RunDrawnFrame();
             costs.emplace_back(first.drawMs - again.drawMs, name);
+            mostPlaced = std::max(mostPlaced, first.placedMegapixels);
             BoardUIManager::CloseAll();
             RunDrawnFrame();
         }
     }
+    state.counters["most_placed_mpx"] = mostPlaced;
     Report(state, std::move(costs));
 }
 
@@ -159,6 +164,8 @@ void FirstUsesInAStage(benchmark::State& state) {
     Launch();
     Costs costs;
     double longest = 0;
+    double placed = 0;
+    double mostPlaced = 0;
     for (auto _ : state) {
         GameSetup::SetNewGameCampaign(stage, 0, 0);
         if (prewarmed) {
@@ -167,26 +174,34 @@ void FirstUsesInAStage(benchmark::State& state) {
         } else {
             Scenes::LoadNow("Play");
         }
-        std::vector<double> draws;
+        std::vector<FrameCost> frames;
         for (int frame = 0; frame < framesOfAStage; ++frame) {
             Sustain();
-            const FrameCost cost = RunDrawnFrame();
-            draws.push_back(cost.drawMs);
-            longest = std::max(longest, cost.logicMs + cost.drawMs);
+            frames.push_back(RunDrawnFrame());
+            longest = std::max(longest, frames.back().logicMs + frames.back().drawMs);
             const auto waves = Scenes::Find<GameLoadWaves>();
             if (waves && waves->IsCleared()) break;
         }
-        std::vector<double> sorted = draws;
-        std::ranges::sort(sorted);
-        const double usual = sorted[sorted.size() / 2];
+        std::vector<double> draws;
+        for (const FrameCost& frame : frames) draws.push_back(frame.drawMs);
+        std::ranges::sort(draws);
+        const double usual = draws[draws.size() / 2];
         // A load at once draws its first two frames where a cover would still hide them.
-        for (size_t frame = prewarmed ? 0 : 2; frame < draws.size(); ++frame) {
-            costs.emplace_back(draws[frame] - usual, fmt::format("frame {}", frame));
+        for (size_t frame = prewarmed ? 0 : 2; frame < frames.size(); ++frame) {
+            const FrameCost& cost = frames[frame];
+            if (cost.placedMegapixels == 0) continue;
+            costs.emplace_back(cost.drawMs - usual,
+                               fmt::format("frame {} ({:.2f} Mpx)", frame, cost.placedMegapixels));
+            placed += cost.placedMegapixels;
+            mostPlaced = std::max(mostPlaced, cost.placedMegapixels);
         }
+        state.counters["frames"] = static_cast<double>(frames.size());
     }
     state.counters["stage"] = stage;
     state.counters["longest_frame_ms"] = longest;
-    Report(state, std::move(costs));
+    state.counters["placed_mpx"] = placed;
+    state.counters["most_placed_mpx"] = mostPlaced;
+    if (!costs.empty()) Report(state, std::move(costs));
 }
 
 void FirstGlyphs(benchmark::State& state) {

@@ -4,7 +4,6 @@
 #include "app/scenes/scenes_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_device.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_finder.h"
 #include "engine/render/sprite_frame.h"
@@ -16,25 +15,15 @@ namespace {
 // While the title waits its frames must stay short; behind the cover a share is some 20 ms on a
 // quiet machine.
 constexpr int templatesPerTitleFrame = 6;
-constexpr float clipSecondsPerTitleFrame = 1.5f;
-constexpr float clipSecondsPerCoveredFrame = 8;
 constexpr int64_t pixelsPerCoveredFrame = 1'500'000;
 /// Half the atlas, which leaves room for the glyphs and for what code picks at run time.
 constexpr int64_t mostPixelsAhead = 8'000'000;
 
 auto& expected = *new std::vector<Ref<Node>>;
 
-/// Decodes clips until `seconds` of sound are done; answers whether any are left.
-bool DecodeClips(float seconds) {
-    static const auto clips = AudioClip::All();
-    static size_t next = 0;
-    for (float done = 0; done < seconds && next < clips.size(); ++next) {
-        const AudioClip& clip = *clips[next];
-        if (clip.Length() > AudioDevice::longestKeptInMemory) continue;
-        Audio::Preload(clip);
-        done += clip.Length();
-    }
-    return next < clips.size();
+void PreloadClipsOnce() {
+    static bool started = false;
+    if (!started) started = Audio::Preload(AudioClip::All());
 }
 
 int64_t PixelsOf(const SpriteFrame& sprite) {
@@ -54,11 +43,8 @@ std::vector<const SpriteFrame*> SpritesOfScene() {
 }  // namespace
 
 Routine IEReadAhead() {
-    for (;;) {
-        if (!PoolingManager::ReadAhead(templatesPerTitleFrame))
-            DecodeClips(clipSecondsPerTitleFrame);
-        co_await NextFrame();
-    }
+    PreloadClipsOnce();
+    while (PoolingManager::ReadAhead(templatesPerTitleFrame)) co_await NextFrame();
 }
 
 void Expect(Ref<Node> tree) {
@@ -66,6 +52,7 @@ void Expect(Ref<Node> tree) {
 }
 
 Routine IEWarm() {
+    PreloadClipsOnce();
     const std::vector<const SpriteFrame*> sprites = SpritesOfScene();
     int64_t placed = 0;
     for (size_t next = 0; next < sprites.size() && placed < mostPixelsAhead;) {
@@ -78,7 +65,6 @@ Routine IEWarm() {
         }
         co_await NextFrame();
     }
-    while (DecodeClips(clipSecondsPerCoveredFrame)) co_await NextFrame();
 }
 
 }  // namespace ScenePrewarm

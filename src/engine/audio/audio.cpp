@@ -1,9 +1,12 @@
 #include "engine/audio/audio.h"
 
 #include <cstdlib>
+#include <mutex>
+#include <thread>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/sound_file.h"
 #include "engine/audio/voice.h"
 #include "engine/core/log.h"
 
@@ -22,6 +25,29 @@ std::vector<AudioSource*>& AllSources() {
 std::function<void(const AudioClip&)>& ClipObserver() {
     static std::function<void(const AudioClip&)> observer;
     return observer;
+}
+
+/// Clips decoded on a thread of its own, until the device takes them.
+struct Decoder {
+    std::mutex guard;
+    std::vector<DecodedClip> done;
+    std::jthread worker;  // declared last, so that it stops first
+};
+
+Decoder& TheDecoder() {
+    static Decoder decoder;
+    return decoder;
+}
+
+void TakeDecodedClips() {
+    Decoder& decoder = TheDecoder();
+    std::vector<DecodedClip> done;
+    {
+        const std::scoped_lock lock(decoder.guard);
+        done.swap(decoder.done);
+    }
+    if (!device) return;
+    for (const DecodedClip& decoded : done) device->Adopt(decoded);
 }
 
 void CloseDevice() {
@@ -63,13 +89,24 @@ void Audio::Observe(std::function<void(const AudioClip&)> observer) {
     ClipObserver() = std::move(observer);
 }
 
-bool Audio::Preload(const AudioClip& clip) {
-    if (!device || clip.Length() > AudioDevice::longestKeptInMemory) return false;
-    device->BufferOf(clip);
+bool Audio::Preload(std::vector<const AudioClip*> clips) {
+    if (!device) return false;
+    Decoder& decoder = TheDecoder();
+    decoder.worker = std::jthread([&decoder, clips = std::move(clips)](std::stop_token stop) {
+        for (const AudioClip* clip : clips) {
+            if (stop.stop_requested()) return;
+            SoundFile file(clip->Path());
+            if (file.Frames() > AudioDevice::longestKeptInMemory * file.Rate()) continue;
+            DecodedClip decoded{clip, file.Read(file.Frames()), file.Channels(), file.Rate()};
+            const std::scoped_lock lock(decoder.guard);
+            decoder.done.push_back(std::move(decoded));
+        }
+    });
     return true;
 }
 
 void Audio::Update(float seconds) {
+    TakeDecodedClips();
     for (AudioSource* source : AllSources()) source->Advance(seconds);
 }
 

@@ -29,9 +29,10 @@ void SetSuspended(bool suspended);
 /// Tells `observer` of each clip that a source starts.
 void Observe(std::function<void(const AudioClip&)> observer);
 
-/// Decodes a clip that is kept whole ahead of its first play, which would otherwise pay for it.
-/// Answers whether it is ready now; without a device there is nothing to prepare.
-bool Preload(const AudioClip& clip);
+/// Decodes the clips that are kept whole ahead of their first play, which would otherwise pay for
+/// it, on a thread of its own; the device takes each over in the next frame. False without a
+/// device, when there is nothing to prepare.
+bool Preload(std::vector<const AudioClip*> clips);
 
 /// Moves every source on by one frame of real time.
 void Update(float seconds);

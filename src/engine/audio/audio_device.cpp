@@ -24,6 +24,11 @@ std::unique_ptr<AudioDevice> Start(ALCdevice* device, std::vector<ALCint> attrib
     return std::make_unique<AudioDevice>(device, context);
 }
 
+void Load(ALuint buffer, std::span<const int16_t> samples, int channels, int rate) {
+    alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size_bytes()), rate);
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSoundCard() {
@@ -60,11 +65,16 @@ ALuint AudioDevice::BufferOf(const AudioClip& clip) {
     return buffer;
 }
 
+void AudioDevice::Adopt(const DecodedClip& decoded) {
+    ALuint& buffer = buffers[decoded.clip];
+    if (buffer) return;
+    alGenBuffers(1, &buffer);
+    Load(buffer, decoded.samples, decoded.channels, decoded.rate);
+}
+
 bool FillBuffer(ALuint buffer, SoundFile& file, int frames) {
     const std::vector<int16_t> samples = file.Read(frames);
     if (samples.empty()) return false;
-    alBufferData(buffer, file.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
-                 samples.data(), static_cast<ALsizei>(samples.size() * sizeof(int16_t)),
-                 file.Rate());
+    Load(buffer, samples, file.Channels(), file.Rate());
     return true;
 }

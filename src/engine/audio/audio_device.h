@@ -3,12 +3,21 @@
 #include <memory>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 #include <AL/al.h>
 #include <AL/alc.h>
 
 class AudioClip;
 class SoundFile;
+
+/// A clip's samples, decoded ahead of time.
+struct DecodedClip {
+    const AudioClip* clip = nullptr;
+    std::vector<int16_t> samples;  // channels in turn
+    int channels = 1;
+    int rate = 1;
+};
 
 /// An open OpenAL output. It must outlast its voices.
 class AudioDevice {
@@ -31,6 +40,8 @@ public:
 
     /// The whole clip, decoded at first use and kept.
     ALuint BufferOf(const AudioClip& clip);
+    /// Keeps samples decoded elsewhere, unless the clip has them already.
+    void Adopt(const DecodedClip& decoded);
 
 private:
     ALCdevice* device;

@@ -111,6 +111,7 @@ Snapshot Renderer::Capture(int sizeMultiplier) {
 int Renderer::DrawCalls() { return graphics ? graphics->batcher.DrawCalls() : 0; }
 
 float Renderer::ViewsPainted() { return graphics ? graphics->batcher.ViewsPainted() : 0; }
+int64_t Renderer::PlacedPixels() { return graphics ? graphics->batcher.PlacedPixels() : 0; }
 
 bool Renderer::Preload(const Texture& texture) {
     return graphics && graphics->batcher.Preload(texture);

@@ -38,6 +38,8 @@ int DrawCalls();
 /// Of the last picture: how many times over the view was filled, which under software rendering
 /// is what a picture costs.
 float ViewsPainted();
+/// Copied into the atlas while the last picture was drawn: what its first uses cost it.
+int64_t PlacedPixels();
 
 /// Copies a texture into the atlas ahead of the frame that first draws it, which would otherwise
 /// pay for that. False when the atlas has no room left, and before anything has been drawn.

@@ -95,6 +95,7 @@ bool Atlas::Reserve(const Texture& texture) {
 }
 
 void Atlas::Upload(const Texture& texture, std::span<const Pixel> pixels, PixelRect area) {
+    placedPixels += int64_t{area.width} * area.height;
     // The whole cells of the slot that the area, or a gutter repeating it, may touch.
     const int left = area.x / cell * cell;
     const int top = area.y / cell * cell;

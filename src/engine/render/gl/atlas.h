@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
@@ -20,6 +21,8 @@ public:
     /// Its pixels are in, and up to date.
     bool Holds(const Texture& texture) const;
     void Clear();
+    /// Copied in since the last call.
+    int64_t TakePlacedPixels() { return std::exchange(placedPixels, 0); }
 
 private:
     struct Packer;
@@ -30,5 +33,6 @@ private:
     unsigned name = 0;
     int side = 0;
     int generation = 0;
+    int64_t placedPixels = 0;
     std::unique_ptr<Packer> packer;
 };

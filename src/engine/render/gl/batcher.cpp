@@ -97,6 +97,8 @@ void Batcher::Begin(const Rect& view) {
     drawCalls = 0;
     paintedArea = 0;
     viewArea = view.Size().x * view.Size().y;
+    placedPixels = 0;
+    atlas.TakePlacedPixels();  // ahead of the picture
     glUniform4f(glGetUniformLocation(program, "view"), view.Center().x, view.Center().y,
                 view.Size().x / 2, view.Size().y / 2);
 }
@@ -120,6 +122,7 @@ std::span<BatchVertex> Batcher::AddPolygon(int corners) {
 }
 
 void Batcher::Flush() {
+    placedPixels += atlas.TakePlacedPixels();
     if (indices.empty()) return;
     for (size_t first = 0; first + 2 < indices.size(); first += 3) {
         const Vec2 corner = vertices[indices[first]].position;

@@ -41,6 +41,7 @@ public:
     int DrawCalls() const { return drawCalls; }
     /// Since `Begin`: the area sent to be filled, in views, counted again wherever it overlaps.
     float ViewsPainted() const { return paintedArea / viewArea; }
+    int64_t PlacedPixels() const { return placedPixels; }
 
 private:
     Atlas atlas;
@@ -52,4 +53,5 @@ private:
     int drawCalls = 0;
     float paintedArea = 0;
     float viewArea = 1;
+    int64_t placedPixels = 0;
 };
