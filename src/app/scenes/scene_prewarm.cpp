@@ -37,6 +37,7 @@ std::vector<const SpriteFrame*> SpritesOfScene() {
         if (tree) finder.Add(*tree);
     }
     finder.Add(Scenes::Top());
+    finder.AddHidden();
     return finder.Found();
 }
 

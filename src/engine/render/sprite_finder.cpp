@@ -1,12 +1,25 @@
 #include "engine/render/sprite_finder.h"
 
+#include <algorithm>
+
 #include "engine/render/sprite_frame.h"
 #include "engine/resources/fields.h"
 #include "engine/scene/scenes.h"
 
+namespace {
+
+int64_t Area(const SpriteFrame& sprite) {
+    return int64_t{sprite.texture.Width()} * sprite.texture.Height();
+}
+
+}  // namespace
+
 void SpriteFinder::Add(const Node& tree) {
-    const bool hidden = !tree.IsShown() && tree.IsInside(Scenes::Top());
-    if (hidden || !searched.insert(&tree).second) return;
+    if (!searchingHidden && !tree.IsShown() && tree.IsInside(Scenes::Top())) {
+        hidden.push_back(&tree);
+        return;
+    }
+    if (!searched.insert(&tree).second) return;
     for (const Ref<Component>& component : tree.Components()) {
         for (const Field& field : Fields::Of(*component).List()) {
             const FieldType* type = field.type;
@@ -34,6 +47,16 @@ void SpriteFinder::Add(const Node& tree) {
         }
     }
     for (const Ref<Node>& child : tree.Children()) AddNode(child.Get());
+}
+
+void SpriteFinder::AddHidden() {
+    const size_t shownCount = found.size();
+    searchingHidden = true;
+    for (size_t next = 0; next < hidden.size(); ++next) Add(*hidden[next]);
+    hidden.clear();
+    searchingHidden = false;
+    std::sort(found.begin() + static_cast<std::ptrdiff_t>(shownCount), found.end(),
+              [](const SpriteFrame* a, const SpriteFrame* b) { return Area(*a) < Area(*b); });
 }
 
 void SpriteFinder::AddSprite(const SpriteFrame* sprite) {

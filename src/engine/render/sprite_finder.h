@@ -9,8 +9,8 @@ struct SpriteFrame;
 
 /// Finds what trees of nodes can draw: the sprites that their components' fields name, and those
 /// in the templates that the fields name. A template is searched whole, since code may show any
-/// part of it; of the scene only what is shown, since a hidden part may never be. What code
-/// chooses at run time escapes it.
+/// part of it; the hidden parts of the scene wait for `AddHidden`, since many are never shown.
+/// What code chooses at run time escapes it.
 class SpriteFinder {
 public:
     /// A tree that a whole number in a field may stand for, such as a pool's id; null for none.
@@ -18,6 +18,10 @@ public:
 
     /// Each tree is searched once.
     void Add(const Node& tree);
+    /// Then the hidden parts of the scene that `Add` met. What they add comes after what was found
+    /// before, the smallest first: most of them for the room they take, since the largest are
+    /// backdrops that few runs show.
+    void AddHidden();
     /// Each once, in the order found.
     const std::vector<const SpriteFrame*>& Found() const { return found; }
 
@@ -27,6 +31,8 @@ private:
     void AddNode(const Node* node);
 
     std::unordered_set<const Node*> searched;
+    std::vector<const Node*> hidden;
+    bool searchingHidden = false;
     std::unordered_set<const SpriteFrame*> known;
     std::vector<const SpriteFrame*> found;
 };

@@ -64,6 +64,7 @@ void GameManager::Wake() {
     DroneWingState::FireRateMultiplier = 1;
 
     Events::Listen(EventID::ResumeGameEvent, this, &GameManager::EaseTimeBack);
+    RunBoards::Prewarm();
     BootTimeline::Step("4_play");
     LoadingManager::OpenScene(false);
 }

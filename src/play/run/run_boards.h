@@ -8,6 +8,10 @@ struct RunResult {
 /// The boards that a run opens over itself.
 namespace RunBoards {
 
+/// While the run's scene loads: has the templates of these boards read and their pictures placed
+/// ahead, so that a board's first opening in the middle of play costs no more than the next.
+void Prewarm();
+
 void OpenPause();
 bool IsPauseOpen();
 void OpenReborn();

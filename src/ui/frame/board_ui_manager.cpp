@@ -26,7 +26,7 @@ Ref<BoardObject> BoardUIManager::GetBoard(const std::string& name) {
     if (!self) return {};
     Ref<BoardObject>& board = self->listBoards[name];
     if (board) return board;
-    if (const auto original = Resources::Template("UI/Boards/" + name)) {
+    if (const auto original = Resources::Template(std::string(boardsFolder) + name)) {
         board = original->CloneInactive(self->parentBoards)->GetOrAdd<BoardObject>();
     }
     return board;

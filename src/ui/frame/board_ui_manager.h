@@ -11,6 +11,8 @@
 /// when it is first needed.
 class BoardUIManager : public Component {
 public:
+    static constexpr std::string_view boardsFolder = "UI/Boards/";
+
     /// Empty in a scene without boards.
     static Ref<BoardUIManager> Instance();
 

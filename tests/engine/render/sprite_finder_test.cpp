@@ -8,7 +8,8 @@
 
 using SpriteFinderTest = SceneTest;
 
-TEST_F(SpriteFinderTest, SearchesATemplateWholeThroughTheTreesItsFieldsNameAndTheSceneAsShown) {
+TEST_F(SpriteFinderTest,
+       SearchesATemplateWholeThroughTheTreesItsFieldsNameAndTheScenesHiddenPartsLast) {
     Resources::Define("Tests/Finder/Spark", "Sprite: test/shapes/glow");
     Resources::Define("Tests/Finder/Target", R"(
 Sprite: test/shapes/post
@@ -37,4 +38,7 @@ children:
     inScene.Add(*shown);
     ASSERT_EQ(inScene.Found().size(), 1);
     EXPECT_EQ(inScene.Found()[0]->path, "test/shapes/post");
+    inScene.AddHidden();
+    ASSERT_EQ(inScene.Found().size(), 2);
+    EXPECT_EQ(inScene.Found()[1]->path, "test/shapes/glow");
 }
