@@ -16,7 +16,8 @@ namespace {
 // quiet machine.
 constexpr int templatesPerTitleFrame = 6;
 constexpr int64_t pixelsPerCoveredFrame = 1'500'000;
-/// Half the atlas, which leaves room for the glyphs and for what code picks at run time.
+/// Half the atlas, what is on show included. More leaves too little room for the glyphs and for
+/// what code picks at run time, and the atlas then empties itself in the middle of play.
 constexpr int64_t mostPixelsAhead = 8'000'000;
 
 auto& expected = *new std::vector<Ref<Node>>;
@@ -58,9 +59,7 @@ Routine IEWarm() {
     int64_t placed = 0;
     for (size_t next = 0; next < sprites.size() && placed < mostPixelsAhead;) {
         for (int64_t share = 0; share < pixelsPerCoveredFrame && next < sprites.size(); ++next) {
-            const Texture& texture = sprites[next]->texture;
-            if (Renderer::IsPreloaded(texture)) continue;
-            Renderer::Preload(texture);
+            Renderer::Preload(sprites[next]->texture);  // nothing to do for what is in already
             share += PixelsOf(*sprites[next]);
             placed += PixelsOf(*sprites[next]);
         }
