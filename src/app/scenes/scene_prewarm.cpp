@@ -16,9 +16,10 @@ namespace {
 // quiet machine.
 constexpr int templatesPerTitleFrame = 6;
 constexpr int64_t pixelsPerCoveredFrame = 1'500'000;
-/// Half the atlas, what is on show included. More leaves too little room for the glyphs and for
-/// what code picks at run time, and the atlas then empties itself in the middle of play.
-constexpr int64_t mostPixelsAhead = 8'000'000;
+/// Some three eighths of the atlas, what is on show included. Its packing wastes room round large
+/// pictures, and with more a fight's glyphs and what code picks at run time overflowed it: the
+/// atlas then empties itself in the middle of play.
+constexpr int64_t mostPixelsAhead = 6'000'000;
 
 auto& expected = *new std::vector<Ref<Node>>;
 

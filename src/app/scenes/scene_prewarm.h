@@ -15,7 +15,7 @@ Routine IEReadAhead();
 /// a load it does nothing.
 void Expect(Ref<Node> tree);
 /// After the new scene has started: places in the atlas what the scene and the expected templates
-/// can draw, up to half the atlas.
+/// can draw, up to some three eighths of the atlas.
 Routine IEWarm();
 
 }  // namespace ScenePrewarm
