@@ -183,6 +183,7 @@ void FirstUsesInAStage(benchmark::State& state) {
             if (waves && waves->IsCleared()) break;
         }
         std::vector<double> draws;
+        draws.reserve(frames.size());
         for (const FrameCost& frame : frames) draws.push_back(frame.drawMs);
         std::ranges::sort(draws);
         const double usual = draws[draws.size() / 2];
