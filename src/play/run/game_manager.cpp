@@ -64,7 +64,6 @@ void GameManager::Wake() {
     DroneWingState::FireRateMultiplier = 1;
 
     Events::Listen(EventID::ResumeGameEvent, this, &GameManager::EaseTimeBack);
-    RunBoards::Prewarm();
     BootTimeline::Step("4_play");
     LoadingManager::OpenScene(false);
 }
@@ -81,6 +80,7 @@ Routine GameManager::IEOpening() {
         GameSessionTracker::OnWave(wave.index, wave.name, wave.isBoss);
     });
     waves->Load();
+    RunBoards::Prewarm();  // after the enemies, which matter more
     isStarted = true;
     if (ship) co_await IEFlyIn();
     Oru::AudioManager::PlayMusic(waves->Music());

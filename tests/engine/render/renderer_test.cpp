@@ -203,21 +203,21 @@ TEST_F(RendererTest, PicturesStayRightWhenTheAtlasOverflowsOrTheyAreRewritten) {
 }
 
 TEST_F(RendererTest, APreloadNeverEmptiesTheAtlasAndTheEndOfASceneDoes) {
-    const Texture& glow = SpriteFrame::Find("test/shapes/glow")->texture;
-    EXPECT_FALSE(Renderer::Preload(glow)) << "before anything is drawn";
+    const Texture& small = SpriteFrame::Find("ui/white")->texture;
+    EXPECT_FALSE(Renderer::Preload(small)) << "before anything is drawn";
     Renderer::Draw();
 
-    EXPECT_TRUE(Renderer::Preload(glow));
+    EXPECT_TRUE(Renderer::Preload(small));
     const Texture first(Texture::maxSide, Texture::maxSide);
     const Texture second(Texture::maxSide, Texture::maxSide);
     EXPECT_TRUE(Renderer::Preload(first));
     EXPECT_FALSE(Renderer::Preload(second)) << "only one of the largest fits";
-    EXPECT_TRUE(Renderer::IsPreloaded(glow));
+    EXPECT_TRUE(Renderer::IsPreloaded(small));
     EXPECT_TRUE(Renderer::IsPreloaded(first));
 
     Resources::Define("Scenes/Empty", "children: {}");
     Scenes::LoadNow("Empty");
-    EXPECT_FALSE(Renderer::IsPreloaded(glow));
+    EXPECT_FALSE(Renderer::IsPreloaded(small));
     EXPECT_TRUE(Renderer::Preload(second));
 }
 

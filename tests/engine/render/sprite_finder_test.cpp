@@ -10,7 +10,7 @@ using SpriteFinderTest = SceneTest;
 
 TEST_F(SpriteFinderTest,
        SearchesATemplateWholeThroughTheTreesItsFieldsNameAndTheScenesHiddenPartsLast) {
-    Resources::Define("Tests/Finder/Spark", "Sprite: test/shapes/glow");
+    Resources::Define("Tests/Finder/Spark", "Sprite: ui/white");
     Resources::Define("Tests/Finder/Target", R"(
 Sprite: test/shapes/post
 Bolt: {from: "@Tests/Finder/Root"})");
@@ -28,11 +28,11 @@ children:
     std::vector<std::string> paths;
     for (const SpriteFrame* sprite : finder.Found()) paths.push_back(sprite->path);
     EXPECT_THAT(paths, testing::UnorderedElementsAre("test/shapes/quarters", "test/shapes/frame",
-                                                     "test/shapes/glow", "test/shapes/post"));
+                                                     "ui/white", "test/shapes/post"));
 
     const Ref<Node> shown = Build(R"(
 children:
-  Hidden: {active: false, Sprite: test/shapes/glow}
+  Hidden: {active: false, Sprite: ui/white}
   Shown: {Sprite: test/shapes/post})");
     SpriteFinder inScene;
     inScene.Add(*shown);
@@ -40,5 +40,5 @@ children:
     EXPECT_EQ(inScene.Found()[0]->path, "test/shapes/post");
     inScene.AddHidden();
     ASSERT_EQ(inScene.Found().size(), 2);
-    EXPECT_EQ(inScene.Found()[1]->path, "test/shapes/glow");
+    EXPECT_EQ(inScene.Found()[1]->path, "ui/white");
 }
