@@ -72,45 +72,6 @@ Snapshot SnapshotAt(const std::string& tree, const std::string& path) {
     return {keys.empty() ? "" : keys.back(), ToText(NodeAt(Json::parse(tree), keys))};
 }
 
-struct Watch {
-    DatabaseReference place;
-    std::function<void(const std::optional<Snapshot>& before, const Snapshot& now)> report;
-    std::optional<Snapshot> seen;
-};
-
-std::map<int, Watch> watches;
-int lastWatchId = 0;
-bool online = true;
-
-void Refresh(int id) {
-    if (!online) {
-        return;
-    }
-    watches.at(id).place.Get().Then([id](const Task<Snapshot>& read) {
-        const auto found = watches.find(id);
-        if (found == watches.end() || !read.Succeeded()) {
-            return;
-        }
-        const Watch before = found->second;  // the listener may remove itself
-        if (!before.seen || before.seen->RawJson() != read.Result().RawJson()) {
-            found->second.seen = read.Result();
-            before.report(before.seen, read.Result());
-        }
-    });
-}
-
-void RefreshAll() {
-    for (const auto& [id, watch] : watches) {
-        Refresh(id);
-    }
-}
-
-int AddWatch(Watch watch) {
-    watches.emplace(++lastWatchId, std::move(watch));
-    Refresh(lastWatchId);
-    return lastWatchId;
-}
-
 Snapshot Change(const std::string& path, const DatabaseReference::Update& update) {
     std::string changed;
     Server::Update(treeDocument, [&](const std::string& text) {
@@ -122,7 +83,6 @@ Snapshot Change(const std::string& path, const DatabaseReference::Update& update
         Put(tree, SplitPath(path), Json::parse(*json));
         return changed = ToText(tree);
     });
-    RefreshAll();
     return SnapshotAt(changed, path);
 }
 
@@ -132,8 +92,6 @@ std::string Snapshot::Value() const {
     const Json node = Json::parse(json);
     return node.is_string() ? node.get<std::string>() : Exists() ? json : "";
 }
-
-Snapshot Snapshot::Child(const std::string& path) const { return SnapshotAt(json, path); }
 
 std::vector<Snapshot> Snapshot::Children() const {
     const Json node = Json::parse(json);
@@ -165,24 +123,12 @@ DatabaseReference DatabaseReference::OrderByChild(const std::string& child) cons
     return With(&DatabaseReference::orderBy, child);
 }
 
-DatabaseReference DatabaseReference::StartAt(double value, const std::string& key) const {
-    return With(&DatabaseReference::start, Bound{value, key});
-}
-
-DatabaseReference DatabaseReference::EndAt(double value, const std::string& key) const {
-    return With(&DatabaseReference::end, Bound{value, key});
-}
-
-DatabaseReference DatabaseReference::LimitToFirst(int count) const {
-    return With(&DatabaseReference::first, count);
-}
-
 DatabaseReference DatabaseReference::LimitToLast(int count) const {
     return With(&DatabaseReference::last, count);
 }
 
 Snapshot DatabaseReference::Select(const Snapshot& node) const {
-    if (!orderBy && !first && !last) {
+    if (!orderBy && !last) {
         return node;
     }
     using Rank = std::pair<Json, std::string>;
@@ -190,13 +136,7 @@ Snapshot DatabaseReference::Select(const Snapshot& node) const {
     for (const Snapshot& child : node.Children()) {
         const Json value = Json::parse(child.RawJson());
         const Rank rank(orderBy ? NodeAt(value, SplitPath(*orderBy)) : Json(), child.Key());
-        if (!(start && rank < Rank(start->value, start->key)) &&
-            !(end && Rank(end->value, end->key) < rank)) {
-            ranked.emplace(rank, value);
-        }
-    }
-    while (first && !ranked.empty() && std::ssize(ranked) > *first) {
-        ranked.erase(std::prev(ranked.end()));
+        ranked.emplace(rank, value);
     }
     while (last && !ranked.empty() && std::ssize(ranked) > *last) {
         ranked.erase(ranked.begin());
@@ -225,34 +165,6 @@ Task<> DatabaseReference::SetRawJson(const std::string& json) const {
 
 Task<Snapshot> DatabaseReference::RunTransaction(Update update) const {
     return Request(Service::Database, [path = path, update] { return Change(path, update); });
-}
-
-int DatabaseReference::OnValueChanged(Listener listener) const {
-    return AddWatch({*this, [listener](const auto&, const Snapshot& now) { listener(now); }});
-}
-
-int DatabaseReference::OnChildChanged(Listener listener) const {
-    const auto report = [listener](const std::optional<Snapshot>& before, const Snapshot& now) {
-        if (!before) {
-            return;
-        }
-        for (const Snapshot& child : now.Children()) {
-            const Snapshot old = before->Child(child.Key());
-            if (old.Exists() && old.RawJson() != child.RawJson()) {
-                listener(child);
-            }
-        }
-    };
-    return AddWatch({*this, report});
-}
-
-void Database::RemoveListener(int id) { watches.erase(id); }
-
-void Database::GoOffline() { online = false; }
-
-void Database::GoOnline() {
-    online = true;
-    RefreshAll();
 }
 
 }  // namespace platform

@@ -9,7 +9,6 @@
 #include "data/save/data_save_resources.h"
 #include "data/save/data_save_talent.h"
 #include "engine/text/label.h"
-#include "platform/online/database.h"
 #include "play/run/game_setup.h"
 #include "screens/accounts/rank_loading.h"
 #include "screens/arena/arena_manager.h"
@@ -64,7 +63,6 @@ void ArenaSummary::StartCheckArena() {
 }
 
 void ArenaSummary::CheckServerConnection() {
-    platform::Database::GoOnline();
     SetBoardEmpty();
     if (Network::InternetAccess()) {
         popupServerMaintenance->Setup([](bool) { Quit(); }, {}, true);
@@ -202,7 +200,6 @@ void ArenaSummary::OnClickPlay() {
 
 void ArenaSummary::StartRun() {
     GameSetup::SetNewGameArena(currentRank, currentMap);
-    platform::Database::GoOffline();
     LeaveForScene(Scene::Play);
 }
 

@@ -2,7 +2,6 @@
 
 #include "data/save/data_save_profile.h"
 #include "engine/core/log.h"
-#include "platform/online/database.h"
 #include "screens/accounts/rank_loading.h"
 #include "screens/arena/arena_manager.h"
 #include "screens/arena/popup_display_ranking.h"
@@ -41,7 +40,6 @@ void ArenaUploadScore::StartUploadScore(int newScore) {
 }
 
 Routine ArenaUploadScore::IEUploadScore() {
-    platform::Database::GoOnline();
     const auto now = GetTimeNow();
     co_await WaitTask(now);
     timeUTCNow = now.Result();

@@ -50,7 +50,6 @@ Routine IEUploadDatabase(DatabaseReference place, std::string json, OnWritten on
 void FirebaseDatabaseManager::Wake() {
     if (Instance() != Ref(this)) return node->Destroy();
     node->KeepAcrossScenes();
-    if (CanActive()) platform::Database::GoOnline();
 }
 
 bool FirebaseDatabaseManager::CanActive() { return Network::InternetAccess(); }

@@ -203,7 +203,7 @@ TEST_F(ArenaTest, ProcessesThatUploadAtOnceFillRoomsOfFiftyAndLoseNobody) {
     std::vector<int> sizes;
     for (int room = 1; room <= 4; ++room) {
         const auto path = RoomPath({.seasonId = 1, .roomId = room});
-        sizes.push_back(Await(DatabaseReference(path).Get()).ChildrenCount());
+        sizes.push_back(static_cast<int>(Await(DatabaseReference(path).Get()).Children().size()));
     }
     EXPECT_THAT(sizes, testing::Each(testing::Le(50)));
     EXPECT_EQ(std::accumulate(sizes.begin(), sizes.end(), 0), processes * playersEach);
