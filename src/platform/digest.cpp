@@ -1,6 +1,5 @@
 #include "platform/digest.h"
 
-#include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
@@ -15,16 +14,6 @@ std::string Digest(std::string_view text) {
     std::array<unsigned char, SHA256_DIGEST_LENGTH> hash{};
     SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), hash.data());
     return fmt::format("{:02x}", fmt::join(hash.begin(), hash.begin() + hash.size() / 2, ""));
-}
-
-std::string PasswordDigest(std::string_view password, std::string_view salt) {
-    constexpr int iterations = 100'000;
-    std::array<unsigned char, SHA256_DIGEST_LENGTH> hash{};
-    PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
-                      reinterpret_cast<const unsigned char*>(salt.data()),
-                      static_cast<int>(salt.size()), iterations, EVP_sha256(), hash.size(),
-                      hash.data());
-    return fmt::format("{:02x}", fmt::join(hash, ""));
 }
 
 std::string RandomBytes(std::size_t count) {

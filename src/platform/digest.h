@@ -7,8 +7,6 @@ namespace platform {
 
 /// 32 hex digits that stand for `text` and cannot be turned back into it.
 std::string Digest(std::string_view text);
-/// Like `Digest`, but salted and slow enough for a password.
-std::string PasswordDigest(std::string_view password, std::string_view salt);
 /// Bytes from the system's secure source. They take nothing from the game's random numbers.
 std::string RandomBytes(std::size_t count);
 

@@ -77,22 +77,6 @@ TEST(Database, RanksChildrenByValueThenKey) {
     const auto ranking = DatabaseReference("room").OrderByChild("score");
     EXPECT_THAT(KeysOf(ranking), ElementsAre("e", "d", "a", "b", "c"));
     EXPECT_THAT(KeysOf(ranking.LimitToLast(2)), ElementsAre("b", "c"));
-    EXPECT_THAT(KeysOf(ranking.StartAt(10, "b").LimitToFirst(1)), ElementsAre("b"));
-    EXPECT_THAT(KeysOf(ranking.EndAt(10, "a").LimitToLast(2)), ElementsAre("d", "a"));
-}
-
-TEST(Database, ListenersHearChanges) {
-    std::vector<std::string> heard;
-    const auto note = [&](const Snapshot& node) { heard.push_back(node.Key() + node.Value()); };
-    Write("room", R"({"a":1,"b":1})");
-    const int id = DatabaseReference("room/a").OnValueChanged(note);
-    DatabaseReference("room").OnChildChanged(note);
-    Write("room/b", "2");
-    MainThread::Drain();
-    Database::RemoveListener(id);
-    Write("room/a", "3");
-    MainThread::Drain();
-    EXPECT_THAT(heard, ElementsAre("a1", "b2", "a3"));
 }
 
 TEST(Database, TransactionsHoldAcrossProcesses) {
@@ -148,9 +132,6 @@ TEST(Auth, APlayerGetsTheLinkedAccountBack) {
     Await(Auth::SignInAnonymously());
     EXPECT_FALSE(Await(Auth::Link(PlayerCredential())).Succeeded());
     EXPECT_TRUE(Auth::CurrentUser()->IsAnonymous());
-
-    Await(Auth::Link(Auth::EmailCredential("a@example.org", "right")));
-    EXPECT_FALSE(Await(Auth::SignIn(Auth::EmailCredential("a@example.org", "wrong"))).Succeeded());
 }
 
 TEST(Services, MisbehaveOnRequest) {

@@ -28,10 +28,9 @@ constexpr std::size_t idEntropyBytes = 16;
 struct Login {
     std::string providerId;
     std::string name;
-    std::string passwordDigest;
     std::string userId;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Login, providerId, name, passwordDigest, userId)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Login, providerId, name, userId)
 
 using Logins = std::vector<Login>;
 
@@ -82,11 +81,7 @@ User Enter(const std::function<std::string(Logins&)>& change) {
 
 /// The login that a credential stands for, as yet without its account.
 Login Identify(const Credential& credential) {
-    if (credential.providerId == gamesProviderId) {
-        return {gamesProviderId, GamesPlatform::Redeem(credential.login)};
-    }
-    return {emailProviderId, credential.login,
-            PasswordDigest(credential.password, credential.login)};
+    return {gamesProviderId, GamesPlatform::Redeem(credential.authorisationCode)};
 }
 
 const Login* Find(const Logins& logins, const Login& wanted) {
@@ -103,13 +98,7 @@ Task<User> RequestEntry(Change change) {
 
 }  // namespace
 
-Credential GamesCredential(const std::string& authorisationCode) {
-    return {gamesProviderId, authorisationCode};
-}
-
-Credential EmailCredential(const std::string& email, const std::string& password) {
-    return {emailProviderId, email, password};
-}
+Credential GamesCredential(const std::string& authorisationCode) { return {authorisationCode}; }
 
 const std::optional<User>& CurrentUser() { return Session(); }
 
@@ -123,12 +112,8 @@ Task<User> SignInAnonymously() {
 Task<User> SignIn(const Credential& credential) {
     return RequestEntry([credential](Logins& logins) {
         Login login = Identify(credential);
-        const Login* known = Find(logins, login);
-        if (known && known->passwordDigest == login.passwordDigest) {
+        if (const Login* known = Find(logins, login)) {
             return known->userId;
-        }
-        if (login.providerId != gamesProviderId) {
-            throw std::runtime_error("Wrong mail address or password");
         }
         login.userId = NewId();
         return logins.emplace_back(login).userId;

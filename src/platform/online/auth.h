@@ -20,9 +20,7 @@ struct User {
 };
 
 struct Credential {
-    std::string providerId;
-    std::string login;  // an authorisation code or a mail address
-    std::string password;
+    std::string authorisationCode;
 };
 
 /// Accounts. They are kept beside the online database, and who is signed in outlasts the launch
@@ -30,17 +28,15 @@ struct Credential {
 namespace Auth {
 
 inline constexpr const char* gamesProviderId = "games";
-inline constexpr const char* emailProviderId = "password";
 
 Credential GamesCredential(const std::string& authorisationCode);
-Credential EmailCredential(const std::string& email, const std::string& password);
 
 const std::optional<User>& CurrentUser();
 /// Hears every change of the current user, before the task that caused it completes.
 void SetStateListener(std::function<void()> listener);
 
 Task<User> SignInAnonymously();
-/// A games player's account is made at the first sign-in; a mail address must have been linked.
+/// A games player's account is made at the first sign-in.
 Task<User> SignIn(const Credential& credential);
 /// Adds a way in to the current account, which keeps its id. Faults if it opens another account.
 Task<User> Link(const Credential& credential);
