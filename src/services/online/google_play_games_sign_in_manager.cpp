@@ -26,6 +26,4 @@ LocalUser GetUser() {
     return Games::LocalPlayer();
 }
 
-bool IsSignInService() { return GetUser().authenticated && Network::InternetAccess(); }
-
 }  // namespace GooglePlayGamesSignInManager

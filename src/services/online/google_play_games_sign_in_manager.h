@@ -15,7 +15,5 @@ using LocalUser = platform::GamesPlatform::Player;
 void SignInService(Callback onSuccess);
 /// In a developer build, a stand-in who is always signed in.
 LocalUser GetUser();
-/// Signed in and online.
-bool IsSignInService();
 
 }  // namespace GooglePlayGamesSignInManager
