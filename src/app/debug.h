@@ -8,6 +8,5 @@ namespace Oru::Debug {
 
 inline void Log(std::string_view) {}
 inline void LogWarning(std::string_view) {}
-inline void LogError(std::string_view) {}
 
 }  // namespace Oru::Debug

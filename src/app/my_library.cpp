@@ -110,34 +110,6 @@ std::string SecondsToFullString(double seconds, bool fullStrings) {
            Field((m || s) && (d || h || m), "{}m ", m) + Field(d == 0 || fullStrings, "{}s ", s);
 }
 
-std::string SecondsToStringMin(double seconds) {
-    const auto [d, h, m, s] = TimeParts(seconds);
-    return Field(d >= 1, "{}d ", d) + Field(h >= 1, "{}h ", h) + Field(m >= 1, "{}m ", m);
-}
-
-std::string GetFullTimeStringNoChar(double seconds) {
-    const auto [d, h, m, s] = TimeParts(seconds);
-    if (d >= 1) return fmt::format("{}:{:02}:{:02}:{:02}", d, h, m, s);
-    if (h != 0) return fmt::format("{}:{:02}:{:02}", h, m, s);
-    return m != 0 ? fmt::format("{}:{:02}", m, s) : std::to_string(s);
-}
-
-std::string SecondsToString(double seconds) {
-    return fmt::format("{:02}:{:02}", Truncated(seconds / secondsPerMinute),
-                       TimeParts(seconds).seconds);
-}
-
-std::string GetStringTimeSpan(TimeSpan span, int numberFormat) {
-    const int d = span.Days(), h = span.Hours(), m = span.Minutes(), s = span.Seconds();
-    if (numberFormat == -1) {
-        return Field(d > 0, "{}d", d) + Field(h > 0, " {}h", h) + Field(m > 0, " {}m", m) +
-               Field(s > 0, " {}s", s);
-    }
-    const bool hasThird = numberFormat == 3;
-    if (d >= 1) return fmt::format("{}d {:02}h", d, h) + Field(hasThird, " {:02}m", m);
-    return fmt::format("{:02}h {:02}m", h, m) + Field(hasThird, " {:02}s", s);
-}
-
 std::string GetStringTimeSpanNoChar(TimeSpan span) {
     return Field(span.ticks > 0, "{}:", span.Days()) +
            fmt::format("{}:{:02}:{:02}", span.Hours(), span.Minutes(), span.Seconds());
@@ -160,18 +132,6 @@ int VersionCompare(std::string_view first, std::string_view second) {
         if (ofFirst != ofSecond) return ofFirst > ofSecond ? 1 : -1;
     }
     return 0;
-}
-
-std::string ToRoman(int number) {
-    constexpr std::pair<int, const char*> numerals[] = {
-        {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
-        {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"}};
-    if (number > 3999) return "";
-    std::string text;
-    for (const auto& [value, letters] : numerals) {
-        for (; number >= value; number -= value) text += letters;
-    }
-    return text;
 }
 
 }  // namespace MyLibrary

@@ -39,14 +39,6 @@ std::string SecondsToStringHHMMSS(double seconds);
 std::string ToString(double seconds);
 /// "1d 2h 3m " (and "4s " with `fullStrings`), "1h 2m 5s "
 std::string SecondsToFullString(double seconds, bool fullStrings = false);
-/// "1d 2h 3m ", "1h 2m "
-std::string SecondsToStringMin(double seconds);
-/// "1:02:03:04", "1:02:05"
-std::string GetFullTimeStringNoChar(double seconds);
-/// "1563:04", "62:05"
-std::string SecondsToString(double seconds);
-/// With 3 fields "1d 02h 03m", "01h 02m 05s"; with -1 all that are not 0; otherwise two fields.
-std::string GetStringTimeSpan(platform::TimeSpan span, int numberFormat = -1);
 /// "1:2:03:04", "0:1:02:05"
 std::string GetStringTimeSpanNoChar(platform::TimeSpan span);
 
@@ -54,7 +46,5 @@ std::string GetStringTimeSpanNoChar(platform::TimeSpan span);
 int GetRandomIndex(std::span<const float> weights);
 /// Compares dot-separated numbers: 1 when `first` is the higher version, -1 when `second` is.
 int VersionCompare(std::string_view first, std::string_view second);
-/// Empty outside 1 to 3999.
-std::string ToRoman(int number);
 
 }  // namespace MyLibrary

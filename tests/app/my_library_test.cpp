@@ -51,16 +51,8 @@ TEST(MyLibrary, Durations) {
         {SecondsToFullString(3600), "1h 0s "},
         {SecondsToFullString(86400, true), "1d 0s "},
         {SecondsToFullString(86460), "1d 0h 1m "},
-        {SecondsToStringMin(59), ""},
-        {GetFullTimeStringNoChar(86405), "1:00:00:05"},
-        {GetFullTimeStringNoChar(65), "1:05"},
-        {SecondsToString(93784), "1563:04"},
-        {GetStringTimeSpan(span(3605), -1), " 1h 5s"},
-        {GetStringTimeSpan(span(93784), 3), "1d 02h 03m"},
-        {GetStringTimeSpan(span(3725), 2), "01h 02m"},
         {GetStringTimeSpanNoChar(span(1800)), "0:0:30:00"},
         {GetStringTimeSpanNoChar(span(0)), "0:00:00"},
-        {ToRoman(1994), "MCMXCIV"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }
