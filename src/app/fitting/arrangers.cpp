@@ -1,9 +1,8 @@
 #include "app/fitting/arrangers.h"
 
 #include "app/fitting/camera_scaler.h"
-#include "engine/render/drawable.h"
 
-REGISTER_COMPONENT(Align, AlignCenter, GridLayoutManager, ArrangeCircle, ChangeSorting);
+REGISTER_COMPONENT(Align, GridLayoutManager);
 
 namespace {
 
@@ -42,18 +41,6 @@ void Align::SetAlign(bool includeInactive) {
     }
 }
 
-void AlignCenter::OnLoaded() {
-    if (std::exchange(isRefresh, false)) SetAlign(false);
-}
-
-void AlignCenter::SetAlign(bool includeInactive) {
-    const auto children = ChildrenTaken(*node, includeInactive);
-    const int count = static_cast<int>(children.size());
-    for (int index = 0; index < count; ++index) {
-        PlaceFlat(*children[index], {distance * FromMiddle(index, count), 0});
-    }
-}
-
 void GridLayoutManager::Describe(Fields& fields) {
     fields("cellSize", cellSize)("spacing", spacing)("padding", padding)("flexible", flexible);
     fields("fixedColumnCount", fixedColumnCount)("refresh", refresh);
@@ -82,21 +69,4 @@ int GridLayoutManager::UpdateGridLayout() {
     }
     const int rowCount = (count + columns - 1) / columns;
     return rowCount;
-}
-
-void ArrangeCircle::Describe(Fields& fields) {
-    fields("arcRange", arcRange)("startAngle", startAngle)("arrange", arrange);
-}
-
-void ArrangeCircle::OnLoaded() {
-    if (!std::exchange(arrange, false)) return;
-    for (int index = 0; index < node->ChildCount(); ++index) {
-        node->Child(index)->SetLocalAngle(startAngle + arcRange / node->ChildCount() * index);
-    }
-}
-
-void ChangeSorting::OnLoaded() {
-    for (const auto& drawable : node->GetAllInChildren<Drawable>(Search::All)) {
-        drawable->order = sortingOrder;
-    }
 }

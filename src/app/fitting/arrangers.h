@@ -23,20 +23,6 @@ private:
     bool isRefresh = false;
 };
 
-/// A row centred on the node.
-class AlignCenter : public Component {
-public:
-    void Describe(Fields& fields) override { fields("distance", distance)("isRefresh", isRefresh); }
-    void OnLoaded() override;
-
-    void SetAlign(bool includeInactive);
-    float GetDistance() const { return distance; }
-
-private:
-    float distance = 0;
-    bool isRefresh = false;
-};
-
 /// A grid of the active children, centred on the node and hanging below it.
 class GridLayoutManager : public Component {
 public:
@@ -46,8 +32,6 @@ public:
 
     /// Answers the number of rows.
     int UpdateGridLayout();
-    /// For the next layout.
-    void UpdateSpacing(float x, float y) { spacing = {x, y}; }
 
 private:
     Vec2 cellSize;
@@ -57,26 +41,4 @@ private:
     bool flexible = true;
     int fixedColumnCount = 0;
     bool refresh = false;
-};
-
-/// Turns the children into a fan.
-class ArrangeCircle : public Component {
-public:
-    void Describe(Fields& fields) override;
-    void OnLoaded() override;
-
-private:
-    float arcRange = 360;
-    float startAngle = 0;
-    bool arrange = false;
-};
-
-/// Gives everything drawn at or below its node one drawing order, as the template loads.
-class ChangeSorting : public Component {
-public:
-    void Describe(Fields& fields) override { fields("sortingOrder", sortingOrder); }
-    void OnLoaded() override;
-
-private:
-    int sortingOrder = 0;
 };

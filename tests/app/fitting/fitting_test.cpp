@@ -37,9 +37,11 @@ children: {Hidden: {active: false}, Cell: {copies: 7}})");
     EXPECT_EQ(manager->UpdateGridLayout(), 3);
     EXPECT_NEAR_POINT(grid->Child(7)->LocalPosition(), {-3.5f, -4.5f});
 
-    manager->UpdateSpacing(20, 0);
-    EXPECT_EQ(manager->UpdateGridLayout(), 0);
-    EXPECT_NEAR_POINT(grid->Child(7)->LocalPosition(), {-3.5f, -4.5f});
+    const Ref<Node> wide = Build(R"(
+GridLayoutManager: {cellSize: [3, 1], spacing: [20, 0]}
+children: {Cell: {copies: 2, at: [1, 2]}})");
+    EXPECT_EQ(wide->Get<GridLayoutManager>()->UpdateGridLayout(), 0);
+    EXPECT_NEAR_POINT(wide->Child(1)->LocalPosition(), {1, 2});
 }
 
 }  // namespace
