@@ -3,7 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 
-REGISTER_COMPONENT(CameraScaler, SafeAreaCover);
+REGISTER_COMPONENT(CameraScaler);
 
 Vec2 CameraScaler::size() {
     const float height = 2 * Camera::FittingHalfHeight();
@@ -21,8 +21,3 @@ void CameraScaler::Wake() {
 float SafeArea::top() { return Camera::FittingHalfHeight(); }
 
 float SafeArea::bot() { return -top(); }
-
-void SafeAreaCover::Start() {
-    top->SetPosition({0, SafeArea::top()});
-    bot->SetPosition({0, SafeArea::bot()});
-}

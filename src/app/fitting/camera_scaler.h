@@ -30,14 +30,3 @@ float top();
 float bot();
 
 }  // namespace SafeArea
-
-/// Puts two covers at the safe area's edges.
-class SafeAreaCover : public Component {
-public:
-    void Describe(Fields& fields) override { fields("top", top)("bot", bot); }
-    void Start() override;
-
-private:
-    Ref<Node> top;
-    Ref<Node> bot;
-};

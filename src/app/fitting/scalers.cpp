@@ -6,8 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 
-REGISTER_COMPONENT(BgObjectScaler, BgObjectScalePoints, ObjectFullScreen, ObjectScaler, PanelScaler,
-                   ScaleObject, UIObjectScaler, ItemScaler);
+REGISTER_COMPONENT(ObjectScaler, PanelScaler);
 
 void SpriteScaler::Describe(Fields& fields) {
     fields("objectScale", objectScale)("boxScale", boxScale);
@@ -22,41 +21,6 @@ void SpriteScaler::SetHeight(float height) {
     if (objectScale) objectScale->size.y = height;
     if (boxScale) boxScale->SetSize({boxScale->Size().x, height});
 }
-
-void SpriteScaler::SetSize(Vec2 size) {
-    if (objectScale) objectScale->size = size;
-    if (boxScale) boxScale->SetSize(size);
-}
-
-void BgObjectScaler::Describe(Fields& fields) {
-    SpriteScaler::Describe(fields);
-    fields("parentAnchorOnTop", parentAnchorOnTop)("unAnchorTop", unAnchorTop);
-}
-
-void BgObjectScaler::Start() {
-    SetHeight(2 * Camera::HalfHeight());
-    const float extra = Camera::HalfHeight() - designHalfSize.y;
-    if (parentAnchorOnTop || unAnchorTop) {
-        node->SetLocalPosition({0, parentAnchorOnTop ? extra : -extra});
-    }
-}
-
-void BgObjectScalePoints::Describe(Fields& fields) {
-    fields("sprRenderder", objectScale)("pointTop", pointTop)("pointBot", pointBot);
-}
-
-void BgObjectScalePoints::OnEnable() {
-    const float top = pointTop->Position().y;
-    const float bottom = pointBot->Position().y;
-    objectScale->size.y = std::abs(top - bottom);
-    objectScale->node->SetPosition({0, (top + bottom) / 2});
-}
-
-void ObjectFullScreen::Describe(Fields& fields) {
-    fields("bgRenderer", objectScale)("boxScale", boxScale);
-}
-
-void ObjectFullScreen::Start() { SetSize(Camera::View().Size()); }
 
 void ObjectScaler::Describe(Fields& fields) {
     fields("objectScale", objectScale)("isFullScreen", isFullScreen);
@@ -78,19 +42,4 @@ void PanelScaler::Start() {
     if (pointAnchors) pointAnchors->ObjectAnchor();
     SetHeight(std::abs(node->Position().y - point->Position().y));
     for (const Call& call : callback) call();
-}
-
-void ScaleObject::Start() {
-    const float width = CameraScaler::size().y * std::min(CameraScaler::Aspect(), widestAspect);
-    SetSize({width / node->LocalScale().x, objectScale->Size().y});
-}
-
-void UIObjectScaler::Describe(Fields& fields) { fields("image", objectScale); }
-
-void UIObjectScaler::Start() {
-    objectScale->size = objectScale->Size() * (Camera::HalfHeight() / designHalfSize.y);
-}
-
-void ItemScaler::Update() {
-    node->SetLocalScale(1 - Clamp01(amount * std::abs(node->Position().x)));
 }

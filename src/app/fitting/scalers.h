@@ -19,39 +19,9 @@ public:
 
 protected:
     void SetHeight(float height);
-    void SetSize(Vec2 size);
 
     Ref<Sprite> objectScale;
     Ref<BoxCollider> boxScale;
-};
-
-/// As tall as the view.
-class BgObjectScaler : public SpriteScaler {
-public:
-    void Describe(Fields& fields) override;
-    void Start() override;
-
-private:
-    bool parentAnchorOnTop = false;
-    bool unAnchorTop = false;
-};
-
-/// Spans the height between two points.
-class BgObjectScalePoints : public SpriteScaler {
-public:
-    void Describe(Fields& fields) override;
-    void OnEnable() override;
-
-private:
-    Ref<Node> pointTop;
-    Ref<Node> pointBot;
-};
-
-/// As large as the view.
-class ObjectFullScreen : public SpriteScaler {
-public:
-    void Describe(Fields& fields) override;
-    void Start() override;
 };
 
 /// As tall as the view, or taller by as much as the view is, up to the tallest supported screen.
@@ -77,27 +47,4 @@ private:
     Ref<Node> point;
     Ref<UIObjectAnchors> pointAnchors;
     std::vector<Call> callback;
-};
-
-/// As wide as the view.
-class ScaleObject : public SpriteScaler {
-public:
-    void Start() override;
-};
-
-/// Larger on both axes by as much as the view is taller.
-class UIObjectScaler : public SpriteScaler {
-public:
-    void Describe(Fields& fields) override;
-    void Start() override;
-};
-
-/// Shrinks its node as it moves sideways from the centre line.
-class ItemScaler : public Component {
-public:
-    void Describe(Fields& fields) override { fields("amount", amount); }
-    void Update() override;
-
-private:
-    float amount = 1;
 };
