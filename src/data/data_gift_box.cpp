@@ -41,12 +41,6 @@ DataGiftBox DataGiftBox::GetDataGift(const Gift& gift) {
             .spriteIcon = DataCommon::GetGiftIconSprite(gift)};
 }
 
-std::vector<DataGiftBox> DataGiftBox::GetListDataGiftBox(std::span<const Gift> gifts) {
-    std::vector<DataGiftBox> cards;
-    for (const Gift& gift : gifts) cards.push_back(GetDataGift(gift));
-    return cards;
-}
-
 void DataGiftBox::SaveGifts(const Gift& gift) {
     switch (gift.type) {
         case GiftType::Ruby: return AddCurrency(DataSaveResources::Ruby, gift.number);

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <span>
 #include <string>
-#include <vector>
 
 #include "data/gift.h"
 
@@ -19,7 +17,6 @@ struct DataGiftBox {
     const SpriteFrame* spriteIcon = nullptr;
 
     static DataGiftBox GetDataGift(const Gift& gift);
-    static std::vector<DataGiftBox> GetListDataGiftBox(std::span<const Gift> gifts);
 
     /// Credits the gift at once; a currency also posts `GRUpdate`. The two random kinds grant
     /// nothing: `DataBalanceShopBoxes` turns them into real gifts first.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 /// What the campaign opens, by stage target.
 namespace DataBalanceFeatures {
 
@@ -18,11 +16,6 @@ bool IsBoostGameSpeedUnlocked();
 bool IsChallangeUnlocked();
 bool IsUnlockOverdrive();
 bool IsArenaUnlocked();
-
-/// The stage of the next goal to show the player; -1 when all are reached.
-int GetNextUnlockStage();
-/// What opens at that stage; empty when it is no goal.
-std::string GetNextUnlockName(int stage);
 
 /// The avatar that comes with a fuselage; -1 when it has none.
 int GetAvatarFuselageIndex(int idFuselage);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/balance/data_balance_features.h"
+#include "app/language/language_manager.h"
 #include "data/balance/equipment/data_balance_fuselage.h"
 #include "data/balance/equipment/data_balance_spaceship.h"
 #include "data/home_notices.h"
@@ -111,8 +111,6 @@ TEST(EquipmentBalance, LevelsStopAtTheCapUntilBlueprintsLiftIt) {
 TEST(EquipmentBalance, TheSecondSquadronIsFreeAndTheThirdIsNot) {
     DataSavePlay::StageTarget.Set(6);
     EXPECT_FALSE(TryAutoUnlockFreeSquadron(1));
-    EXPECT_EQ(DataBalanceFeatures::GetNextUnlockName(DataBalanceFeatures::GetNextUnlockStage()),
-              "Squadron 2");
     DataSavePlay::StageTarget.Set(30);
     EXPECT_FALSE(IsCanUnlockSquadron(2));
     EXPECT_TRUE(TryAutoUnlockFreeSquadron(1));
@@ -120,7 +118,6 @@ TEST(EquipmentBalance, TheSecondSquadronIsFreeAndTheThirdIsNot) {
     EXPECT_EQ(IdSpaceship(1), 4);
     EXPECT_TRUE(IsCanUnlockSquadron(2));
     EXPECT_FALSE(TryAutoUnlockFreeSquadron(2));
-    EXPECT_EQ(DataBalanceFeatures::GetNextUnlockStage(), -1);
     EXPECT_THROW(GetRubyCostUnlockSquadron(3), std::out_of_range);
 }
 
@@ -134,7 +131,7 @@ TEST(EquipmentBalance, EveryItemIsDescribedInWords) {
         all += DataBalanceFuselage::GetStarPerkListText(id, 0) +
                DataBalanceFuselage::GetStarPerkListTextShort(id, 0) +
                DataBalanceFuselage::GetNextStarPerkText(id, 0) +
-               DataBalanceSpaceship::GetStatName(id % 4);
+               language::LanguageManager::GetText(fmt::format("txt_spaceship_statname_{}", id % 4));
     }
     EXPECT_EQ(all.find("txt_"), std::string::npos) << all;
 

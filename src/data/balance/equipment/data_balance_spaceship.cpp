@@ -1,6 +1,5 @@
 #include "data/balance/equipment/data_balance_spaceship.h"
 
-#include "app/language/language_manager.h"
 #include "data/balance/equipment/data_balance_equipment.h"
 #include "data/balance/equipment/upgrade_texts.h"
 #include "data/balance/lookup.h"
@@ -88,10 +87,6 @@ float GetUpgradeStatMinPrice(int id) {
         if (level < cap) lowest = std::min(lowest, GetUpgradeStatPrice(id, stat, level));
     }
     return lowest;
-}
-
-std::string GetStatName(int statIndex) {
-    return language::LanguageManager::GetText(Format("txt_spaceship_statname_{0}", statIndex));
 }
 
 std::string GetStringEquipmentUpgradeCost(int id, int rank) {

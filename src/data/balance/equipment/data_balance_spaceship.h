@@ -77,7 +77,6 @@ float GetUpgradeStatPrice(int id, int statIndex, int level);
 /// when all four are at it, so that nothing beckons to an upgrade there is not.
 float GetUpgradeStatMinPrice(int id);
 
-std::string GetStatName(int statIndex);
 /// Rich text: the blueprints held over those that the next rank takes, red when short.
 std::string GetStringEquipmentUpgradeCost(int id, int rank);
 
