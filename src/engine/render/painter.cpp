@@ -145,10 +145,6 @@ void Painter::DrawMesh(const Texture& texture, std::span<const Vertex> vertices,
     }
 }
 
-void Painter::PushShade(const Shade& shade) { shades.push_back(shades.back() * shade); }
-
-void Painter::PopShade() { shades.pop_back(); }
-
 void Painter::PushClip(const Rect& area) {
     clips.push_back(clips.back().Intersection(transform.Bounds(area)));
 }

@@ -71,8 +71,6 @@ public:
     void DrawMesh(const Texture& texture, std::span<const Vertex> vertices,
                   std::span<const int> indices);
 
-    void PushShade(const Shade& shade);
-    void PopShade();
     /// Clips to the upright world rectangle round the local `area`. Clips intersect.
     void PushClip(const Rect& area);
     void PopClip();

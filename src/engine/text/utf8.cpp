@@ -60,8 +60,6 @@ std::string_view At(std::string_view text, int index) {
     return Prefix(text.substr(Prefix(text, index).size()), 1);
 }
 
-int Utf16Length(std::string_view text) { return Sum(text, UnitsBegunBy); }
-
 std::string_view CutUtf16(std::string_view text, int units) {
     return Cut(text, units, UnitsBegunBy);
 }

@@ -20,9 +20,8 @@ std::string_view Prefix(std::string_view text, int count);
 /// The bytes of character `index`; empty past the end.
 std::string_view At(std::string_view text, int index);
 
-/// Online services state their limits in UTF-16 units, of which an emoji takes two.
-int Utf16Length(std::string_view text);
-/// The longest beginning of at most `units` UTF-16 units.
+/// The longest beginning of at most `units` UTF-16 units. Online services state their limits in
+/// those units, of which an emoji takes two.
 std::string_view CutUtf16(std::string_view text, int units);
 
 }  // namespace Utf8

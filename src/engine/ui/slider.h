@@ -15,7 +15,6 @@ public:
     void OnFieldAnimated() override { ShowValue(); }
 
     float Value() const { return value; }
-    float Min() const { return min; }
     float Max() const { return max; }
     /// From 0 to 1.
     float Fraction() const { return InverseLerp(min, max, value); }

@@ -17,7 +17,6 @@ TEST(Utf8, NeverCutsInsideACharacter) {
     EXPECT_EQ(Utf8::At(text, 3), "🚀");
     EXPECT_EQ(Utf8::At(text, 5), "");
 
-    EXPECT_EQ(Utf8::Utf16Length(text), 6);
     EXPECT_EQ(Utf8::CutUtf16(text, 4), "aé語");
     EXPECT_EQ(Utf8::CutUtf16(text, 5), "aé語🚀");
     EXPECT_EQ(Utf8::CutUtf16(text, 0), "");
