@@ -24,7 +24,6 @@ public:
     static bool InCombat();
     // Each is "none" outside a tracked run.
     static std::string CurrentMap();
-    static std::string CurrentWaveName();
     static std::string CurrentGun();
 
     void Wake() override;

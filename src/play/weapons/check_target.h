@@ -20,7 +20,6 @@ public:
 
     /// It may have died since the last search.
     Ref<Node> CurrentTarget() const { return target; }
-    float AimOffsetAngle() const { return offsetAngle; }
     Ref<Node> FindAnotherTarget(std::span<const Ref<Node>> excludes) const;
 
 protected:

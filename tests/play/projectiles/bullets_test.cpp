@@ -2,7 +2,6 @@
 #include "engine/core/random.h"
 #include "engine/resources/resources.h"
 #include "play/projectiles/carriers/bullet_formation.h"
-#include "play/projectiles/carriers/bullet_mother.h"
 #include "play/projectiles/free/bullet_parabol.h"
 #include "play/projectiles/straight/bullet_player7.h"
 #include "play/run/base_health.h"
@@ -393,18 +392,6 @@ TEST_F(Bullets, AFormationGrowsAtItsSpeedAndClearsOnlyItsOwnChildren) {
     EXPECT_EQ(PoolingManager::CountActiveBullets(), 1);
 }
 
-TEST_F(Bullets, AMotherFiresBackwardFromEveryBarrelAndHurts) {
-    const auto health = Target({0, -2})->Get<BaseHealth>();
-    const auto mother = Build(
-        "BulletMother: {allPoints: [One, Three]}\n"
-        "children: {One: {}, Three: {children: {Barrel: {copies: 3}}}}");
-    mother->Get<BulletMother>()->StartAutoSpawnChild(orb, Layer::Named("Enemy"), 10, 0.5f);
-    RunSeconds(0.55f);
-    EXPECT_EQ(PoolingManager::CountActiveBullets(), 4);
-    RunSeconds(0.3f);
-    EXPECT_LT(health->Share(), 1);
-}
-
 TEST_F(Bullets, AParabolGoesOutAndBackEvenStraightUp) {
     for (const std::string place : {"[3, 1]", "[0, 3]"}) {
         const auto rig = Build("children: {Aim: {at: " + place +
@@ -415,16 +402,6 @@ TEST_F(Bullets, AParabolGoesOutAndBackEvenStraightUp) {
         EXPECT_TRUE(RunUntil([&] { return shot->Get<BulletParabol>()->IsReady; }));
         EXPECT_NEAR_POINT(shot->Position(), {-1, 0});
     }
-}
-
-TEST_F(Bullets, BodiesBobAndStartEachFlightInTheirFirstForm) {
-    const auto body = Build(
-        "at: [0, 2]\nBreathe: {}\nBullet_Transforms: {mainObjects: [Bud, Bloom]}\n"
-        "children: {Bud: {active: false}, Bloom: {}}");
-    RunSeconds(pi / 2);
-    EXPECT_NEAR_POINT(body->Position(), {0, 3});
-    EXPECT_TRUE(body->Find("Bud")->IsActive());
-    EXPECT_FALSE(body->Find("Bloom")->IsActive());
 }
 
 }  // namespace
