@@ -14,7 +14,6 @@ public:
     void OnLoaded() override;
 
     void SetAlign(bool includeInactive);
-    float GetDistance() const { return distance; }
 
 private:
     float distance = 0;
