@@ -21,7 +21,8 @@ void SpriteFinder::Add(const Node& tree) {
     }
     if (!searched.insert(&tree).second) return;
     for (const Ref<Component>& component : tree.Components()) {
-        for (const Field& field : Fields::Of(*component).List()) {
+        const Fields fields = Fields::Of(*component);  // List() refers into it
+        for (const Field& field : fields.List()) {
             const FieldType* type = field.type;
             if (type == &fieldTypeOf<const SpriteFrame*>) {
                 AddSprite(*static_cast<const SpriteFrame* const*>(field.value));

@@ -29,7 +29,8 @@ protected:
         };
         addSprites(enemy);
         for (const auto& component : enemy.GetAllInChildren<Component>(Search::All)) {
-            const Field* bullet = Fields::Of(*component).Find("bullet");
+            const Fields fields = Fields::Of(*component);  // Find() points into it
+            const Field* bullet = fields.Find("bullet");
             if (!bullet || bullet->type != &fieldTypeOf<int>) continue;
             if (const auto shot = PoolingManager::TemplateOf(*static_cast<int*>(bullet->value))) {
                 addSprites(*shot);
