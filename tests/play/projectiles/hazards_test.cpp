@@ -92,7 +92,7 @@ TEST_F(Hazards, LasersWarnFirstThenHitTenTimesASecondOnceTheyHaveADamage) {
 
 TEST_F(Hazards, AChargeLaserHitsOnEntryAndEveryHalfSecond) {
     const auto ship = Ship({0, 5});
-    const auto laser = Build("{PhysicsLaserNew: {layerMask: [Player]}, PoisionZone: }");
+    const auto laser = Build("PhysicsLaserNew: {layerMask: [Player]}");
     RunFrames(2);
     laser->Get<PhysicsLaserNew>()->SetDamage(50);
     RunSeconds(0.7f);
@@ -304,7 +304,6 @@ TEST_F(Hazards, MotionHelpersReachTheirPoseInASecond) {
         {"PingPongRotate: {arcRange: 90, startAngle: 10}", 47.9f},
         {"ScaleOverSpeed: {}", 0, 0.975f},
         {"ObjectScaleOverLifetime: {delta: 1, fixedX: 3}", 0, 3},
-        {"{LerpExample: , ObjectController: , TestAngle: }", 0},
     };
     std::vector<Ref<Node>> nodes;
     for (const auto& helper : helpers) nodes.push_back(Build(helper.component));

@@ -3,7 +3,7 @@
 #include "engine/render/effects/stroke.h"
 #include "play/projectiles/sweep.h"
 
-REGISTER_COMPONENT(Physics_Laser, BossLaserLinerenderer, PhysicsLaserNew, PoisionZone);
+REGISTER_COMPONENT(Physics_Laser, BossLaserLinerenderer, PhysicsLaserNew);
 
 namespace {
 

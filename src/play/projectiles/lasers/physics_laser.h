@@ -74,6 +74,3 @@ private:
     /// Those of the frame before.
     NextHits allTmpEnemies;
 };
-
-/// Only marks a node as a zone of poison.
-class PoisionZone : public Component {};
