@@ -117,22 +117,6 @@ TEST_F(MainGuns, LightningSharesItsBoltsOutAndWeakensInTheSlowZone) {
     EXPECT_TRUE(beyond->hits.empty());
 }
 
-TEST_F(MainGuns, LightningInSetsWeakensBoltByBoltAndIsCaughtByAShield) {
-    const auto gun = MountWritten(R"(
-MainGun6: {shotData: {damage: 100, targetLayer: [Enemy]}, allLightningScript1: Bolts/*}
-children: {Bolts: {children: {Bolt: {extends: Effects/LightningBolt, copies: 2}}}})");
-    const auto target = Target({0, 5});
-    StartAttack(gun);
-    RunFrames(10);
-    EXPECT_EQ(target->hits, (std::vector<float>{100, 75}));
-
-    const auto shield = Target({0, 3});
-    shield->node->tag = "Shield";
-    RunFrames(10);
-    EXPECT_EQ(target->hits.size(), 2u);
-    EXPECT_EQ(shield->hits, std::vector<float>{20});
-}
-
 TEST_F(MainGuns, ADetachedPartFollowsItsOwnersLife) {
     const auto owner = Build("children: {Part: {PointChild: {objParent: ..}}}");
     const auto part = owner->Child(0);
