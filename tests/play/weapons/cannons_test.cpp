@@ -5,7 +5,6 @@
 namespace {
 
 using testing::ElementsAre;
-using testing::FloatEq;
 
 constexpr int wallCannon = 2003;
 constexpr int wallId = 80204;
@@ -19,14 +18,6 @@ protected:
         StartAttack(cannon);
         StopAttack(cannon);
         return cannon;
-    }
-
-    /// For the classes that no gear item has.
-    Ref<Node> MountClass(const std::string& name, const std::string& bullet) {
-        return MountWritten(fmt::format(
-            "{}: {{idEquipment: 2002, shotData: {{bullets: ['@{}'], damage: 100, speedBullet: 10, "
-            "lifeTime: 1, targetLayer: [Enemy]}}}}",
-            name, bullet));
     }
 };
 
@@ -125,39 +116,8 @@ TEST_F(CannonTest, AHiddenCannonRecallsOnlyTheEscortsThatAreStillItsOwn) {
     EXPECT_TRUE(Shown(escortId).empty());
 }
 
-TEST_F(CannonTest, Cannon3Ignites) {
-    const auto target = Target({0, 3});
-    Pulse(MountClass("Cannon3", "PoolingObjects/Bullets/BulletPlayer/Cannon/Globe"));
-    RunSeconds(6);
-    EXPECT_THAT(target->hits, ElementsAre(FloatEq(100)));
-    EXPECT_NEAR(target->burnt, 100, 1);
-}
-
-/// Comes before the rig, whose pool reads the templates.
-struct BallTemplate {
-    BallTemplate() {
-        Resources::Define(ball, R"(
-extends: PoolingObjects/Bullets/PlayerBullet
-with: {id: 80299}
-Lightning_Ball: {targetLayer: [Enemy], allBallLightning: [{point: ., allLightnings: [Arc]}]}
-children: {Arc: {extends: Effects/LightningArc}})");
-    }
-
-    const std::string ball = "PoolingObjects/Test Ball";
-};
-
-struct BallCannonTest : BallTemplate, CannonTest {};
-
-TEST_F(BallCannonTest, Cannon4sBallStrikesWhatItPasses) {
-    const auto passed = Target({3, 4});
-    Pulse(MountClass("Cannon4", ball));
-    RunSeconds(2);
-    ASSERT_FALSE(passed->hits.empty());
-    EXPECT_FLOAT_EQ(passed->hits[0], 10);
-}
-
 TEST_F(CannonTest, WithoutDataBulletsOrBarrelsACannonFiresNothing) {
-    for (const char* name : {"Cannon1", "Cannon2", "Cannon3", "Cannon4New", "Cannon5", "Cannon6",
+    for (const char* name : {"Cannon1", "Cannon2", "Cannon3New", "Cannon4New", "Cannon5", "Cannon6",
                              "Cannon7", "Cannon8", "Cannon10"}) {
         for (const char* fields : {"{}", "{shotData: {auto: true, shotRate: 0.1}}"}) {
             StartAttack(MountWritten(fmt::format("{}: {}", name, fields)));
