@@ -1,69 +1,11 @@
-// Laser guns for `PlayerFuselage` to mount, and two loose parts for lasers.
+// A laser gun that a weapon template carries.
 
 #include "app/pool/pooling_manager.h"
-#include "engine/physics/collider.h"
-#include "engine/render/effects/stroke.h"
-#include "engine/render/sprite.h"
 #include "play/projectiles/lasers/physics_laser.h"
-#include "play/run/object_collider.h"
-#include "play/weapons/check_target.h"
 #include "play/weapons/data/weapon_data.h"
 #include "play/weapons/shot_timer.h"
 #include "play/weapons/targeting.h"
-
-/// A turret that charges, then for a moment holds a laser on one target.
-class AutoGunLaserFixedTarget final : public CheckTarget, public IInitDataPath {
-public:
-    void Describe(Fields& fields) override {
-        CheckTarget::Describe(fields);
-        fields("laser", laser)("timeAttack", timeAttack);
-    }
-
-    void InitData(const WeaponData* data, int, float, bool) override {
-        isAttack = false;
-        if (!data) return;
-        damage = data->damage;
-        timeCharge = data->Figures().shotRate;
-    }
-
-private:
-    static constexpr float restingLength = 0.1f;
-
-    void PhysicsStep() override {
-        if (!isAttack) return;
-        if (!actived) {
-            actived = timer.Take(timeAttack);
-            return;
-        }
-        if (timer.Take(timeCharge)) actived = false;
-        if (actived) HoldTarget();
-
-        const bool hits = actived && target;
-        laser->size.y = hits ? LengthToTarget() : restingLength;
-        if (hits) ObjectCollider::Hurt(target, damage);
-    }
-
-    /// A target that is lost ends the firing.
-    void HoldTarget() {
-        if (!target) target = FindAnotherTarget({});
-        if (!target || CanBeAttacked(target)) return;
-        target = {};
-        actived = false;
-        timer.Wait(timeCharge);
-    }
-
-    float LengthToTarget() const {
-        return Distance(laser->node->Position(), target->Position()) / laser->node->Scale().y;
-    }
-
-    Ref<Sprite> laser;
-    float timeAttack = 0.2f;
-    float timeCharge = 1;
-    float damage = 0;
-    bool actived = false;
-    /// Until the end of the charge, or of the firing.
-    ShotTimer timer;
-};
+#include "play/weapons/weapon_interfaces.h"
 
 /// Fires a pooled laser from each of its points, all at the nearest target.
 class SyncGunLaser final : public Component, public IAttack, public IInitDataPath {
@@ -135,36 +77,4 @@ private:
     ShotTimer timer;
 };
 
-/// Holds a line at one colour and at an alpha that a clip can drive.
-class AutoLaser final : public Component {
-public:
-    void Describe(Fields& fields) override { fields("line", line)("alpha", alpha); }
-
-    void Update() override {
-        line->color.a = alpha;
-        line->endTint = {};
-    }
-
-private:
-    Ref<Line> line;
-    float alpha = 1;
-};
-
-/// Deals whatever its collider touches that target's whole health, in every physics step.
-class Laser_Physics final : public Component {
-public:
-    void Describe(Fields& fields) override { fields("layerMask", layerMask); }
-    void Wake() override { node->Get<Collider>()->touches = layerMask; }
-    void OnContactEnter(Collider& other) override { OnContactStay(other); }
-
-    void OnContactStay(Collider& other) override {
-        if (const auto hitBox = ObjectCollider::LiveOn(other.node)) {
-            ObjectCollider::Hurt(other.node, hitBox->GetIHealthHandler()->GetStartHealth());
-        }
-    }
-
-private:
-    LayerMask layerMask;
-};
-
-REGISTER_COMPONENT(AutoGunLaserFixedTarget, SyncGunLaser, AutoLaser, Laser_Physics);
+REGISTER_COMPONENT(SyncGunLaser);
