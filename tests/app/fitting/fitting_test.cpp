@@ -1,4 +1,3 @@
-#include "app/fitting/arrangers.h"
 #include "app/fitting/camera_scaler.h"
 #include "engine/physics/collider.h"
 #include "engine/render/screen.h"
@@ -27,21 +26,6 @@ children:
     EXPECT_NEAR_POINT(root->Find("Foot")->Position(), {0, -11.4f});
     EXPECT_NEAR_POINT(root->GetInChildren<Sprite>()->Size(), {3, 21.8f});
     EXPECT_NEAR_POINT(root->GetInChildren<BoxCollider>()->Size(), {2, 21.8f});
-}
-
-TEST_F(FittingTest, AGridSkipsHiddenChildrenAndWithoutAColumnPlacesNothing) {
-    const Ref<Node> grid = Build(R"(
-GridLayoutManager: {cellSize: [3, 1], spacing: 0.5, padding: {top: 1}}
-children: {Hidden: {active: false}, Cell: {copies: 7}})");
-    const Ref<GridLayoutManager> manager = grid->Get<GridLayoutManager>();
-    EXPECT_EQ(manager->UpdateGridLayout(), 3);
-    EXPECT_NEAR_POINT(grid->Child(7)->LocalPosition(), {-3.5f, -4.5f});
-
-    const Ref<Node> wide = Build(R"(
-GridLayoutManager: {cellSize: [3, 1], spacing: [20, 0]}
-children: {Cell: {copies: 2, at: [1, 2]}})");
-    EXPECT_EQ(wide->Get<GridLayoutManager>()->UpdateGridLayout(), 0);
-    EXPECT_NEAR_POINT(wide->Child(1)->LocalPosition(), {1, 2});
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "app/events.h"
 #include "app/input/button_events.h"
-#include "app/input/scroll_view_fixed.h"
 #include "app/util/int_and_float.h"
 #include "engine/input/raw_input.h"
 #include "engine/render/camera.h"
@@ -103,52 +102,6 @@ TEST_F(GesturesTest, AMultipleButtonKeepsTheFingerThatLandedOnItFirst) {
     EXPECT_EQ(presses, "down ");
     Up(1);
     EXPECT_EQ(presses, "down click moved ");
-}
-
-TEST_F(GesturesTest, FixedPagesTurnByTheLengthOfTheDrag) {
-    const Ref<Node> view = Build(R"(
-ScrollViewFixed: {moveParent: Pages, twoObjectsDistance: 4, workField: 5, indexMaxScreens: 3}
-children: {Pages: {children: {Page: {copies: 5}}}})");
-    struct Case {
-        int from;
-        float drag;
-        int page;
-    };
-    for (const auto [from, drag, page] :
-         {Case{1, -2, 2}, {1, -5, 3}, {1, -0.5f, 1}, {1, 5, 0}, {3, -2, 3}, {9, 2, 3}}) {
-        view->Get<ScrollViewFixed>()->SetToScreen(from, false);
-        Down(0, {});
-        Move(0, {drag, 0});
-        Up(0);
-        RunSeconds(3);
-        EXPECT_EQ(view->Find("Pages")->LocalPosition().x, -4.f * page) << from << " by " << drag;
-    }
-}
-
-TEST_F(GesturesTest, FixedPagesReportEveryPageAGlidePassesAndStayInsideTheirRow) {
-    const Ref<Node> view = Build(R"(
-ScrollViewFixed: {moveParent: Pages, twoObjectsDistance: 4, workField: 5, indexMaxScreens: 4}
-children: {Pages: {children: {Page: {copies: 5}}}})");
-    const auto pager = view->Get<ScrollViewFixed>();
-    const Ref<Node> pages = view->Find("Pages");
-    std::vector<int> reported;
-    pager->onChangedScreen.Add(nullptr, [&reported](int page) { reported.push_back(page); });
-
-    pager->SetToScreen(9, false);
-    pager->LerpToScreen(1);
-    RunSeconds(3);
-    EXPECT_THAT(reported, testing::ElementsAre(4, 3, 2, 1));
-
-    pager->SetToScreen(0, false);
-    Down(0, {});
-    Move(0, {3, 0});
-    EXPECT_EQ(pages->LocalPosition().x, 0) << "dragged right of the first page";
-    Up(0);
-    Down(0, {6, 0});
-    Move(0, {-20, 0});
-    Up(0);
-    RunSeconds(3);
-    EXPECT_EQ(pages->LocalPosition().x, 0) << "a press outside the area turned the pages";
 }
 
 }  // namespace
