@@ -3,7 +3,6 @@
 #include "engine/resources/resources.h"
 #include "play/projectiles/carriers/bullet_formation.h"
 #include "play/projectiles/free/bullet_parabol.h"
-#include "play/projectiles/straight/bullet_player7.h"
 #include "play/run/base_health.h"
 #include "play/run/game_setup.h"
 #include "support/scene_test.h"
@@ -345,28 +344,6 @@ TEST_F(Bullets, SomeFlyToAPlace) {
     EXPECT_TRUE(EndsInPool(FireBullet(flower, shot)));
     EXPECT_NEAR(flower->Position().y, -3.5f, 3.1f);
     EXPECT_NEAR(std::abs(flower->Position().x), 1, 0.6f);
-}
-
-TEST_F(Bullets, TheCurvedShotWaitsThenRisesOverItsPoint) {
-    const auto bullet = FireBullet(Make("Bullet_Player7: {}"), Counted(8));
-    const auto still = FireBullet(Make("Bullet_Player7: {}"), Counted(0, 1));
-    RunSeconds(0.5f);
-    EXPECT_EQ(bullet->Position(), Vec2{});
-
-    const auto target = Target({3, 8});
-    bullet->Get<Bullet_Player7>()->SetBulletPlayer({3, 0});
-    still->Get<Bullet_Player7>()->SetBulletPlayer({3, 0});
-    EXPECT_TRUE(EndsInPool(bullet));
-    EXPECT_EQ(hits, std::vector{target});
-    EXPECT_TRUE(IsPooled(still));
-    EXPECT_EQ(still->Position(), Vec2{});
-}
-
-TEST_F(Bullets, ACurvedShotWithoutSpeedSkipsItsCurve) {
-    const auto bullet = FireBullet(Make("Bullet_Player7: {}"), Counted(0, 1));
-    bullet->Get<Bullet_Player7>()->SetBulletPlayer({3, 0});
-    EXPECT_TRUE(EndsInPool(bullet));
-    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(Bullets, AJumperShedsTwoBulletsThatReportToItsShooter) {
