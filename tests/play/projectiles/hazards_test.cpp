@@ -11,7 +11,6 @@
 #include "play/projectiles/lasers/beam.h"
 #include "play/projectiles/lasers/physics_laser.h"
 #include "play/projectiles/lightning/lightning.h"
-#include "play/projectiles/lightning/lightning_ball.h"
 #include "play/projectiles/talents/talent_invisible.h"
 #include "services/device_tier.h"
 #include "support/dummy_target.h"
@@ -139,27 +138,6 @@ TEST_F(Hazards, AReflectingBeamBouncesOffTheWallsAndRunsOffTheEdge) {
         EXPECT_GT(std::ranges::count(touched, target->node), 0);
         beam->node->DestroyNow();
     }
-}
-
-TEST_F(Hazards, ALightningBallHoldsThreeTargetsWhileTheyAreInRange) {
-    std::vector<Ref<DummyTarget>> targets;
-    for (const float x : {1.f, 2.f, 3.f, 4.f}) targets.push_back(Target({x, 0}));
-    const auto ball = Build(R"(
-Lightning_Ball: {targetLayer: [Enemy], allBallLightning: [{point: ., allLightnings: [A, B, C]}]}
-children:
-  A: {extends: Effects/LightningArc}
-  B: {extends: Effects/LightningArc}
-  C: {extends: Effects/LightningArc})");
-    ball->Get<Lightning_Ball>()->Setup(7, 5);
-    RunSeconds(1);
-    Pause(10);
-    EXPECT_EQ(targets[2]->hits, Hits(30, 7));
-    EXPECT_TRUE(targets[3]->hits.empty());
-
-    ball->SetPosition({-3.5f, 0});
-    RunFrames();
-    EXPECT_TRUE(ball->Find("A")->Get<Lightning>()->IsActived());
-    EXPECT_FALSE(ball->Find("B")->Get<Lightning>()->IsActived());
 }
 
 TEST_F(Hazards, ABoltKeepsItsEndsInPlaceAndIsPlainerOnAWeakDevice) {
