@@ -103,6 +103,20 @@ TEST_F(Skills, EachHitsForItsAmountRestsInAPauseAndLeavesNothingBehind) {
     }
 }
 
+TEST_F(Skills, TheRocketsDriftToAHaltThenSwingRoundToATargetFarOffTheirFan) {
+    StartRun(Rockets);
+    // Over 50 degrees from straight ahead, where no rocket of the fan heads.
+    const auto target = Target(FromShip({4, 3}), "Enemy", enemyId, 10'000'000);
+    Press(Rockets);
+    RunSeconds(0.6f);
+    const auto rockets = Shown(80005);
+    EXPECT_EQ(rockets.size(), 10u);
+    for (const auto& rocket : rockets) EXPECT_LT(Distance(rocket->Position(), FromShip({})), 5.5f);
+
+    RunSeconds(5);
+    EXPECT_EQ(target->hits, std::vector<float>(10, 2'000'000));
+}
+
 TEST_F(Skills, TheOverdriveSpendsBonusChargesFirstAndThreeSavedOnesAtMost) {
     DataSaveOverdrive::OverdriveNumber.Set(5);
     StartRun(Overdrive);
