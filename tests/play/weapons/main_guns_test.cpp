@@ -99,8 +99,10 @@ TEST_F(MainGuns, TheSawKeepsUpWithItsGunAndEatsBulletsOnlyWhileOut) {
     EXPECT_TRUE(spared->IsActive());
 }
 
-TEST_F(MainGuns, LightningSharesItsBoltsOutAndWeakensInTheSlowZone) {
+TEST_F(MainGuns, LightningSharesItsBoltsOutPassesShieldsAndWeakensInTheSlowZone) {
     GameSetup::GameMode = GameMode::Campaign;
+    const auto shield = Target({0, 1.5f});
+    shield->node->tag = "Shield";
     const auto second = Target({-2, 5});
     const auto nearest = Target({1, 3});
     const auto beyond = Target({0, 7.8f});
@@ -115,15 +117,7 @@ TEST_F(MainGuns, LightningSharesItsBoltsOutAndWeakensInTheSlowZone) {
     RunSeconds(3);
     EXPECT_NEAR(nearest->hits.size(), 2 * second->hits.size(), 2);
     EXPECT_TRUE(beyond->hits.empty());
-}
-
-TEST_F(MainGuns, ADetachedPartFollowsItsOwnersLife) {
-    const auto owner = Build("children: {Part: {PointChild: {objParent: ..}}}");
-    const auto part = owner->Child(0);
-    part->SetParent({});
-    owner->Destroy();
-    RunFrames(3);
-    EXPECT_FALSE(part);
+    EXPECT_TRUE(shield->hits.empty());
 }
 
 class Ghosts : public WeaponRig {

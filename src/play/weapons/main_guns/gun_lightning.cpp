@@ -68,12 +68,4 @@ void GunLightning::Linger() {
     }
 }
 
-void PointChild::LateUpdate() {
-    if (!objParent || !objParent->IsShown()) node->SetActive(false);
-}
-
-void PointChild::OnDisable() {
-    if (!objParent) node->Destroy();
-}
-
-REGISTER_COMPONENT(GunLightning, PointChild);
+REGISTER_COMPONENT(GunLightning);

@@ -37,14 +37,3 @@ private:
     std::optional<Vec2> lastPos;
     IdlePoint idlePoint;
 };
-
-/// Ties a part that was taken out of its gun to the gun's life.
-class PointChild final : public Component {
-public:
-    void Describe(Fields& fields) override { fields("objParent", objParent); }
-    void LateUpdate() override;
-    void OnDisable() override;
-
-private:
-    Ref<Node> objParent;
-};
