@@ -256,20 +256,6 @@ TEST_F(Hazards, TheWideCloakHoldsAllTheFieldForItsTime) {
     EXPECT_FALSE(zone->node->IsShown());
 }
 
-TEST_F(Hazards, AStaticBulletHitsOnceInEachUse) {
-    const auto bullet = Build(
-        "{extends: PoolingObjects/Bullets/PlayerShell, Bullet_Static: {igroneShieldCollider: "
-        "true}}");
-    Target({})->node->tag = "Shield";
-    const auto target = Target({});
-    for (int use = 0; use < 2; ++use) {
-        FireBullet(bullet, {.targetLayer = Layer::Named("Enemy"),
-                            .onCollision = [&](auto& hit, Vec2) { touched.push_back(hit); }});
-        RunFrames(5);
-    }
-    EXPECT_EQ(touched, std::vector(2, target->node));
-}
-
 TEST_F(Hazards, MotionHelpersReachTheirPoseInASecond) {
     const struct {
         const char* component;

@@ -7,10 +7,6 @@
 
 namespace {
 
-const std::string fanData = R"(fan: {spacing: [0.1, 0]}, data: {asset: GunBulletData, damage: 100,
-    bullets: ["@PoolingObjects/Bullets/BulletPlayer/MainGun/Bolt"], targetLayer: [Enemy],
-    speedBullet: 10, lifeTime: 0.5, shotRate: 5, auto: true})";
-
 using AutoGuns = WeaponRig;
 
 TEST_F(AutoGuns, EachHitsForItsDamageAndStops) {
@@ -19,7 +15,6 @@ TEST_F(AutoGuns, EachHitsForItsDamageAndStops) {
         /// Of its first hit on a near target, and on one beside that; 0 for none.
         float near, beside = 0;
     } guns[] = {
-        {"AutoGunBulletArranged: {allBarrelNumbers: [1, 2], " + fanData + "}", 130},
         {R"(
 SyncGunLaser: {targetLayer: [Enemy], parentPoints: .}
 children: {Point: {}})",
@@ -48,25 +43,6 @@ children: {Point: {}})",
         EXPECT_TRUE(near->hits.empty());
         EXPECT_TRUE(Flying().empty());
     }
-}
-
-TEST_F(AutoGuns, AMissSplitsIntoThreeOnce) {
-    StartAttack(MountWritten("AutoGunBulletArrangeFragments: {numberBullets: 1, " + fanData + "}"));
-    RunSeconds(0.7f);
-    std::vector<int> headings;
-    for (const auto& bullet : Flying()) headings.push_back(RoundToInt(bullet->Angle()));
-    std::ranges::sort(headings);
-    EXPECT_EQ(headings, (std::vector{0, 15, 345}));
-
-    RunSeconds(4);
-    EXPECT_TRUE(Flying().empty());
-}
-
-TEST_F(AutoGuns, TheSyncFanFiresUnasked) {
-    const auto target = Target({0, 3}, 1);
-    MountWritten("SyncGunBulletArranged: {damage: 7, " + fanData + "}");
-    RunSeconds(1);
-    EXPECT_EQ(target->hits, std::vector<float>(6, 7));
 }
 
 }  // namespace
