@@ -5,7 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 
-REGISTER_COMPONENT(UpdateUV, UpdateShaderGraphsUV, UpdateUILineUV1, EffectGlow);
+REGISTER_COMPONENT(UpdateUV, UpdateShaderGraphsUV, UpdateUILineUV1, UpdateUILineUV, EffectGlow);
 
 Material& MaterialEffect::OwnMaterial() const {
     if (const auto sprite = node->Get<Sprite>()) return sprite->material;
@@ -29,6 +29,34 @@ void UpdateShaderGraphsUV::Describe(Fields& fields) {
 void UpdateUILineUV1::Describe(Fields& fields) {
     UpdateUV::Describe(fields);
     fields("unscaledDeltaTime", unscaledDeltaTime);
+}
+
+void UpdateUILineUV::Describe(Fields& fields) {
+    UpdateUV::Describe(fields);
+    fields("root", root)("target", target);
+}
+
+void UpdateUILineUV::Wake() {
+    if (!target) node->Get<Line>()->points.clear();
+}
+
+// A link flows only while it leads somewhere.
+void UpdateUILineUV::Update() {
+    if (target) UpdateUV::Update();
+}
+
+void UpdateUILineUV::ForceUpdate() {
+    const Ref<Line> line = node->Get<Line>();
+    if (!line) return;
+    line->points.clear();
+    line->SetEnabled(static_cast<bool>(target));
+    if (!target) return;
+    if (line->worldSpace) {
+        line->points = {root->Position(), target->Position()};
+    } else {
+        line->points = {{},
+                        node->ToWorld().Inverse().Vector(target->Position() - root->Position())};
+    }
 }
 
 void EffectGlow::Describe(Fields& fields) {

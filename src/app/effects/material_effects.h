@@ -49,6 +49,20 @@ private:
     bool unscaledDeltaTime = false;
 };
 
+/// A flowing link of the chapter map, from `root` towards `target`, which the map gives it.
+class UpdateUILineUV : public UpdateUV {
+public:
+    void Describe(Fields& fields) override;
+    void Wake() override;
+    void Update() override;
+
+    /// Lays the line anew from `root` to `target`; without a target, empties and hides it.
+    void ForceUpdate();
+
+    Ref<Node> root;
+    Ref<Node> target;
+};
+
 /// Sweeps a band of light across the picture now and then.
 class EffectGlow : public MaterialEffect {
 public:

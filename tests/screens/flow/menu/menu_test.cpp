@@ -9,6 +9,7 @@
 #include "data/save/data_save_resources.h"
 #include "data/save/data_save_talent.h"
 #include "data/save/data_save_tutorial.h"
+#include "engine/render/effects/stroke.h"
 #include "engine/resources/resources.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
@@ -220,6 +221,63 @@ TEST_F(MenuTest, PickingAChapterThatIsStillLockedSelectsTheFurthestStage) {
     Click("Launch/Play");
     EXPECT_EQ(GameCampaignSetup::StageIndex, 29);
     EXPECT_EQ(GameCampaignSetup::CurrentChapter, 2);
+}
+
+TEST_F(MenuTest, EachChapterOfTheMapFlowsOnIntoTheNextAndTheLastIntoNothing) {
+    Reach(14);
+    LoadMenu();
+    RunSeconds(0.2f);
+    const auto links = Part(boardHome, "Map")->FindAllEndingIn("World/Link");
+    ASSERT_EQ(links.size(), 10u);
+    std::vector<Vec2> flows;
+    for (size_t chapter = 0; chapter + 1 < links.size(); ++chapter) {
+        SCOPED_TRACE(chapter);
+        const auto line = links[chapter]->Get<Line>();
+        ASSERT_TRUE(line->IsEnabled());
+        ASSERT_EQ(line->points.size(), 2u);
+        const Vec2 end = links[chapter]->ToWorld().Point(line->points.back());
+        EXPECT_LT(Distance(end, links[chapter + 1]->Position()), 1e-3f);
+        flows.push_back(line->material.uvOffset);
+    }
+    const auto last = links.back()->Get<Line>();
+    EXPECT_FALSE(last->IsEnabled());
+    EXPECT_TRUE(last->points.empty());
+
+    RunSeconds(0.25f);
+    EXPECT_NE(links.front()->Get<Line>()->material.uvOffset, flows.front());
+    EXPECT_EQ(last->material.uvOffset, Vec2{});
+}
+
+TEST_F(MenuTest, TheStageMarkerClosesInOnEachStageItMovesTo) {
+    Reach(14);
+    LoadMenu();
+    const auto map = BoardUIManager::GetBoard(boardHome)->node->Get<HomeMap>();
+    const Ref<Node> ring = Part(boardHome, "Selected/Ring");
+    for (const int stage : {12, 14}) {
+        map->SelectStage(stage);
+        RunFrames(1);
+        EXPECT_GT(ring->LocalScale().x, 1.4f);
+        RunSeconds(0.5f);
+        EXPECT_EQ(ring->LocalScale(), (Vec2{1, 1}));
+    }
+}
+
+TEST_F(MenuTest, TheWorldsOfTheChapterListRockTogether) {
+    Reach(14);
+    LoadMenu();
+    BoardUIManager::OpenBoard(boardChapter);
+    const auto worlds = Part(boardChapter, "List/Content")->FindAllEndingIn("View/World");
+    ASSERT_EQ(worlds.size(), 10u);
+    std::vector<float> swings;
+    for (int look = 0; look < 2; ++look) {
+        RunSeconds(0.8f);
+        const float swing = std::remainder(worlds.front()->LocalAngle(), 360.f);
+        for (const auto& world : worlds)
+            EXPECT_FLOAT_EQ(world->LocalAngle(), worlds[0]->LocalAngle());
+        EXPECT_LE(std::abs(swing), 12);
+        swings.push_back(swing);
+    }
+    EXPECT_GT(std::abs(swings[1] - swings[0]), 2);
 }
 
 TEST_F(MenuTest, WithEveryStarNoChapterIsAwaited) {

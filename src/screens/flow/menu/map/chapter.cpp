@@ -14,7 +14,7 @@
 #include "screens/flow/menu/map/button_stage.h"
 #include "screens/flow/menu/map/chapter_looks.h"
 #include "screens/flow/menu/map/chapter_progress.h"
-#include "screens/flow/menu/map/map_creator.h"
+#include "screens/flow/menu/map/stage_route.h"
 #include "ui/frame/intruction_object.h"
 #include "ui/frame/popup_collect_gifts.h"
 
@@ -35,7 +35,7 @@ Chapter::State Chapter::StateOf(int chapter) {
 }
 
 void Chapter::Describe(Fields& fields) {
-    fields("mapCreator", mapCreator)("barrier", barrier)("sky", sky)("world", world);
+    fields("stageRoute", stageRoute)("barrier", barrier)("sky", sky)("world", world);
     fields("textChapter", textChapter)("textName", textName);
     fields("textStars", textStars)("fillStars", fillStars)("fxOpen", fxOpen);
     fields("OnClickUnlock", &Chapter::OnClickUnlock);
@@ -47,7 +47,7 @@ void Chapter::Build(int index, const std::function<void(ButtonStage&)>& onClickS
     chapterIndex = index;
     sky->SetSprite(ChapterLooks::Sky(index));
     world->SetSprite(ChapterLooks::World(index));
-    stages = mapCreator->CreateStages();
+    stages = stageRoute->CreateStages();
     for (int stage = index * DataBalancePlay::stagesPerChapter; const auto& button : stages) {
         button->stage = stage++;
         button->node->name = Format("Stage {0}", stage);

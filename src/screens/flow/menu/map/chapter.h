@@ -6,7 +6,7 @@ class Barrier;
 class ButtonStage;
 class Image;
 class Label;
-class MapCreator;
+class StageRoute;
 class PopupCollectGifts;
 
 /// One page of the home map: a world, its ten stages and, while it is locked, its barrier.
@@ -40,7 +40,7 @@ private:
     void CommitUnlock();
     void EndUnlock();
 
-    Ref<MapCreator> mapCreator;
+    Ref<StageRoute> stageRoute;
     Ref<Image> sky;
     Ref<Image> world;
     Ref<Label> textChapter;

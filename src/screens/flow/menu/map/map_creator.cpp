@@ -1,52 +1,19 @@
 #include "screens/flow/menu/map/map_creator.h"
 
-#include <algorithm>
-
-#include "data/balance/data_balance_play.h"
-#include "engine/animation/spline.h"
-#include "engine/render/effects/stroke.h"
-#include "screens/flow/menu/map/button_stage.h"
+#include "app/effects/material_effects.h"
 
 REGISTER_COMPONENT(MapCreator);
 
-namespace {
-
-Ref<Node> LayLine(const Ref<Node>& pattern, std::vector<Vec2> points) {
-    const Ref<Node> line = pattern->Clone(pattern->Parent());
-    line->Get<Line>()->points = std::move(points);
-    return line;
-}
-
-}  // namespace
-
-void MapCreator::Describe(Fields& fields) {
-    fields("route", route)("stageTemplate", stageTemplate)("parentStages", parentStages);
-    fields("lineOn", lineOn)("lineOff", lineOff);
-}
-
-void MapCreator::OnLoaded() {
-    if (std::ssize(route) != DataBalancePlay::stagesPerChapter) {
-        throw std::runtime_error("a route needs a point for each stage of the chapter");
-    }
-}
-
-std::vector<Ref<ButtonStage>> MapCreator::CreateStages() {
-    const Spline curve = Spline::Through(route);
-    const auto pointNearest = [&curve](Vec2 place) {
-        return std::ranges::min_element(curve.Points(), {},
-                                        [place](Vec2 point) { return Distance(point, place); });
-    };
-
-    std::vector<Ref<ButtonStage>> buttons;
-    for (size_t place = 0; place < route.size(); ++place) {
-        const auto button = stageTemplate->Clone(parentStages)->Get<ButtonStage>();
-        button->node->SetLocalPosition(route[place]);
-        if (place + 1 < route.size()) {
-            const std::vector leg(pointNearest(route[place]), pointNearest(route[place + 1]) + 1);
-            button->uiLine = LayLine(lineOn, leg);
-            button->uiLineOff = LayLine(lineOff, leg);
+Routine MapCreator::LinkChapters() {
+    // The pager places its pages in the layout pass after this frame.
+    co_await RealSeconds(0.1f);
+    const auto& chapters = mapParent->Children();
+    for (size_t index = 0; index < chapters.size(); ++index) {
+        const Ref<Node> next = index + 1 < chapters.size() ? chapters[index + 1] : nullptr;
+        for (const auto& link : chapters[index]->GetAllInChildren<UpdateUILineUV>(Search::All)) {
+            link->root = chapters[index];
+            link->target = next;
+            link->ForceUpdate();
         }
-        buttons.push_back(button);
     }
-    return buttons;
 }

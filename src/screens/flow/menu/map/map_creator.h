@@ -2,21 +2,15 @@
 
 #include "engine/behaviour.h"
 
-class ButtonStage;
-
-/// Lays a chapter's stage buttons out, joined by a smooth route.
+/// Joins each chapter of the map to the next by its flowing links, once the pages are laid out.
 class MapCreator : public Component {
 public:
-    void Describe(Fields& fields) override;
-    void OnLoaded() override;
-
-    std::vector<Ref<ButtonStage>> CreateStages();
+    void Describe(Fields& fields) override { fields("mapParent", mapParent); }
+    void OnEnable() override { Run(LinkChapters()); }
 
 private:
-    /// A point for each stage, in order.
-    std::vector<Vec2> route;
-    Ref<Node> stageTemplate;
-    Ref<Node> lineOn;
-    Ref<Node> lineOff;
-    Ref<Node> parentStages;
+    Routine LinkChapters();
+
+    /// Its children are the chapters, in order.
+    Ref<Node> mapParent;
 };
