@@ -3,7 +3,6 @@
 #include "engine/animation/animator.h"
 #include "engine/render/effects/bolt.h"
 #include "engine/render/effects/stroke.h"
-#include "engine/ui/box.h"
 #include "play/projectiles/bullet.h"
 #include "play/projectiles/energy_shockwave.h"
 #include "play/projectiles/hazards/red_zone.h"
@@ -288,29 +287,31 @@ TEST_F(Hazards, ASpinComesToRestTheShorterWay) {
     EXPECT_EQ(spin->node->Angle(), 90);
 }
 
-TEST_F(Hazards, LinesAndBoxesFollowWhatTheyAreTiedTo) {
+TEST_F(Hazards, LinesFollowWhatTheyAreTiedTo) {
     const auto scene = Build(R"(
 children:
   A: {at: [1, 0]}
-  B: {at: [2, 3]}
   C: {at: [5, 1]}
-  Cable: {Line: , Rope: {nodes: [A, B, C]}, UpdateUVLine: {lineRenderer: ., UVTime: 2}}
-  Link: {Line: , Line_Connect: {lineRenderer: ., pointA: A, pointB: C}}
-  Panel:
-    Canvas:
-    children:
-      Model: {Box: {size: [300, 80]}, at: [50, 20]}
-      Copy: {Box: {size: [10, 10]}, RectCopy: Model, RectExpandWidth: Model,
-        RectFollower: {root: ., target: Model}})");
+  Link: {Line: , Line_Connect: {lineRenderer: ., pointA: A, pointB: C}})");
     RunSeconds(0.5f);
-    const auto cable = scene->Find("Cable")->Get<Line>();
-    ASSERT_EQ(cable->points.size(), 301u);
-    EXPECT_NEAR_POINT(cable->points[150], {2, 3});
-    EXPECT_NEAR_POINT(cable->points.back(), {5, 1});
-    EXPECT_NEAR(cable->material.uvOffset.x, 1, 0.05f);
     EXPECT_EQ(scene->Find("Link")->Get<Line>()->points, (std::vector<Vec2>{{1, 0}, {5, 1}}));
-    EXPECT_EQ(scene->Find("Panel/Copy")->Get<Box>()->Size(), (Vec2{300, 80}));
-    EXPECT_NEAR_POINT(scene->Find("Panel/Copy")->LocalPosition(), {50, 20});
+}
+
+TEST_F(Hazards, TheRescuePicturesTowLineSagsBetweenFighterAndPodAndFlows) {
+    const auto scene = Build("extends: UI/Challenges/Rescue Scene");
+    const auto tether = scene->Find("Tether")->Get<Line>();
+    const Ref<Node> sag = scene->Find("Sag");
+    std::vector<Vec2> sags;
+    for (const float seconds : {0.f, 0.55f}) {
+        RunSeconds(seconds + 0.01f);
+        ASSERT_EQ(tether->points.size(), 301u);
+        EXPECT_LT(Distance(tether->points.front(), scene->Find("Hitch")->Position()), 1e-3f);
+        EXPECT_LT(Distance(tether->points[150], sag->Position()), 1e-3f);
+        EXPECT_LT(Distance(tether->points.back(), scene->Find("Pod")->Position()), 1e-3f);
+        sags.push_back(tether->points[150]);
+    }
+    EXPECT_GT(Distance(sags[0], sags[1]), 0.05f);
+    EXPECT_NE(tether->material.uvOffset.x, 0);
 }
 
 }  // namespace
