@@ -248,6 +248,21 @@ TEST_F(MenuTest, EachChapterOfTheMapFlowsOnIntoTheNextAndTheLastIntoNothing) {
     EXPECT_EQ(last->material.uvOffset, Vec2{});
 }
 
+TEST_F(MenuTest, LightRunsAlongTheWayFlownButNotAlongTheWayAhead) {
+    Reach(14);
+    LoadMenu();
+    const Ref<Node> route = Part(boardHome, "Chapter 2/World/Route");
+    std::vector<std::pair<Ref<Line>, Vec2>> legs;
+    for (const auto& leg : route->GetAllInChildren<Line>()) {
+        if (!leg->points.empty()) legs.emplace_back(leg, leg->material.uvOffset);
+    }
+    ASSERT_EQ(legs.size(), 9u);
+    RunSeconds(0.3f);
+    for (const auto& [leg, before] : legs) {
+        EXPECT_EQ(leg->material.uvOffset != before, leg->node->name == "Flown") << leg->node->name;
+    }
+}
+
 TEST_F(MenuTest, TheStageMarkerClosesInOnEachStageItMovesTo) {
     Reach(14);
     LoadMenu();
