@@ -77,10 +77,11 @@ TEST_F(BossPartsInPlace, TheTurtlesHindPaddlesSculRoundTheirLoopInStep) {
     const auto boss = Place("BossTurtle");
     const Ref<Node> right = boss->Find("Body/SideR/Paddle");
     const Ref<Node> left = boss->Find("Body/SideL/Paddle");
+    const Ref<Node> stroke = boss->Find("Body/SideR/Stroke");
     std::set<std::string> reached;
     for (int frame = 0; frame < 4 * Time::framesPerSecond; ++frame) {
         RunFrames();
-        for (const auto& point : boss->Find("Body/SideR/Stroke")->Children()) {
+        for (const auto& point : stroke->Children()) {
             if (Distance(right->LocalPosition(), point->LocalPosition()) < 0.02f) {
                 reached.insert(point->name);
             }
