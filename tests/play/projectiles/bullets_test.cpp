@@ -196,6 +196,7 @@ TEST_F(Bullets, FlyTheirOwnPaths) {
         {"Bullet_Sine: {frequency: 1.571, startTime: 1}", 9, 9, 0, 1, {-1, 2}},
         {"Bullet_SineWave: {}", 3, 2, 10, 0.5f, {-3, 1.5f}},
         {"Bullet_SineWave: {}", 3, 2, 0, 0.5f, {0, 1.5f}},
+        {"Bullet_SineWave: {}", -3, 2, 10, 0.5f, {-3, -1.5f}},
         {"Bullet_SineWave: {}", 0, 2, 10, 0.5f, {0, 0}},
     };
     for (const auto& path : paths) {

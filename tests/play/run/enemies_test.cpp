@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <map>
+
 #include "app/events.h"
 #include "app/pool/pooling_manager.h"
 #include "engine/scene/scenes.h"
@@ -32,6 +35,26 @@ protected:
 
     void PlaceNamed(const std::string& name) {
         Place("extends: PoolingObjects/Enemies/Chapter1/" + name);
+    }
+
+    /// Every flight of the pooled bullet `id` seen in that time: its place in each frame.
+    static std::vector<std::vector<Vec2>> Flights(int id, float seconds) {
+        std::vector<std::vector<Vec2>> flights;
+        std::map<const void*, size_t> flying;
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            RunFrames();
+            std::map<const void*, size_t> stillFlying;
+            for (const auto& pooled : Scenes::FindAll<ObjectPool>()) {
+                if (pooled->GetID() != id || !pooled->node->IsShown()) continue;
+                const auto [seen, isNew] =
+                    flying.try_emplace(pooled->node.Identity(), flights.size());
+                if (isNew) flights.emplace_back();
+                flights[seen->second].push_back(pooled->node->Position());
+                stillFlying.insert(*seen);
+            }
+            flying = std::move(stillFlying);
+        }
+        return flights;
     }
 
     static Ref<BaseHealth> Victim(Vec2 position) {
@@ -179,6 +202,48 @@ TEST_F(EnemiesTest, AimKeepsToItsLimitAndReturnsEvenWhenStopped) {
     RunSeconds(1);
     EXPECT_EQ(returns, 1);
     EXPECT_EQ(look->node->Angle(), 0);
+}
+
+// Each of these enemies brings its chapter a shot of a new kind, and its template decides the way
+// that shot flies.
+TEST_F(EnemiesTest, EelsSwingOutAndRunStraightRicochetsComeBackUpAndChargesFlickerThenBolt) {
+    Place("extends: PoolingObjects/Enemies/Chapter6/Leviathan");
+    const auto eels = Flights(81085, 8);
+    ASSERT_FALSE(eels.empty());
+    const std::vector<Vec2>& eel = eels.front();
+    ASSERT_GT(eel.size(), 150u);
+    const auto widest = std::ranges::minmax(eel, {}, &Vec2::x);
+    EXPECT_GT(eel.front().y - eel.back().y, 8) << "it falls";
+    EXPECT_GT(widest.max.x - widest.min.x, 1.2f) << "in a wide swing";
+    const auto swung = std::ranges::find_if(
+        eel, [&](Vec2 place) { return std::abs(place.x - eel.front().x) > 0.1f; });
+    EXPECT_LT(swung->x, eel.front().x) << "to the left first";
+    EXPECT_FLOAT_EQ(eel[eel.size() - 60].x, eel.back().x) << "then straight down";
+    health->DestroyObject();
+
+    Place("extends: PoolingObjects/Enemies/Chapter7/Grinder");
+    const auto sparks = Flights(81086, 10);
+    EXPECT_TRUE(std::ranges::any_of(sparks, [](const std::vector<Vec2>& spark) {
+        const auto lowest = std::ranges::min_element(spark, {}, &Vec2::y);
+        return lowest->y < -9 && spark.back().y > lowest->y + 6 &&
+               std::abs(spark.back().x - lowest->x) < 1e-3f;
+    })) << "a spark that reaches the floor climbs back up the way it came";
+    health->DestroyObject();
+
+    Place("extends: PoolingObjects/Enemies/Chapter8/Arcfork");
+    const auto charges = Flights(81087, 6);
+    ASSERT_FALSE(charges.empty());
+    const std::vector<Vec2>& charge = charges.front();
+    ASSERT_GT(charge.size(), 120u);
+    EXPECT_LT(Distance(charge[60], charge.front()), 0.01f) << "it hangs where it was fired";
+    const Vec2 onward = charge.back() - charge[charge.size() - 31];
+    EXPECT_NEAR(onward.Length(), 4, 0.1f) << "and then bolts at 8 a second";
+    // The prongs point 20 degrees out from straight down.
+    const float outward = charge.front().x < enemy->Position().x ? 0.364f : -0.364f;
+    EXPECT_NEAR(onward.x / onward.y, outward, 0.01f) << "along its prong";
+
+    const auto victim = Victim(enemy->Position() + Vec2{-3.4f, -8.2f});
+    EXPECT_TRUE(RunUntil([&] { return victim->Share() < 1; }, 8)) << "and hurts what it meets";
 }
 
 }  // namespace

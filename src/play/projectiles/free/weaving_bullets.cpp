@@ -55,8 +55,9 @@ public:
     }
 };
 
-/// Climbs whatever its heading, and sways for as many periods as the shot's lifetime says. The
-/// shot's angle gives the side it starts to; the smaller that angle, the wider the sway.
+/// Travels along the y axis whatever its heading: up, or down at a negative speed. It sways a
+/// period every `wavelength` it travels, for as many periods as the shot's lifetime says, then
+/// goes straight on. The shot's angle gives the side it starts to; the smaller, the wider the sway.
 class Bullet_SineWave : public ContactBullet {
 public:
     Bullet_SineWave() { border = {-6, 6, -20, 10}; }
@@ -78,7 +79,7 @@ public:
         const float climb = speed * Time::Delta();
         node->SetPosition(
             {pivot + amplitude * std::sin(2 * pi * periods), node->Position().y + climb});
-        if (periods < bulletInfo.startLifetime) periods += climb / wavelength;
+        if (periods < bulletInfo.startLifetime) periods += std::abs(climb) / wavelength;
     }
 
 private:
