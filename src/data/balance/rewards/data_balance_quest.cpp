@@ -15,31 +15,30 @@ struct Quest {
     int target;
     Gift prize;
     int xp;
-    bool canGo;
 };
 using Quests = std::span<const Quest>;
 
 constexpr Quest dailyQuests[] = {
-    {6, {Ruby, 100}, 0, false},      // claim the others
-    {1, {Gold, 1000}, 30, false},    // log in
-    {1, {Gold, 2000}, 30, true},     // open boxes
-    {200, {Gold, 2000}, 50, false},  // gain XP
-    {2000, {Ruby, 10}, 50, false},   // spend gold
-    {2, {Gold, 1000}, 50, true},     // finish campaign runs
-    {1, {Gold, 2000}, 75, true},     // win campaign runs
+    {6, {Ruby, 100}, 0},      // claim the others
+    {1, {Gold, 1000}, 30},    // log in
+    {1, {Gold, 2000}, 30},    // open boxes
+    {200, {Gold, 2000}, 50},  // gain XP
+    {2000, {Ruby, 10}, 50},   // spend gold
+    {2, {Gold, 1000}, 50},    // finish campaign runs
+    {1, {Gold, 2000}, 75},    // win campaign runs
 };
 
 constexpr Quest weeklyQuests[] = {
-    {9, {Ruby, 200}, 0, true},        // claim the others
-    {3500, {Gold, 3000}, 100, true},  // kill enemies
-    {6, {Gold, 4000}, 100, true},     // win boss stages
-    {2000, {Gold, 3000}, 100, true},  // gain XP
-    {30, {Gold, 3000}, 100, true},    // finish campaign runs
-    {5, {Gold, 3000}, 100, false},    // log in
-    {30, {Ruby, 50}, 100, true},      // advance daily quests
-    {1, {Ruby, 50}, 100, true},       // rank up
-    {10, {Gold, 3000}, 100, true},    // level up
-    {6, {Ruby, 50}, 100, true},       // open boxes
+    {9, {Ruby, 200}, 0},        // claim the others
+    {3500, {Gold, 3000}, 100},  // kill enemies
+    {6, {Gold, 4000}, 100},     // win boss stages
+    {2000, {Gold, 3000}, 100},  // gain XP
+    {30, {Gold, 3000}, 100},    // finish campaign runs
+    {5, {Gold, 3000}, 100},     // log in
+    {30, {Ruby, 50}, 100},      // advance daily quests
+    {1, {Ruby, 50}, 100},       // rank up
+    {10, {Gold, 3000}, 100},    // level up
+    {6, {Ruby, 50}, 100},       // open boxes
 };
 
 bool Has(Quests quests, int index) { return index >= 0 && index < std::ssize(quests); }
@@ -71,12 +70,6 @@ std::string GetDailyQuestName(int index) {
 
 std::string GetWeeklyQuestName(int index) {
     return NameOf(weeklyQuests, "txt_weekly_quest_{0}", index);
-}
-
-bool IsDailyQuestCanGo(int index) { return Has(dailyQuests, index) && dailyQuests[index].canGo; }
-
-bool IsWeeklyQuestCanGo(int index) {
-    return !Has(weeklyQuests, index) || weeklyQuests[index].canGo;
 }
 
 OrderedMap<int, std::vector<Gift>> AllDailyQuestRewards() { return RewardsOf(dailyQuests); }

@@ -29,9 +29,6 @@ namespace DataBalanceQuest {
 
 std::string GetDailyQuestName(int index);
 std::string GetWeeklyQuestName(int index);
-/// Its row has a button that leads to where the quest is done.
-bool IsDailyQuestCanGo(int index);
-bool IsWeeklyQuestCanGo(int index);
 
 // By quest, in order.
 OrderedMap<int, std::vector<Gift>> AllDailyQuestRewards();

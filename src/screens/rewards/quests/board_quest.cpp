@@ -24,30 +24,43 @@ REGISTER_COMPONENT(BoardQuest);
 
 namespace {
 
-// The board on which a quest is done; empty for those that come about along the way.
+// Where a go button leads: the board on which its quest is done, or the daily tab for the quest
+// that counts daily progress. A quest that comes about along the way leads nowhere, and its button
+// says so rather than read "Go".
+struct Go {
+    std::string_view board;
+    bool isDailyTab = false;
 
-std::string_view BoardOfDailyQuest(int quest) {
+    bool LeadsAnywhere() const { return isDailyTab || !board.empty(); }
+};
+
+Go GoOfDailyQuest(int quest) {
     using namespace DailyQuest;
     switch (quest) {
         case FinishRuns:
-        case WinRuns: return boardHome;
-        case OpenBoxes: return boardShop;
+        case WinRuns: return {boardHome};
+        case OpenBoxes: return {boardShop};
         default: return {};
     }
 }
 
-std::string_view BoardOfWeeklyQuest(int quest) {
+Go GoOfWeeklyQuest(int quest) {
     using namespace WeeklyQuest;
     switch (quest) {
         case KillEnemies:
         case BeatBosses:
         case GainXP:
-        case FinishRuns: return boardHome;
+        case FinishRuns: return {boardHome};
+        case AdvanceDailyQuests: return {.isDailyTab = true};
         case RankUp:
-        case LevelUp: return boardEquipment;
-        case OpenBoxes: return boardShop;
+        case LevelUp: return {boardEquipment};
+        case OpenBoxes: return {boardShop};
         default: return {};
     }
+}
+
+Go GoOf(bool isDaily, int quest) {
+    return isDaily ? GoOfDailyQuest(quest) : GoOfWeeklyQuest(quest);
 }
 
 }  // namespace
@@ -111,7 +124,7 @@ void BoardQuest::SetupRow(QuestElement& row, int quest) {
          .shownProgress = isCollected ? target : std::min(shown, target),
          .target = target,
          .isCollected = isCollected,
-         .isCanGo = list.isCanGo(quest)},
+         .isCanGo = GoOf(tab == Daily, quest).LeadsAnywhere()},
         [this](QuestElement& tapped) { OnClickGo(tapped.IndexQuest()); },
         [this](QuestElement& tapped) { OnClickClaim(tapped); });
 }
@@ -122,11 +135,11 @@ Ref<QuestElement> BoardQuest::FindQuestElement(int quest) const {
 }
 
 void BoardQuest::OnClickGo(int quest) {
-    if (tab == Weekly && quest == WeeklyQuest::AdvanceDailyQuests) return OnClickTab(Daily);
-    const std::string board(tab == Daily ? BoardOfDailyQuest(quest) : BoardOfWeeklyQuest(quest));
-    if (board.empty()) return;
-    if (board == boardShop) ShopRoute::backBoard = boardQuest;
-    BoardUIManager::SwitchBoard(boardQuest, board);
+    const Go go = GoOf(tab == Daily, quest);
+    if (go.isDailyTab) return OnClickTab(Daily);
+    if (go.board.empty()) return;
+    if (go.board == boardShop) ShopRoute::backBoard = boardQuest;
+    BoardUIManager::SwitchBoard(boardQuest, std::string(go.board));
 }
 
 void BoardQuest::OnClickClaim(QuestElement& tapped) {

@@ -12,7 +12,6 @@ struct QuestList {
     OrderedMap<int, int> (*targets)();
     OrderedMap<int, std::vector<Gift>> (*rewards)();
     std::string (*name)(int quest);
-    bool (*isCanGo)(int quest);
     const Saved<int, int>& progress;
     const Saved<int, int>& shownProgress;
 
@@ -27,13 +26,11 @@ inline constexpr QuestList dailyQuests{"daily",
                                        DataBalanceQuest::AllDailyQuestProgressMaxValues,
                                        DataBalanceQuest::AllDailyQuestRewards,
                                        DataBalanceQuest::GetDailyQuestName,
-                                       DataBalanceQuest::IsDailyQuestCanGo,
                                        DataSaveQuest::DailyQuestProgress,
                                        DataSaveQuest::SaveDailyQuestProgress};
 inline constexpr QuestList weeklyQuests{"weekly",
                                         DataBalanceQuest::AllWeeklyQuestProgressMaxValues,
                                         DataBalanceQuest::AllWeeklyQuestRewards,
                                         DataBalanceQuest::GetWeeklyQuestName,
-                                        DataBalanceQuest::IsWeeklyQuestCanGo,
                                         DataSaveQuest::WeeklyQuestProgress,
                                         DataSaveQuest::SaveWeeklyQuestProgress};
