@@ -99,9 +99,11 @@ std::string SecondsToStringHHMMSS(double seconds) {
                        parts.seconds);
 }
 
+// A clock's reading: only the leading number goes without its zero, and days only from one on.
 std::string ToString(double seconds) {
     const auto [d, h, m, s] = TimeParts(seconds);
-    return Field(d >= 1, "{}:", d) + fmt::format("{}:{}:{}", h, m, s);
+    return d >= 1 ? fmt::format("{}:{:02}:{:02}:{:02}", d, h, m, s)
+                  : fmt::format("{}:{:02}:{:02}", h, m, s);
 }
 
 std::string SecondsToFullString(double seconds, bool fullStrings) {
@@ -110,10 +112,7 @@ std::string SecondsToFullString(double seconds, bool fullStrings) {
            Field((m || s) && (d || h || m), "{}m ", m) + Field(d == 0 || fullStrings, "{}s ", s);
 }
 
-std::string GetStringTimeSpanNoChar(TimeSpan span) {
-    return Field(span.ticks > 0, "{}:", span.Days()) +
-           fmt::format("{}:{:02}:{:02}", span.Hours(), span.Minutes(), span.Seconds());
-}
+std::string GetStringTimeSpanNoChar(TimeSpan span) { return ToString(span.TotalSeconds()); }
 
 int GetRandomIndex(std::span<const float> weights) {
     const float draw = gameRandom.Range(0.f, std::accumulate(weights.begin(), weights.end(), 0.f));

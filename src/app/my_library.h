@@ -35,11 +35,11 @@ std::string NowText();
 
 /// "26:03:04", "01:02:05"
 std::string SecondsToStringHHMMSS(double seconds);
-/// "1:2:3:4", "1:2:5"
+/// "1:02:03:04", "1:02:05"
 std::string ToString(double seconds);
 /// "1d 2h 3m " (and "4s " with `fullStrings`), "1h 2m 5s "
 std::string SecondsToFullString(double seconds, bool fullStrings = false);
-/// "1:2:03:04", "0:1:02:05"
+/// As `ToString`.
 std::string GetStringTimeSpanNoChar(platform::TimeSpan span);
 
 /// An index drawn with the given weights; 0 when there is nothing to draw.

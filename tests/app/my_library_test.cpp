@@ -45,14 +45,15 @@ TEST(MyLibrary, Durations) {
     const auto span = TimeSpan::FromSeconds;
     const std::pair<std::string, const char*> cases[] = {
         {SecondsToStringHHMMSS(93784), "26:03:04"},
-        {ToString(93784), "1:2:3:4"},
-        {ToString(3725.9), "1:2:5"},
+        {ToString(93784), "1:02:03:04"},
+        {ToString(7203), "2:00:03"},
+        {ToString(59.9), "0:00:59"},
         {SecondsToFullString(93784), "1d 2h 3m "},
         {SecondsToFullString(3600), "1h 0s "},
         {SecondsToFullString(86400, true), "1d 0s "},
         {SecondsToFullString(86460), "1d 0h 1m "},
-        {GetStringTimeSpanNoChar(span(1800)), "0:0:30:00"},
-        {GetStringTimeSpanNoChar(span(0)), "0:00:00"},
+        {GetStringTimeSpanNoChar(span(43197)), "11:59:57"},
+        {GetStringTimeSpanNoChar(span(86400)), "1:00:00:00"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }
