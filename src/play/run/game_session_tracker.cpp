@@ -171,14 +171,14 @@ void GameSessionTracker::OnWave(int index, std::string name, bool isBoss) {
     tracker->wave = {.name = std::move(name), .number = index + 1, .isBoss = isBoss};
 }
 
-void GameSessionTracker::OnPlayerHit(float damage, float maxHealth) {
+void GameSessionTracker::OnPlayerHit(float damage, float maxHealth, bool isFatal) {
     GameSessionTracker* tracker = Tracking();
     if (!tracker || maxHealth <= 0) return;
     ++tracker->report.hits;
     tracker->total.damage += damage / maxHealth;
     Wave& wave = tracker->wave;
     wave.tally.damage += damage / maxHealth;
-    if (!wave.wasHot && wave.tally.damage >= hotDamage) tracker->ReportWaveHot(false);
+    if (!isFatal && !wave.wasHot && wave.tally.damage >= hotDamage) tracker->ReportWaveHot(false);
 }
 
 void GameSessionTracker::OnReborn(std::string_view method, int cost) {

@@ -16,7 +16,8 @@ public:
     /// With "victory", "defeat" or "quit". Only the first call counts.
     static void EndRun(std::string_view result);
     static void OnWave(int index, std::string name, bool isBoss);
-    static void OnPlayerHit(float damage, float maxHealth);
+    /// A fatal hit comes before the death, which reports its wave in place of a hot wave.
+    static void OnPlayerHit(float damage, float maxHealth, bool isFatal = false);
     static void OnReborn(std::string_view method, int cost);
     static void OnSkillUsed(Skill skill);
 

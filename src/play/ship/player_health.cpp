@@ -1,5 +1,7 @@
 #include "play/ship/player_health.h"
 
+#include <utility>
+
 #include "app/events.h"
 #include "data/balance/equipment/data_balance_fuselage.h"
 #include "data/balance/equipment/data_balance_spaceship.h"
@@ -49,11 +51,22 @@ void PlayerHealth::TakeDamage(const Damager& damager, bool ignoreInvincible) {
     if (playerShield->IsHasProtectiveShield()) return;
     if (playerShield->IsHasShieldOneHit()) return playerShield->BreakShieldOneHit();
 
-    const float before = currentHp;
+    healthBeforeHit = currentHp;
     const bool survives = SurvivesByLastStand(damager);
     Events::Post(EventID::OnPlayerTakeDamage);
     survives ? SetCurrentHealth(1) : BaseHealth::TakeDamage(damager, ignoreInvincible);
-    if (currentHp < before) GameSessionTracker::OnPlayerHit(before - currentHp, startHp);
+    ReportHit(false);
+}
+
+// A blow that kills is counted before the death is told, which reports the damage of its wave.
+void PlayerHealth::OnEmptied() {
+    ReportHit(true);
+    BaseHealth::OnEmptied();
+}
+
+void PlayerHealth::ReportHit(bool isFatal) {
+    const float before = std::exchange(healthBeforeHit, std::nullopt).value_or(currentHp);
+    if (currentHp < before) GameSessionTracker::OnPlayerHit(before - currentHp, startHp, isFatal);
 }
 
 bool PlayerHealth::SurvivesByLastStand(const Damager& damager) const {

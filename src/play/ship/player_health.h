@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "play/run/base_health.h"
 
@@ -25,6 +26,8 @@ public:
     std::function<bool()> onLastStandCheck;
 
 private:
+    void OnEmptied() override;
+    void ReportHit(bool isFatal);
     float FullHealth(float addBySupply) const;
     bool SurvivesByLastStand(const Damager& damager) const;
     void CheckStartStarRegen();
@@ -33,4 +36,6 @@ private:
     Ref<PlayerShield> playerShield;
     Ref<PlayerHealthBar> healthBar;
     RoutineHandle regenRoutine;
+    /// While a hit is being dealt.
+    std::optional<float> healthBeforeHit;
 };

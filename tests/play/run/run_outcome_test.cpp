@@ -137,6 +137,15 @@ TEST_F(RunOutcomeTest, TheTrackerReportsHotWavesAndBosses) {
     EXPECT_EQ(GameSessionTracker::CurrentMap(), "none");
 }
 
+TEST_F(RunOutcomeTest, TheBlowThatKillsCountsIntoTheWaveItEnds) {
+    Begin();
+    GameSessionTracker::OnWave(3, "W-9001", false);
+    Ship()->TakeDamage({.damage = Ship()->startHp * 0.1f}, true);
+    Ship()->TakeDamage({.damage = Ship()->startHp * 2}, true);
+    EXPECT_THAT(Sent("wave_hot", "died"), ElementsAre("1"));
+    EXPECT_THAT(Sent("wave_hot", "dmg_pct"), ElementsAre("100"));
+}
+
 /// What the player or the game does, in the frame that the one before left.
 /// `Beat` lasts into a revive's fly-in, `Wait` past it; `Held` expects time to stand still.
 // clang-format off
