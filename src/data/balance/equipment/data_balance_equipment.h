@@ -95,7 +95,7 @@ std::string GetStarBonusDescription(const Equipment& equipment);
 /// Rich text: the price of the next level and of the next rank, red when the player is short.
 std::string GetStringEquipmentUpgradeCost(const Equipment& equipment);
 std::string GetStringEquipmentUpgradeRankCost(const Equipment& equipment);
-/// "MainGun", for building text keys.
+/// The kind in the player's language: "Main gun".
 std::string GetStringName(TypeEquipment typeEquipment);
 
 }  // namespace DataBalanceEquipment

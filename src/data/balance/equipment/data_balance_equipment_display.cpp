@@ -3,9 +3,9 @@
 #include "data/balance/equipment/data_balance_equipment.h"
 #include "data/balance/equipment/gear_table.h"
 #include "data/balance/equipment/upgrade_texts.h"
+#include "data/balance/lookup.h"
 #include "data/blueprint_icon.h"
 #include "data/save/data_save_resources.h"
-#include "engine/core/enum_names.h"
 #include "engine/core/math.h"
 
 using language::LanguageManager::GetText;
@@ -117,7 +117,10 @@ std::string GetStringEquipmentUpgradeRankCost(const Equipment& equipment) {
 }
 
 std::string GetStringName(TypeEquipment typeEquipment) {
-    return std::string(EnumName(typeEquipment));
+    // The words of the slots, so that a card and its slot name the kind alike.
+    constexpr const char* kindKeys[] = {"txt_slot_fuselage", "txt_slot_gun", "txt_slot_cannon",
+                                        "txt_slot_drone"};
+    return GetText(ClampedAt(kindKeys, static_cast<int>(typeEquipment)));
 }
 
 }  // namespace DataBalanceEquipment

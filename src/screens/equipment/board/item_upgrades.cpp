@@ -5,6 +5,7 @@
 #include "data/real_money_offer.h"
 #include "data/save/data_save_equipments.h"
 #include "data/save/data_save_resources.h"
+#include "engine/core/enum_names.h"
 #include "engine/text/utf8.h"
 #include "screens/equipment/board/board_equipment.h"
 #include "screens/equipment/board/cannon_lesson.h"
@@ -24,8 +25,8 @@ using DataSaveResources::Gold;
 namespace {
 
 void LogAction(const char* action, const Equipment& item, int reached, int cost) {
-    GameAnalyser::LogEquipAction(action, Utf8::ToLower(GetStringName(item.type)), item.id, reached,
-                                 cost);
+    GameAnalyser::LogEquipAction(action, Utf8::ToLower(std::string(EnumName(item.type))), item.id,
+                                 reached, cost);
 }
 
 }  // namespace
