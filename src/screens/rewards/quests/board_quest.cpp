@@ -63,6 +63,10 @@ Go GoOf(bool isDaily, int quest) {
     return isDaily ? GoOfDailyQuest(quest) : GoOfWeeklyQuest(quest);
 }
 
+// A row shows its go button only where the go leads somewhere.
+bool IsDailyQuestCanGo(int quest) { return GoOfDailyQuest(quest).LeadsAnywhere(); }
+bool IsWeeklyQuestCanGo(int quest) { return GoOfWeeklyQuest(quest).LeadsAnywhere(); }
+
 }  // namespace
 
 void BoardQuest::OpenFrom(const std::string& board) {
@@ -124,7 +128,7 @@ void BoardQuest::SetupRow(QuestElement& row, int quest) {
          .shownProgress = isCollected ? target : std::min(shown, target),
          .target = target,
          .isCollected = isCollected,
-         .isCanGo = GoOf(tab == Daily, quest).LeadsAnywhere()},
+         .isCanGo = tab == Daily ? IsDailyQuestCanGo(quest) : IsWeeklyQuestCanGo(quest)},
         [this](QuestElement& tapped) { OnClickGo(tapped.IndexQuest()); },
         [this](QuestElement& tapped) { OnClickClaim(tapped); });
 }
