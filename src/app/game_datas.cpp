@@ -1,6 +1,7 @@
 #include "app/game_datas.h"
 
-#include "data/save/data_save_equipments.h"
+#include <array>
+
 #include "engine/render/screen.h"
 
 namespace GameDatas {
@@ -18,12 +19,6 @@ void SetGraphicsLevel(int level) {
     if (level == GraphicsLevel()) return;
     Screen::SetResolutionScale(percentGraphics.at(level));
     graphicsLevel.Set(level);
-}
-
-Squadron CurrentSquadron() {
-    Squadron squadron = *DataSaveEquipments::GetSquadrons()[0];
-    squadron.idFuselage = SaturatedSum(squadron.idFuselage, 1);
-    return squadron;
 }
 
 }  // namespace GameDatas

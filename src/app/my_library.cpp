@@ -60,22 +60,11 @@ int TakeVersionPart(std::string_view& version) {
 
 void UpdateSystemTimeSaved(std::string_view key) { WriteStamp(key, Clock::Now()); }
 
-void UpdateSystemTimeAddSaved(std::string_view key, double seconds) {
-    if (const auto stamp = ReadStamp(key)) WriteStamp(key, stamp->AddSeconds(seconds));
-}
-
 void SetTimeToDay(std::string_view key) { WriteStamp(key, Clock::Today()); }
-
-DateTime GetDateTimeSaved(std::string_view key) { return ReadStamp(key).value_or(Clock::Now()); }
 
 double GetTotalSecondsTravelTime(std::string_view key) {
     const auto stamp = ReadStamp(key);
     return stamp ? (Clock::Now() - *stamp).TotalSeconds() : -1;
-}
-
-double GetTotalMinutesTravelTime(std::string_view key) {
-    const auto stamp = ReadStamp(key);
-    return stamp ? (Clock::Now() - *stamp).TotalMinutes() : -1;
 }
 
 bool IsNewDayLocalTime(std::string_view key) {

@@ -16,15 +16,10 @@ inline constexpr std::string_view timeDefault = "Oru-TimeDefault";
 
 /// Stamps the key with the present.
 void UpdateSystemTimeSaved(std::string_view key);
-/// Moves a stamp; an unset key stays unset.
-void UpdateSystemTimeAddSaved(std::string_view key, double seconds);
 /// Stamps the key with the midnight that started today.
 void SetTimeToDay(std::string_view key);
-/// The present, for an unset key.
-platform::DateTime GetDateTimeSaved(std::string_view key);
 /// Time since the stamp: -1 for an unset key, and negative after the clock was set back.
 double GetTotalSecondsTravelTime(std::string_view key);
-double GetTotalMinutesTravelTime(std::string_view key);
 /// True at the first call of each calendar day.
 bool IsNewDayLocalTime(std::string_view key);
 platform::TimeSpan GetDailyTimeSpanToReset();

@@ -1,8 +1,6 @@
 #include "platform/clock.h"
 
 #include <chrono>
-#include <cstdlib>
-#include <ctime>
 
 namespace platform::Clock {
 namespace {
@@ -36,11 +34,6 @@ double Monotonic() {
 }
 
 void Set(DateTime now) { wallLead = wallLead + (now.ToUniversalTime() - UtcNow()); }
-
-void SetZone(const std::string& zone) {
-    setenv("TZ", zone.c_str(), 1);
-    tzset();
-}
 
 void UseVirtualTime() {
     const DateTime now = UtcNow();

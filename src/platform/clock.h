@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "platform/date_time.h"
 
 /// The one source of time outside the frame count. The zone is that of `TZ`.
@@ -16,8 +14,6 @@ double Monotonic();
 
 /// Sets the wall clock, which runs on from there. A date that is not UTC is taken as local.
 void Set(DateTime now);
-/// `zone` is a name such as "Europe/Berlin".
-void SetZone(const std::string& zone);
 
 /// From now on both clocks stand still but for `Advance`.
 void UseVirtualTime();

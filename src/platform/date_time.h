@@ -30,7 +30,6 @@ struct TimeSpan {
     int Seconds() const { return static_cast<int>(ticks / ticksPerSecond % 60); }
 
     double TotalDays() const { return static_cast<double>(ticks) / ticksPerDay; }
-    double TotalHours() const { return static_cast<double>(ticks) / ticksPerHour; }
     double TotalMinutes() const { return static_cast<double>(ticks) / ticksPerMinute; }
     double TotalSeconds() const { return static_cast<double>(ticks) / ticksPerSecond; }
 

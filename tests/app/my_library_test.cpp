@@ -4,6 +4,7 @@
 
 #include "app/prefs/player_preferences.h"
 #include "platform/clock.h"
+#include "support/time_zone.h"
 
 using namespace MyLibrary;
 using platform::DateTime;
@@ -15,20 +16,18 @@ TEST(MyLibrary, TimeKeys) {
     Clock::Set(DateTime(2026, 3, 1, 12));
     for (const char* unset : {"Oru-TimeDefault", "", "soon", "12x", "99999999999999999999"}) {
         PlayerPreferences::SetString("T", unset);
-        UpdateSystemTimeAddSaved("T", 5);
         EXPECT_EQ(GetTotalSecondsTravelTime("T"), -1) << unset;
-        EXPECT_EQ(GetDateTimeSaved("T"), Clock::Now());
     }
     UpdateSystemTimeSaved("T");
     Clock::Advance(90);
-    EXPECT_DOUBLE_EQ(GetTotalMinutesTravelTime("T"), 1.5);
-    UpdateSystemTimeAddSaved("T", 100);
-    EXPECT_DOUBLE_EQ(GetTotalSecondsTravelTime("T"), -10);
+    EXPECT_DOUBLE_EQ(GetTotalSecondsTravelTime("T"), 90);
+    Clock::Set(Clock::Now().AddSeconds(-100));
+    EXPECT_DOUBLE_EQ(GetTotalSecondsTravelTime("T"), -10) << "the clock was set back";
 }
 
 TEST(MyLibrary, ANewDayComesOnceEvenWhenItHas25Hours) {
     Clock::UseVirtualTime();
-    Clock::SetZone("Europe/Berlin");
+    UseTimeZone("Europe/Berlin");
     const std::pair<DateTime, bool> visits[] = {
         {{2026, 10, 24, 23, 50}, true},  {{2026, 10, 24, 23, 59}, false},
         {{2026, 10, 25, 0, 1}, true},    {{2026, 10, 25, 23, 30}, false},

@@ -5,6 +5,7 @@
 #include "app/singleton.h"
 #include "engine/engine.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/scenes.h"
 #include "support/scene_test.h"
 
 namespace {
@@ -61,7 +62,7 @@ TEST_F(Pool, TheOldestEnemyBulletIsRecalledAtTheCap) {
     oldest->Get<ObjectPool>()->CallAfter(1, "Pool", [] { ADD_FAILURE(); });
     for (int shot = 1; shot < 200; ++shot) PoolingManager::Show(enemyBullet, {});
     EXPECT_EQ(PoolingManager::Show(enemyBullet, {}), oldest);
-    EXPECT_EQ(PoolingManager::CountActiveBullets(), 200);
+    EXPECT_EQ(Scenes::FindAll<IPooling>().size(), 200u) << "copies on show";
     RunSeconds(2);
 }
 

@@ -63,8 +63,7 @@ void ReadAsAnything(const std::string& key) {
     Saved<float>{key}();
     Saved<Inverted>{key}();
     Saved<platform::DateTime>{key}();
-    MyLibrary::GetDateTimeSaved(key);
-    MyLibrary::GetTotalMinutesTravelTime(key);
+    MyLibrary::GetTotalSecondsTravelTime(key);
     MyLibrary::IsNewDayLocalTime(key);
     JsonParse::TryFromJson<Equipment>(Saved<std::string>{key}());
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/time_zone.h"
+
 using namespace platform;
 
 TEST(DateTime, KnowsTheCalendar) {
@@ -16,7 +18,7 @@ TEST(DateTime, KnowsTheCalendar) {
 }
 
 TEST(DateTime, SavedFormHoldsALocalDateAsUtc) {
-    Clock::SetZone("Asia/Tokyo");
+    UseTimeZone("Asia/Tokyo");
     const DateTime local(2026, 3, 3, 9, 0, 0, DateKind::Local);
     EXPECT_EQ(local.ToBinary(), DateTime(2026, 3, 3).Ticks() | INT64_MIN);
     for (const DateTime date :
@@ -31,13 +33,13 @@ TEST(DateTime, SavedFormHoldsALocalDateAsUtc) {
 }
 
 TEST(Clock, ALongDayIsStillOneCalendarDay) {
-    Clock::SetZone("Europe/Berlin");
+    UseTimeZone("Europe/Berlin");
     Clock::UseVirtualTime();
     Clock::Set(DateTime(2026, 10, 25));
     const DateTime midnight = Clock::Now();
     Clock::Advance(24.5 * 3600);
     EXPECT_EQ(Clock::Today(), midnight);
-    EXPECT_DOUBLE_EQ((Clock::Now() - midnight).TotalHours(), 23.5);
+    EXPECT_EQ(Clock::Now() - midnight, TimeSpan::FromSeconds(23.5 * 3600));
 
     Clock::Set(DateTime(2020, 1, 1));
     EXPECT_DOUBLE_EQ(Clock::Monotonic(), 24.5 * 3600);

@@ -2,7 +2,21 @@
 #include "services/analytics/game_analyser.h"
 #include "services/services_fixture.h"
 
-using AnalyticsTest = ServicesTest;
+namespace {
+
+class AnalyticsTest : public ServicesTest {
+protected:
+    /// What the analytics file last recorded of that user property.
+    static std::string Property(const std::string& name) {
+        std::string value;
+        for (const auto& entry : FileRecords("analytics.jsonl")) {
+            if (entry.value("property", "") == name) value = entry.at("value");
+        }
+        return value;
+    }
+};
+
+}  // namespace
 
 TEST_F(AnalyticsTest, KeepsTheNewestEventsAsTheyWereUntilTheServiceStarts) {
     SetServiceMode(Service::Analytics, ServiceMode::Fail);
@@ -22,7 +36,7 @@ TEST_F(AnalyticsTest, KeepsTheNewestEventsAsTheyWereUntilTheServiceStarts) {
     ASSERT_EQ(days.size(), 500u);
     EXPECT_EQ(days.front(), "101");
     EXPECT_EQ(Sent("daily_claim", "map_max").back(), "1");
-    EXPECT_EQ(platform::Analytics::UserProperties().at("map_max"), "8");
+    EXPECT_EQ(Property("map_max"), "8");
     EXPECT_EQ(platform::Preferences::GetInt("BOOT_FB_FAIL"), 0);
 }
 

@@ -15,6 +15,11 @@ namespace Records = platform::ProcessRecords;
 
 class DiagnosticsTest : public ServicesTest {
 protected:
+    /// What the next launch would record of this run if it were killed now.
+    static std::string SummaryIfKilled() {
+        return FileRecords("process.json").at(0).at("ifKilled").at("summary");
+    }
+
     static void AddExit(int reason, double daysAgo) {
         const auto when = platform::Clock::UtcNow().AddDays(-daysAgo);
         Records::AddExit({.reason = reason, .timestamp = when.ToUnixMilliseconds()});
@@ -26,13 +31,13 @@ TEST_F(DiagnosticsTest, OnlyRiskyPhasesAreWrittenAtOnce) {
     ExitInfoReporter::Instance();
     AppPhase::SetBase("boot");
     AppPhase::SetBase("play");
-    EXPECT_EQ(Records::StateSummary(), "boot|9");
+    EXPECT_EQ(SummaryIfKilled(), "boot|9");
     AppPhase::SetOverlay("ad");
     AppPhase::ClearOverlay("lowmem_unload");
     AppPhase::SetOverlay("");
-    EXPECT_EQ(Records::StateSummary(), "play+ad|9");
+    EXPECT_EQ(SummaryIfKilled(), "play+ad|9");
     RunSeconds(1);
-    EXPECT_EQ(Records::StateSummary(), "play|9");
+    EXPECT_EQ(SummaryIfKilled(), "play|9");
 }
 
 TEST_F(DiagnosticsTest, ReportsFiveRecentExitsOnceTheRunIsOver) {

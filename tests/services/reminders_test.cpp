@@ -16,11 +16,14 @@ protected:
         RunFrames();
     }
 
+    /// What the system holds scheduled, as the game left it in the system's file.
     static Texts Scheduled() {
         Texts reminders;
-        for (const auto& reminder : Notifications::Scheduled()) {
-            reminders.push_back(reminder.intentData +
-                                platform::DateTime(reminder.fireTicks).Format(" %d %R"));
+        const auto records = FileRecords("notifications.json");
+        for (const auto& reminder : records.at(0).at("scheduled")) {
+            reminders.push_back(
+                reminder.at("intentData").get<std::string>() +
+                platform::DateTime(reminder.at("fireTicks").get<std::int64_t>()).Format(" %d %R"));
         }
         return reminders;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sstream>
+
 #include <gmock/gmock.h>
 
 #include "engine/resources/resources.h"
@@ -9,6 +11,7 @@
 #include "platform/online/analytics.h"
 #include "platform/online/service.h"
 #include "platform/preferences.h"
+#include "platform/storage/json.h"
 #include "support/scene_test.h"
 
 /// A capable device at noon on 3 March 2026, with empty scenes.
@@ -29,6 +32,15 @@ protected:
     static void Enter(const std::string& scene) {
         Resources::Define("Scenes/" + scene, "active: true");
         Scenes::LoadNow(scene);
+    }
+
+    /// One of the platform's data files as it stands, each line a record for a ".jsonl".
+    static std::vector<platform::Json> FileRecords(const std::string& file) {
+        std::vector<platform::Json> records;
+        std::istringstream lines(platform::Files::Read(file).value_or(""));
+        for (std::string line; std::getline(lines, line);)
+            records.push_back(platform::Json::parse(line));
+        return records;
     }
 
     /// One parameter of each event of that name, as text. Lets analytics start first.

@@ -163,8 +163,6 @@ std::array<const AudioClip*, clipNameCount> FindClips() {
 
 bool Mute() { return savedMute(); }
 
-void SetMute(bool mute) { savedMute.Set(mute); }
-
 float VolumeSound() { return Mute() ? 0 : savedVolumeSound(); }
 
 void SetVolumeSound(float volume) {

@@ -11,9 +11,8 @@ enum class TypeAudioSource { Music, SoundEffects, UISoundEffects };
 /// Plays every sound of the game. Music and sources outlive scenes. Main thread only.
 namespace Oru::AudioManager {
 
-/// Sounds that already play keep their volume.
+/// Kept in the save. Sounds that already play keep their volume.
 bool Mute();
-void SetMute(bool mute);
 
 /// Saved volumes from 0 to 1; both read 0 while muted.
 float VolumeSound();

@@ -20,12 +20,6 @@ void VibrateCamera::ActionVibrateStatic(int tiVibrate, float levelVibrate) {
     if (instan) instan->ActionVibrate(tiVibrate, levelVibrate);
 }
 
-void VibrateCamera::StopVibrateStatic() {
-    if (instan) instan->StopVibrate();
-}
-
-bool VibrateCamera::IsVibrating() { return instan && instan->corVibrate.IsRunning(); }
-
 void VibrateCamera::Describe(Fields& fields) {
     fields("tVibrate", tVibrate)("levelVibrate", levelVibrate);
     fields("transCameraVibrate", transCameraVibrate);
@@ -42,8 +36,6 @@ void VibrateCamera::ActionVibrate(int ticks, float level) {
     timeVibrateOld = ticks;
     Restart(corVibrate, IEVibrate(level > 0 ? level : levelVibrate));
 }
-
-void VibrateCamera::StopVibrate() { corVibrate.Stop(); }
 
 Routine VibrateCamera::IEVibrate(float amplitude) {
     const Finally settle([this] {

@@ -192,11 +192,3 @@ int PoolingManager::TrimIdle(int keepPerId) {
     instance->DestroyExpiredExternals();
     return destroyed;
 }
-
-int PoolingManager::CountActiveBullets() {
-    size_t count = 0;
-    if (instance) {
-        for (const auto& [id, live] : instance->activeLookup) count += live.size();
-    }
-    return static_cast<int>(count);
-}

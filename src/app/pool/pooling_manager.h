@@ -27,7 +27,6 @@ public:
 
     /// Destroys the idle copies beyond the first few of each id, and answers how many.
     static int TrimIdle(int keepPerId = 0);
-    static int CountActiveBullets();
     /// The template of an id; empty if there is none.
     static Ref<Node> TemplateOf(int id);
     /// Reads up to `count` more of the templates ahead of the first scene that has a pool, which

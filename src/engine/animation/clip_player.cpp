@@ -15,10 +15,6 @@ float ClipPlayer::Duration(std::string_view name) const {
     return found ? found->length : 0;
 }
 
-std::string_view ClipPlayer::CurrentClip() const {
-    return clip ? std::string_view(clip->name) : std::string_view();
-}
-
 void ClipPlayer::Begin(const Clip& next, int passes) {
     if (clip && clip->keep) set.pose.KeepAsRest(clip->length);
     set.pose.Begin(next, hasPosed);

@@ -16,8 +16,6 @@ public:
     bool HasClip(std::string_view name) const { return set.Find(name); }
     /// Seconds of one pass; 0 when there is no such clip.
     float Duration(std::string_view name) const;
-    /// Empty when nothing has been played.
-    std::string_view CurrentClip() const;
     /// False once the clip has ended and only holds its last pose.
     bool IsPlaying() const { return clip && passesLeft != 0; }
 

@@ -40,7 +40,6 @@ public:
     void Queue(const std::string& name, bool looping = false, float delay = 0);
     bool HasAnimation(std::string_view name);
     float Duration(std::string_view name);
-    const std::string& CurrentAnimation() const { return animation; }
 
     void SetAlpha(float value) { color.a = value; }
     /// Round the parts that are switched on, as they are posed now, in this node's space.

@@ -110,7 +110,6 @@ const Finger* Input::FindFinger(int id) { return Find(id); }
 Vec2 Input::PointerPosition() { return pointerPosition; }
 bool Input::PointerPressed() { return Pointer() && Pointer()->phase == FingerPhase::Began; }
 bool Input::PointerHeld() { return IsPointerHeld(); }
-bool Input::PointerReleased() { return Pointer() && Pointer()->IsLifted(); }
 bool Input::WasPressed(Key key) { return key != Key::None && pressed[Bit(key)]; }
 bool Input::WasTyped(Key key) { return key != Key::None && typed[Bit(key)]; }
 bool Input::IsHeld(Key key) { return key != Key::None && held[Bit(key)]; }

@@ -35,7 +35,6 @@ const Finger* FindFinger(int id);
 Vec2 PointerPosition();
 bool PointerPressed();
 bool PointerHeld();
-bool PointerReleased();
 
 /// Went down in this frame.
 bool WasPressed(Key key);

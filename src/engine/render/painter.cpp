@@ -59,10 +59,10 @@ void Painter::Begin(const Rect& view, float pixelsPerWorldUnit) {
     Reset({}, {}, view);
 }
 
-void Painter::Reset(const Affine& localToWorld, const Shade& shade, const Rect& clip) {
+void Painter::Reset(const Affine& localToWorld, const Shade& inherited, const Rect& clip) {
     transform = localToWorld;
     material = {};
-    shades.assign(1, shade);
+    shade = inherited;
     clips.assign(1, clip);
 }
 
@@ -71,7 +71,7 @@ float Painter::PixelScale() const {
 }
 
 bool Painter::IsVisible(const Rect& area) const {
-    return shades.back().tint.a > 0 && clips.back().Overlaps(transform.Bounds(area));
+    return shade.tint.a > 0 && clips.back().Overlaps(transform.Bounds(area));
 }
 
 void Painter::Draw(const SpriteFrame& sprite, const Rect& area, Color color) {
@@ -225,7 +225,7 @@ void Painter::Wrap(const Texture& texture, Polygon& polygon) {
 bool Painter::Clip(Polygon& polygon) const {
     const Rect& clip = clips.back();
     const Rect bounds = polygon.Bounds(&Vertex::position);
-    if (shades.back().tint.a <= 0 || !clip.Overlaps(bounds)) return false;
+    if (shade.tint.a <= 0 || !clip.Overlaps(bounds)) return false;
     if (Encloses(clip, bounds)) return true;
     polygon = polygon.Band(&Vertex::position, right, clip.min.x, clip.max.x)
                   .Band(&Vertex::position, up, clip.min.y, clip.max.y);
@@ -234,7 +234,6 @@ bool Painter::Clip(Polygon& polygon) const {
 
 void Painter::Emit(const Texture& texture, Polygon& polygon, Vec2 tile) {
     const Rect place = batcher.Place(texture);
-    const Shade& shade = shades.back();
     const float flash = Lerp(Clamp01(material.flash), 1, shade.flash);
     const uint8_t grey = ToByte(Lerp(material.grey, 1, shade.grey));
     const auto corners = polygon.Corners();

@@ -21,7 +21,7 @@ struct Vertex {
 /// Which way a partly filled picture grows. The radial ones start at the top.
 enum class FillMethod { FromLeft, FromRight, FromBottom, FromTop, Clockwise, CounterClockwise };
 
-/// Applies to everything drawn while it is pushed, on top of each drawable's own look.
+/// What a drawable inherits from above it, applied on top of its own look.
 struct Shade {
     Color tint;
     float flash = 0;
@@ -41,7 +41,7 @@ public:
     /// Starts a frame that shows `view` of the world.
     void Begin(const Rect& view, float pixelsPerWorldUnit);
     /// Starts a drawable, with the plain material. `clip` is in the world.
-    void Reset(const Affine& localToWorld, const Shade& shade, const Rect& clip);
+    void Reset(const Affine& localToWorld, const Shade& inherited, const Rect& clip);
 
     void SetTransform(const Affine& localToWorld) { transform = localToWorld; }
     const Affine& Transform() const { return transform; }
@@ -88,6 +88,6 @@ private:
     float screenScale = 1;
     Affine transform;
     Material material;
-    std::vector<Shade> shades;
+    Shade shade;
     std::vector<Rect> clips;
 };

@@ -1,7 +1,5 @@
 #include "engine/text/label.h"
 
-#include "engine/text/utf8.h"
-
 REGISTER_COMPONENT(Label);
 
 namespace {
@@ -53,11 +51,6 @@ void Label::SetText(std::string value) {
     Invalidate();
 }
 
-void Label::SetMinFontSize(float value) {
-    minSize = value;
-    Invalidate();
-}
-
 void Label::SetAlign(TextAlign value) {
     align = value;
     Invalidate();
@@ -79,8 +72,6 @@ float Label::NaturalHeight(float width) {
     options.breaksWords = true;
     return std::min(TextLayout::Shape(Parsed(), options).size.y * size, OrUnbounded(room.y));
 }
-
-int Label::CharacterCount() { return Utf8::Length(Parsed().characters); }
 
 std::string Label::Words() { return Parsed().Words(); }
 

@@ -24,8 +24,6 @@ public:
     const std::string& Text() const { return text; }
     void SetText(std::string value);
     float FontSize() const { return size; }
-    /// How far the text may shrink; by default to half. At the font size it never does.
-    void SetMinFontSize(float value);
     void SetAlign(TextAlign value);
     /// Off for what a player wrote, so that tags in it show as they stand.
     void SetRich(bool value);
@@ -35,8 +33,6 @@ public:
     /// At full size.
     float NaturalHeight(float width) override;
 
-    /// Without tags; a sprite counts as one.
-    int CharacterCount();
     /// The text as a reader sees it: no tags and no sprites.
     std::string Words();
     /// Too large for its room even at the smallest size.
@@ -68,6 +64,7 @@ private:
 
     std::string text;
     float size = 40;
+    /// How far the text may shrink; by default to half. At the font size it never does.
     std::optional<float> minSize;
     TextAlign align = TextAlign::Center;
     TextVAlign valign = TextVAlign::Middle;

@@ -88,11 +88,6 @@ void Box::SetPivot(Vec2 value) {
     NoteOwnChange();
 }
 
-void Box::SetMargin(const Insets& value) {
-    margin = value;
-    NoteOwnChange();
-}
-
 void Box::SetWeight(float value) {
     if (std::exchange(weight, value) != value) NoteOwnChange();
 }

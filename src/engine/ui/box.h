@@ -48,7 +48,6 @@ public:
     void SetAnchor(const BoxAnchor& value);
     void SetPivot(Vec2 value);
     const Insets& Margin() const { return margin; }
-    void SetMargin(const Insets& value);
     float Weight() const { return weight; }
     void SetWeight(float value);
     bool IsLoose() const { return loose; }

@@ -1,5 +1,7 @@
 #include "platform/online/analytics.h"
 
+#include <map>
+
 #include "platform/clock.h"
 #include "platform/online/service.h"
 #include "platform/storage/json.h"
@@ -43,7 +45,5 @@ void SetUserProperty(const std::string& name, const std::string& value) {
 }
 
 const std::deque<Event>& RecentEvents() { return recent; }
-
-const std::map<std::string, std::string>& UserProperties() { return properties; }
 
 }  // namespace platform::Analytics

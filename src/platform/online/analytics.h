@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <string>
 #include <variant>
 #include <vector>
@@ -27,6 +26,5 @@ void SetUserProperty(const std::string& name, const std::string& value);
 
 /// This launch's latest events, oldest first.
 const std::deque<Event>& RecentEvents();
-const std::map<std::string, std::string>& UserProperties();
 
 }  // namespace platform::Analytics

@@ -1,6 +1,7 @@
 #include "platform/system/notifications.h"
 
 #include <map>
+#include <vector>
 
 #include "platform/storage/json.h"
 
@@ -49,8 +50,6 @@ void CancelAll() {
     TheRecords().scheduled.clear();
     Store();
 }
-
-std::vector<Notification> Scheduled() { return TheRecords().scheduled; }
 
 std::optional<Notification> OpenedFrom() { return tapped; }
 

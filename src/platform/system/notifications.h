@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace platform {
 
@@ -42,7 +41,6 @@ void RegisterChannel(const NotificationChannel& channel);
 /// Takes the place of a scheduled one with the same id.
 void Schedule(const Notification& notification);
 void CancelAll();
-std::vector<Notification> Scheduled();
 
 /// The notification that brought the game to the front.
 std::optional<Notification> OpenedFrom();

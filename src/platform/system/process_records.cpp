@@ -57,8 +57,6 @@ void SetStateSummary(const std::string& summary) {
     WriteRecord(fileName, records);
 }
 
-std::string StateSummary() { return records.ifKilled.summary; }
-
 std::vector<ExitRecord> Exits() { return records.exits; }
 
 void AddExit(const ExitRecord& record) {

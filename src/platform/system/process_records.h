@@ -32,7 +32,6 @@ void EndRun();
 
 /// What this run is doing, in a few words.
 void SetStateSummary(const std::string& summary);
-std::string StateSummary();
 
 /// The latest 16, oldest first.
 std::vector<ExitRecord> Exits();

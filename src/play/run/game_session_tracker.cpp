@@ -90,7 +90,6 @@ GameSessionTracker* GameSessionTracker::Tracking() {
 
 bool GameSessionTracker::RunEndedInThisScene() { return RunStatus::current.endedInThisScene; }
 bool GameSessionTracker::InCombat() { return RunStatus::current.inCombat; }
-std::string GameSessionTracker::CurrentMap() { return RunStatus::current.map; }
 std::string GameSessionTracker::CurrentGun() { return RunStatus::current.gun; }
 
 void GameSessionTracker::Wake() {

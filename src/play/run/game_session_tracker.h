@@ -23,8 +23,7 @@ public:
 
     static bool RunEndedInThisScene();
     static bool InCombat();
-    // Each is "none" outside a tracked run.
-    static std::string CurrentMap();
+    /// "none" outside a tracked run.
     static std::string CurrentGun();
 
     void Wake() override;

@@ -31,7 +31,6 @@ public:
     /// 0 when that side has no cannon.
     float GetActiveCannonBulletSpeed(bool isRight) const;
     int GetGunLevelWithRank(int index) const { return lv + allMainGunRanks.at(index); }
-    Ref<Node> GetGunInstance(int index) const { return guns.at(index); }
     Vec2 GunWorldPosition() const { return gunParent->Position(); }
     bool IsRightType() const { return isRightType; }
     bool IsSuperPowerUp() const { return isSuperPowerUp; }

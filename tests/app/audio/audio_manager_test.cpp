@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/audio/button_sound.h"
+#include "data/save/saved.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/ui/button.h"
@@ -97,14 +98,15 @@ TEST_F(AudioManagerTest, VolumesReachMusicAndKeptLoops) {
     EXPECT_TRUE(IsAudible());
 }
 
-TEST_F(AudioManagerTest, MuteSilencesNewSoundsAndKeepsTheVolumes) {
-    SetMute(true);
+TEST_F(AudioManagerTest, AMuteInTheSaveSilencesNewSoundsAndKeepsTheVolumes) {
+    constexpr Saved<bool> savedMute{"MUTE_AUDIO", false};
+    savedMute.Set(true);
     PlayMusic(Bgm_Home3);
     PlayOneShot(SoundEffects, Sfx_Alarm2);
     SetVolumeMusic(0.5f);
     EXPECT_FALSE(IsAudible());
 
-    SetMute(false);
+    savedMute.Set(false);
     EXPECT_EQ(VolumeSound(), 0.73f);
     EXPECT_EQ(VolumeMusic(), 0.5f);
 }

@@ -16,6 +16,7 @@ protected:
 
 TEST_F(EffectsTest, AShakeGivesWayOnlyToALongerOneAndEndsAtRest) {
     const Ref<Node> camera = MakeCamera();
+    const auto isShaken = [&] { return camera->Position() != Vec2{1, 2}; };
     Time::SetScale(0);
     VibrateCamera::ActionVibrateStatic(150);
     RunFrames(50);
@@ -25,10 +26,9 @@ TEST_F(EffectsTest, AShakeGivesWayOnlyToALongerOneAndEndsAtRest) {
     EXPECT_LT(Distance(camera->Position(), {1, 2}), 0.05f);
     VibrateCamera::ActionVibrateStatic(150, 0.2f);
     RunFrames(140);
-    EXPECT_TRUE(VibrateCamera::IsVibrating());
+    EXPECT_TRUE(isShaken());
     RunFrames(12);
-    EXPECT_FALSE(VibrateCamera::IsVibrating());
-    EXPECT_EQ(camera->Position(), (Vec2{1, 2}));
+    EXPECT_FALSE(isShaken());
 }
 
 TEST_F(EffectsTest, AShakeCutOffWithItsSceneDoesNotBlockTheNext) {
@@ -38,10 +38,11 @@ TEST_F(EffectsTest, AShakeCutOffWithItsSceneDoesNotBlockTheNext) {
     VibrateCamera::ActionVibrateStatic();
 
     const Ref<Node> second = MakeCamera();
-    EXPECT_FALSE(VibrateCamera::IsVibrating());
+    EXPECT_EQ(second->Position(), (Vec2{1, 2}));
     VibrateCamera::ActionVibrateStatic(20);
-    EXPECT_TRUE(VibrateCamera::IsVibrating());
-    VibrateCamera::StopVibrateStatic();
+    RunFrames();
+    EXPECT_NE(second->Position(), (Vec2{1, 2}));
+    RunFrames(25);
     EXPECT_EQ(second->Position(), (Vec2{1, 2}));
 }
 

@@ -1,11 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "app/util/get_pos_plugin.h"
 #include "app/util/my_physics_2d.h"
 
-using namespace GetPosPlugin;
 using namespace MyPhysics2D;
-using testing::ElementsAre;
 
 TEST(Geometry, LinesMeetBeyondTheirSegmentsUnlessParallel) {
     EXPECT_EQ(GetIntersectionPointCoordinates({2, 5}, {2, 6}, {0, 1}, {1, 1}), (Vec2{2, 1}));
@@ -27,16 +24,4 @@ TEST(Geometry, EllipsePointsLieOnTheEdgeAndFavourOneSide) {
     EXPECT_EQ(GetEllipseRandomizeVector(center, 3, 0, 3), (Vec2{1, 5}));
     EXPECT_TRUE(IsInRange({}, {0, 0.29f}, 1));
     EXPECT_FALSE(IsInRange({}, {0, 0.31f}, 1));
-}
-
-TEST(Geometry, BezierCountsItsFirstPointTwice) {
-    const Vec2 points[] = {{0, 0}, {1, 2}, {2, 0}};
-    EXPECT_THAT(GetLisPosBezier(points, 0.5f),
-                ElementsAre(Vec2{0, 0}, Vec2{0.625f, 0.75f}, Vec2{2, 0}, Vec2{2, 0}));
-}
-
-TEST(Geometry, AStepThatCannotAdvanceGivesOnlyTheEnds) {
-    const Vec2 points[] = {{0, 0}, {1, 2}, {2, 0}};
-    EXPECT_THAT(GetLisPosBezier(points, 0), ElementsAre(Vec2{0, 0}, Vec2{2, 0}));
-    EXPECT_THAT(GetLisPosBezier(points, -1), ElementsAre(Vec2{0, 0}, Vec2{2, 0}));
 }

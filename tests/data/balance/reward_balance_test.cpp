@@ -18,6 +18,7 @@
 #include "data/save/data_save_progress_path.h"
 #include "data/save/data_save_talent.h"
 #include "platform/clock.h"
+#include "support/time_zone.h"
 
 namespace Clock = platform::Clock;
 namespace Login = DataBalanceDailyLogin;
@@ -38,7 +39,7 @@ class Rewards : public testing::Test {
 protected:
     Rewards() {
         Clock::UseVirtualTime();
-        Clock::SetZone("Europe/Berlin");
+        UseTimeZone("Europe/Berlin");
         Clock::Set(DateTime(2026, 6, 1, 12));
     }
 };

@@ -11,6 +11,7 @@
 #include "data/save/data_save_play.h"
 #include "engine/resources/resources.h"
 #include "platform/clock.h"
+#include "support/time_zone.h"
 
 using namespace DataBalanceShopBoxes;
 using DataSaveShop::ResolvedCombo;
@@ -25,7 +26,7 @@ class Shop : public testing::Test {
 protected:
     Shop() {
         platform::Clock::UseVirtualTime();
-        platform::Clock::SetZone("UTC");
+        UseTimeZone("UTC");
         DataSaveEquipments::CheckInit();
     }
 

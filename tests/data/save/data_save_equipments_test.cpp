@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game_datas.h"
 #include "data/balance/equipment/data_balance_equipment.h"
 #include "data/save/data_save_profile.h"
 #include "data/save/data_save_spaceship.h"
@@ -25,7 +24,7 @@ std::pair<int, int> LevelAndRank(int id) {
 }  // namespace
 
 TEST(SavedEquipment, ANewPlayerGetsTheStartingKit) {
-    EXPECT_EQ(GameDatas::CurrentSquadron(), (Squadron{1, {1, 6}}));
+    EXPECT_EQ(GetSquadrons()[0], (Squadron{0, {1, 6}}));
     EXPECT_FALSE(GetSquadrons()[1]);
     EXPECT_EQ(GetInt("EquipmentMaxID"), 28);
     EXPECT_EQ(GetInt("RightEquipment-0-0"), 1005);
@@ -133,7 +132,7 @@ TEST(SavedEquipment, AnyNumberInAnyKeyIsSurvived) {
         ResetStatic();
         CheckInit();
         Upgrade(1000, garbage, garbage);
-        EXPECT_EQ(GameDatas::CurrentSquadron(), (Squadron{1, {1, 6}}));
+        EXPECT_EQ(GetSquadrons()[0], (Squadron{0, {1, 6}}));
         EXPECT_GE(GetEquipmentDamage(0, 1000, 10, 0), 10);
         EXPECT_LE(GetUpMaxSavingPercent(0), 90);
         IsCanFocusUpgrade();

@@ -104,32 +104,41 @@ TEST_F(AnimatorTest, AnInterruptedStateFiresNeitherEventsNorExit) {
 }
 
 TEST_F(AnimatorTest, ALongFrameDropsNoEvent) {
-    Make("Go: {loop: 3, events: {0: Note(a), 0.1: Note(b)}, next: Idle}, Idle: {loop: true}");
+    Make(
+        "Go: {loop: 3, events: {0: Note(a), 0.1: Note(b)}, next: Idle}, Idle: {loop: true, "
+        "Laser.active: true}");
     animator->speed = 60;
     RunFrames();
     EXPECT_EQ(TakeDiary(), "a b a b a b end ");
-    EXPECT_EQ(animator->CurrentClip(), "Idle");
+    RunFrames();
+    EXPECT_TRUE(Part("Laser")->IsActive()) << "the next state has begun";
 }
 
 TEST_F(AnimatorTest, TriggersLatchUntilTheyCanAct) {
-    Make(R"(Shut: {loop: true}, Open: {length: 0.5, on: {Tap: Shut}},
-        Polite: {wait: true, length: 1}, Rude: {length: 0.1})");
+    // Each state shows the core in a picture of its own.
+    Make(R"(Shut: {loop: true, Core.sprite: {0: fx/dot}}, Open: {length: 0.5, on: {Tap: Shut},
+        Core.sprite: {0: fx/ring}}, Polite: {wait: true, length: 1, Core.sprite: {0: fx/disc}},
+        Rude: {length: 0.1, Core.sprite: {0: fx/flash}})");
+    const auto shown = [&] {
+        RunFrames();
+        return Part("Core")->Get<Sprite>()->sprite->Name();
+    };
     root->SetActive(false);
     animator->SetTrigger("Open");
     root->SetActive(true);
     animator->SetTrigger("Polite");
-    EXPECT_EQ(animator->CurrentClip(), "Open");
+    EXPECT_EQ(shown(), "ring");
     RunSeconds(0.6f);
-    EXPECT_EQ(animator->CurrentClip(), "Polite");
+    EXPECT_EQ(shown(), "disc");
 
     animator->SetTrigger("Polite");
     animator->SetTrigger("Rude");
     RunSeconds(0.5f);
-    EXPECT_EQ(animator->CurrentClip(), "Rude") << "an interruption leaves no stale trigger";
+    EXPECT_EQ(shown(), "flash") << "an interruption leaves no stale trigger";
 
     animator->SetTrigger("Open");
     animator->SetTrigger("Tap");
-    EXPECT_EQ(animator->CurrentClip(), "Shut");
+    EXPECT_EQ(shown(), "dot");
     animator->SetTrigger("Tip");
     EXPECT_THAT(TakeLog(), HasSubstr("no trigger 'Tip'"));
 }
@@ -190,7 +199,6 @@ TEST_F(SkeletonTest, PlaysQueuesAndReports) {
     skeleton->Queue("Idle", true, 0.5f);
     skeleton->node->SetActive(true);
     RunSeconds(0.9f);
-    EXPECT_EQ(skeleton->CurrentAnimation(), "Open");
     EXPECT_NEAR_POINT(skeleton->Bounds().max, {50, 250});
     RunSeconds(2.3f);
     EXPECT_EQ(diary, "Fx! Open Idle Idle ");

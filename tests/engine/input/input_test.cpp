@@ -16,7 +16,9 @@ TEST(Input, TapsQuickerThanAFrameAreSeenOnePhaseAtATime) {
         EXPECT_TRUE(Input::PointerPressed());
         EXPECT_EQ(Input::PointerPosition(), place);
         Input::BeginFrame();
-        EXPECT_TRUE(Input::PointerReleased());
+        ASSERT_EQ(Input::Fingers().size(), 1u);
+        EXPECT_EQ(Input::Fingers()[0].phase, FingerPhase::Ended);
+        EXPECT_FALSE(Input::PointerHeld());
     }
     Input::BeginFrame();
     EXPECT_TRUE(Input::Fingers().empty());

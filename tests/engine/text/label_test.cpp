@@ -21,24 +21,27 @@ TEST_F(LabelTest, AnAutoBoxFollowsTheTextAndNeverShrinksIt) {
 }
 
 TEST_F(LabelTest, RefitsWhenItsBoxChanges) {
-    const auto node = Build("{Box: {size: [400, 50]}, Label: {text: Einstellungen, align: Right}}");
-    const auto label = node->Get<Label>();
-    EXPECT_NEAR(label->TextBounds().max.x, 200, 0.01f);
+    for (const bool mayShrink : {true, false}) {
+        const auto node =
+            Build("{Box: {size: [400, 50]}, Label: {text: Einstellungen, align: Right" +
+                  std::string(mayShrink ? "" : ", minSize: 40") + "}}");
+        const auto label = node->Get<Label>();
+        EXPECT_NEAR(label->TextBounds().max.x, 200, 0.01f);
 
-    node->Get<Box>()->SetWidth(200);
-    EXPECT_NEAR(label->TextBounds().Size().x, 200, 1);
-    EXPECT_FALSE(label->Overflows());
-
-    label->SetMinFontSize(40);
-    EXPECT_TRUE(label->Overflows());
+        node->Get<Box>()->SetWidth(200);
+        EXPECT_EQ(label->Overflows(), !mayShrink);
+        if (mayShrink) EXPECT_NEAR(label->TextBounds().Size().x, 200, 1);
+    }
 }
 
 TEST_F(LabelTest, InTheWorldAHundredPixelsAreAUnit) {
     const auto label = Build("Label: {text: '<sprite name=gold_icon>25', size: 100}")->Get<Label>();
     EXPECT_NEAR(label->TextBounds().Size().y, 1.2f, 0.01f);
     EXPECT_NEAR_POINT(label->TextBounds().Center(), {0, 0});
-    EXPECT_EQ(label->CharacterCount(), 3);
     EXPECT_EQ(label->Words(), "25");
+    const auto digits = Build("Label: {text: '25', size: 100}")->Get<Label>();
+    EXPECT_GT(label->TextBounds().Size().x, digits->TextBounds().Size().x + 0.5f)
+        << "the coin stands before the digits";
 }
 
 TEST_F(LabelTest, DrawsTaggedLettersInsideADarkEdgeUpToTheVisibleCount) {

@@ -40,8 +40,8 @@ TEST_F(LayoutTest, BoxesKeepToTheirAnchorsAndFollowAResize) {
     EXPECT_NEAR_POINT(canvas->Find("Panel/Plain/Corner")->Position(), {4.9f, 8.9f});
     ExpectRect("Panel/Foot", {-480, -880}, {480, -800});
 
-    BoxAt("Panel").SetMargin({});
-    ExpectRect("Panel/Plain/Corner", {430, 900}, {530, 950});
+    BoxAt("Panel").SetAnchor({{0, 0}, {0.5f, 0.5f}});
+    ExpectRect("Panel/Plain/Corner", {-110, -60}, {-10, -10});
 }
 
 TEST_F(LayoutTest, ReparentingKeepsTheWorldPlaceWhateverTheAnchor) {

@@ -1,5 +1,7 @@
 #include "app/pool/pooling_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/text/label.h"
 #include "play/bosses/frame/boss_animation_events.h"
 #include "play/bosses/parts/boss_auto_check_bomb_zone.h"
@@ -10,26 +12,44 @@ namespace {
 
 class Bosses : public BossTest {
 protected:
-    static std::string_view StateOf(const Ref<Node>& boss) {
-        return boss->Get<Animator>()->CurrentClip();
+    Bosses() {
+        Audio::Observe([this](const AudioClip& clip) { heard.emplace_back(clip.Name()); });
     }
+    ~Bosses() override { Audio::Observe({}); }
+
+    /// Runs frames until the condition holds, for at most that many seconds of game time.
+    static bool Within(float seconds, const std::function<bool()>& condition) {
+        for (const float end = Time::Now() + seconds; Time::Now() < end; RunFrames()) {
+            if (condition()) return true;
+        }
+        return condition();
+    }
+    bool Heard(std::string_view clip) const { return std::ranges::count(heard, clip) > 0; }
 
     const Ref<Node> pool = Build("PoolingManager:");
+    std::vector<std::string> heard;
 };
 
 TEST_F(Bosses, EachLostLifeLeadsToTheNextRoundOrTheDeath) {
-    const std::pair<std::string, std::vector<std::string>> cases[] = {
-        {"", {"Transform1", "Transform2", "Die"}},
-        {"BossAlienYellow: {encounterVariant: 1}", {"Transform2", "Transform1", "Die"}},
-        {"BossAlienYellow: {isHasRound3: false}\nEnemyHealth: {lives: [9, 9]}",
-         {"Transform1", "Die"}},
-        {"BossAlienYellow: {isHasRound3: false}", {"Die"}},
+    // Each change of round is known by its sound: the hives opening, or the shell torn off.
+    enum Next { Hives, Wings, Death };
+    const std::pair<std::string, std::vector<Next>> cases[] = {
+        {"", {Hives, Wings, Death}},
+        {"BossAlienYellow: {encounterVariant: 1}", {Wings, Hives, Death}},
+        {"BossAlienYellow: {isHasRound3: false}\nEnemyHealth: {lives: [9, 9]}", {Hives, Death}},
+        {"BossAlienYellow: {isHasRound3: false}", {Death}},
     };
-    for (const auto& [changes, states] : cases) {
+    for (const auto& [changes, rounds] : cases) {
         const auto boss = Place("BossAlienYellow", changes);
-        for (const std::string& state : states) {
+        for (const Next next : rounds) {
+            heard.clear();
             boss->Get<Enemy::EnemyHealth>()->DestroyObject();
-            EXPECT_EQ(StateOf(boss), state) << changes;
+            const auto hasCome = [&] {
+                if (next == Death) return !boss->IsActive();
+                return Heard(next == Hives ? "Sfx_Transform11" : "Sfx_Transform6") &&
+                       !Heard(next == Hives ? "Sfx_Transform6" : "Sfx_Transform11");
+            };
+            EXPECT_TRUE(Within(3, hasCome)) << changes << " " << next;
         }
     }
 }
@@ -88,23 +108,25 @@ TEST_F(Bosses, AnAttackSkipsWhatItsTemplateLacks) {
 }
 
 TEST_F(Bosses, TheTankSkipsTheTubesThatARackLacks) {
-    const auto boss = Place("BossTank", "BossTank: {allRocketBarrels: [Marks, Hatch]}");
-    ASSERT_TRUE(RunUntil([&] { return StateOf(boss) == "Idle1"; }));
+    Place("BossTank", "BossTank: {allRocketBarrels: [Marks, Hatch]}");
+    ASSERT_TRUE(RunUntil([&] { return !Shown(81041).empty(); }));
     RunSeconds(0.6f);
     EXPECT_EQ(Shown(81041).size(), 3);
 }
 
 TEST_F(Bosses, TheSiegeShipCannotBeHurtOnceItsEndIsDue) {
+    constexpr int gatlingShot = 81002;
     const auto boss = Place("BossMap1");
     const auto health = boss->Get<Enemy::EnemyHealth>();
-    ASSERT_TRUE(RunUntil([&] { return StateOf(boss) == "Attack"; }));
+    ASSERT_TRUE(Within(10, [&] { return !Shown(gatlingShot).empty(); })) << "its entrance is over";
     // Its armour takes a share of every hit.
     const float throughArmor = 100 / (100 + health->armor);
     health->TakeDamage({health->startHp * 0.91f / throughArmor}, false);
     RunFrames();
     health->TakeDamage({health->startHp / throughArmor}, false);
     EXPECT_TRUE(health->IsAlive());
-    EXPECT_TRUE(RunUntil([&] { return StateOf(boss) == "MixBoss"; }));
+    EXPECT_TRUE(Within(10, [&] { return boss->Find("Body/Command")->IsActive(); }))
+        << "it comes together for its end";
 }
 
 TEST_F(Bosses, TheBombMarkerBlowsUpOnItsTargetUnlessItsBossOrTargetHasGone) {

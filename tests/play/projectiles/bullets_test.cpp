@@ -1,6 +1,7 @@
 #include "app/pool/pooling_manager.h"
 #include "engine/core/random.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/scenes.h"
 #include "play/projectiles/carriers/bullet_formation.h"
 #include "play/projectiles/free/bullet_parabol.h"
 #include "play/run/base_health.h"
@@ -51,6 +52,8 @@ protected:
     bool EndsInPool(const Ref<Node>& bullet) const {
         return RunUntil([&] { return IsPooled(bullet); });
     }
+    /// The bullets on show anywhere in the scene.
+    static size_t Flying() { return Scenes::FindAll<IBullet>().size(); }
 
     Ref<Node> pool = Build("PoolingManager: {}");
     std::vector<Ref<Node>> hits;
@@ -127,7 +130,7 @@ TEST_F(Bullets, EveryStockTemplateHitsWhatItIsAimedAt) {
                                 : FireBullet(id, {}, shot);
         EXPECT_TRUE(EndsInPool(bullet)) << path;
         EXPECT_FALSE(std::exchange(hits, {}).empty()) << path;
-        EXPECT_EQ(PoolingManager::CountActiveBullets(), 0) << path;
+        EXPECT_EQ(Flying(), 0u) << path;
     }
 }
 
@@ -358,7 +361,7 @@ TEST_F(Bullets, AJumperShedsTwoBulletsThatReportToItsShooter) {
 TEST_F(Bullets, AFormationGrowsAtItsSpeedAndClearsOnlyItsOwnChildren) {
     const auto carrier = Bullet_Formation::Fire(ringFormation, {}, Counted(2, 1.5f));
     RunSeconds(1);
-    EXPECT_EQ(PoolingManager::CountActiveBullets(), 1 + ringSize);
+    EXPECT_EQ(Flying(), 1u + ringSize);
     EXPECT_NEAR(carrier->Find("Points")->Scale().x, 2.2f, 0.05f);
 
     RunSeconds(1);  // the children's lifetime is over, and one is fired anew
@@ -367,7 +370,7 @@ TEST_F(Bullets, AFormationGrowsAtItsSpeedAndClearsOnlyItsOwnChildren) {
     RunSeconds(16);
     EXPECT_TRUE(IsPooled(carrier));
     EXPECT_FALSE(IsPooled(reused));
-    EXPECT_EQ(PoolingManager::CountActiveBullets(), 1);
+    EXPECT_EQ(Flying(), 1u);
 }
 
 TEST_F(Bullets, AParabolGoesOutAndBackEvenStraightUp) {

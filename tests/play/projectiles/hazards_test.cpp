@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/effects/bolt.h"
 #include "engine/render/effects/stroke.h"
+#include "engine/render/renderer.h"
 #include "play/projectiles/bullet.h"
 #include "play/projectiles/energy_shockwave.h"
 #include "play/projectiles/hazards/red_zone.h"
@@ -140,14 +141,22 @@ TEST_F(Hazards, AReflectingBeamBouncesOffTheWallsAndRunsOffTheEdge) {
 }
 
 TEST_F(Hazards, ABoltKeepsItsEndsInPlaceAndIsPlainerOnAWeakDevice) {
+    Build("Camera: {background: black}");
     const auto bolt = Spawn("Effects/LightningBolt")->Get<LightningBolt>();
     bolt->SetLightning({0, 0}, {2, 5});
     bolt->node->Move({3, 0});
     DeviceTier::ForceTier(true);
     RunFrames(2);
     EXPECT_NEAR_POINT(bolt->rayImpact->Position(), {2, 5});
-    EXPECT_TRUE(bolt->lightningBolt->IsStriking());
     EXPECT_EQ(bolt->lightningBolt->generations, 5);
+
+    const auto lit = [] {
+        return std::ranges::count_if(Renderer::Capture().pixels,
+                                     [](Pixel pixel) { return pixel.b > 60; });
+    };
+    const auto struck = lit();
+    bolt->lightningBolt->SetEnabled(false);
+    EXPECT_GT(struck, lit() + 500) << "it strikes between its ends";
 }
 
 TEST_F(Hazards, ARedZoneStrikesWhereItStopped) {
@@ -276,15 +285,6 @@ TEST_F(Hazards, MotionHelpersReachTheirPoseInASecond) {
         EXPECT_NEAR(nodes[index]->Angle(), helpers[index].angle, 3.1f);
         EXPECT_NEAR(nodes[index]->LocalScale().x, helpers[index].width, 0.01f);
     }
-}
-
-TEST_F(Hazards, ASpinComesToRestTheShorterWay) {
-    const auto spin = Build("{Rotate: 500, angle: 350}")->Get<Rotate>();
-    int calls = 0;
-    spin->SetToAngle(90, [&] { ++calls; });
-    RunSeconds(0.6f);
-    EXPECT_EQ(calls, 1);
-    EXPECT_EQ(spin->node->Angle(), 90);
 }
 
 TEST_F(Hazards, LinesFollowWhatTheyAreTiedTo) {

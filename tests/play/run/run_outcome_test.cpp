@@ -10,6 +10,7 @@
 #include "play/run/play_scene_test.h"
 #include "play/run/run_boards.h"
 #include "play/run/waves/game_load_waves.h"
+#include "services/run_status.h"
 #include "ui/frame/board_names.h"
 #include "ui/frame/board_object.h"
 #include "ui/frame/board_ui_manager.h"
@@ -134,7 +135,7 @@ TEST_F(RunOutcomeTest, TheTrackerReportsHotWavesAndBosses) {
     EXPECT_THAT(Sent("boss_fight", "result"), ElementsAre("pass", "kill"));
     EXPECT_THAT(Sent("stage_end", "dmg_pct"), ElementsAre("45"));
     EXPECT_THAT(Sent("stage_start", "gun"), ElementsAre("0.0.0+5.0.0"));
-    EXPECT_EQ(GameSessionTracker::CurrentMap(), "none");
+    EXPECT_EQ(RunStatus::current.map, "none") << "the run is over";
 }
 
 TEST_F(RunOutcomeTest, TheBlowThatKillsCountsIntoTheWaveItEnds) {

@@ -154,7 +154,7 @@ TEST_F(SlowWavesTest, TheFieldIsNeverEmptyForLongAndEveryEnemyCanBeKilled) {
             KillTargets();
             std::erase(spawned, nullptr);
         }
-        EXPECT_EQ(kills, waves->EnemyTotal());
+        EXPECT_EQ(kills, DataCollect::EnemyCount);
     }
 }
 

@@ -42,8 +42,10 @@ protected:
         attack = ship->playerAttack;
         attack->Init({.templates = {spy, spy}, .ranks = ranks}, {}, {});
         attack->ResumeAttack();
-        left = attack->GetGunInstance(0)->Get<SpyWeapon>();
-        right = attack->GetGunInstance(1)->Get<SpyWeapon>();
+        const auto spies = ship->node->GetAllInChildren<SpyWeapon>();
+        ASSERT_EQ(spies.size(), 2u);
+        left = spies[0];
+        right = spies[1];
     }
 
     Ref<PlayerAttack> attack;
@@ -93,8 +95,7 @@ TEST_F(ShipAttack, AnotherSquadronBringsItsOwnFuselageAndAMissingOneIsLogged) {
     ship->Init(false);
     EXPECT_FALSE(first);
     EXPECT_EQ(ship->GetFuselage()->id, 4);
-    EXPECT_FALSE(ship->playerAttack->GetGunInstance(0));
-    EXPECT_TRUE(ship->playerAttack->GetGunInstance(1));
+    EXPECT_EQ(ship->node->Find("Body/Trappings/Guns")->ChildCount(), 1) << "its one main gun alone";
 
     PlayerController::iTest = 9;
     ship->Init(true);

@@ -1,10 +1,10 @@
 #include <algorithm>
 
-#include "app/my_library.h"
 #include "data/item_catalogue.h"
 #include "data/save/data_save_equipments.h"
 #include "data/save/data_save_resources.h"
 #include "engine/core/random.h"
+#include "platform/clock.h"
 #include "screens/shop/boxes/box_opening.h"
 #include "screens/shop/boxes/popup_open_boxes.h"
 #include "screens/shop/boxes/popup_wishing_bottle.h"
@@ -89,10 +89,10 @@ TEST_F(Offers, TheMarketKeepsItsPacksForSixHours) {
     using namespace BlueprintMarket;
     CheckResetBlueprintDatas();
     Deliver(2);
-    MyLibrary::UpdateSystemTimeAddSaved(rotation.timeKey, -21000);
+    platform::Clock::Advance(21000);
     CheckResetBlueprintDatas();
     EXPECT_EQ(GetBlueprintBundleDatas()[2].stock, 0);
-    MyLibrary::UpdateSystemTimeAddSaved(rotation.timeKey, -600);
+    platform::Clock::Advance(600);
     CheckResetBlueprintDatas();
     EXPECT_EQ(GetBlueprintBundleDatas()[2].stock, 1);
 }

@@ -15,8 +15,6 @@ public:
     void LateUpdate() override;
     void Draw(Painter& painter) override;
 
-    bool IsStriking() const { return !strikes.empty(); }
-
     /// Its own node when empty.
     Ref<Node> from;
     Ref<Node> to;

@@ -4,7 +4,6 @@ REGISTER_COMPONENT(Rotate, Rotate1, Rotate2, PingPongRotate);
 
 namespace {
 
-constexpr float settlingSpeed = 200;
 /// `Rotate2` waits above this height, for its owner to come into the field.
 constexpr float waitingHeight = 12;
 constexpr float swingPerFrame = 0.02f;
@@ -15,27 +14,10 @@ void Rotate::Describe(Fields& fields) {
     fields("speedRotate", speedRotate)("delay", delay)("unscaledTime", unscaledTime);
 }
 
-void Rotate::OnEnable() {
-    isAuto = true;
-    timedelay = Now() + delay;
-}
+void Rotate::OnEnable() { timedelay = Now() + delay; }
 
 void Rotate::Update() {
-    if (isAuto && Now() > timedelay) Turn(speedRotate * Delta());
-}
-
-void Rotate::SetToAngle(float angle, std::function<void()> callback) {
-    isAuto = false;
-    Run(RotateTo(angle, std::move(callback)));
-}
-
-Routine Rotate::RotateTo(float angle, std::function<void()> callback) {
-    for (float current = Angle(); current != angle;) {
-        current = MoveTowardsAngle(current, angle, settlingSpeed * Delta());
-        SetAngle(current);
-        co_await NextFrame();
-    }
-    if (callback) callback();
+    if (Now() > timedelay) Turn(speedRotate * Delta());
 }
 
 void Rotate1::SetAngle(float angle) {

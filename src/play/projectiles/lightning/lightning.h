@@ -12,9 +12,6 @@ public:
     void Describe(Fields& fields) override;
     void Animate() override { PinEnds(); }
 
-    /// Whether the end effects show.
-    bool IsActived() const { return actived; }
-
     Ref<Node> rayMuzzle;
     Ref<Node> rayImpact;
 
@@ -25,7 +22,6 @@ protected:
 private:
     void PinEnds();
 
-    bool actived = false;
     Vec2 startPoint;
     Vec2 endPoint;
 };

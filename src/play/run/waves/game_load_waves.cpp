@@ -99,6 +99,8 @@ void GameLoadWaves::Load() {
         Resources::Template(isRescue ? "Challenges/Rescue" : "Challenges/Protect")->Clone(node);
     }
     Enqueue(WavesOfRun());
+    // An endless run counts its first list.
+    int enemyTotal = 0;
     for (const Wave* wave : queue) {
         enemyTotal += wave->Facts().enemies;
         for (const Wave::Spawn& spawn : wave->Schedule())

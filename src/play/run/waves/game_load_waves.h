@@ -42,8 +42,6 @@ public:
 
     Ref<Node> Map() const;
     AllClipName Music() const;
-    /// In an endless run, of its first list.
-    int EnemyTotal() const { return enemyTotal; }
     bool IsEndless() const;
     int AliveCount() const;
     /// Every enemy has come, and none is left.
@@ -65,7 +63,6 @@ private:
 
     Ref<MapMovement> map;
     std::vector<const Wave*> queue;
-    int enemyTotal = 0;
 
     RoutineHandle playing;
     bool hasStarted = false;
