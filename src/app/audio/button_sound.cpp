@@ -1,7 +1,6 @@
 #include "app/audio/button_sound.h"
 
 #include "app/audio/audio_manager.h"
-#include "app/input/button_events.h"
 #include "engine/ui/button.h"
 
 REGISTER_COMPONENT(Button_Sound);
@@ -18,13 +17,6 @@ void Button_Sound::SoundAllButtons() {
 void Button_Sound::Describe(Fields& fields) {
     fields("soundClick", soundClick)("soundClickDown", soundClickDown);
     fields("OnDown", &Button_Sound::OnDown)("OnClick", &Button_Sound::OnClick);
-}
-
-void Button_Sound::Start() {
-    const Ref<ButtonEvents> worldButton = node->Get<ButtonEvents>();
-    if (!worldButton) return;
-    worldButton->eventDown.listeners.Add(this, &Button_Sound::OnDown);
-    worldButton->eventClick.listeners.Add(this, &Button_Sound::OnClick);
 }
 
 void Button_Sound::OnDown() { Oru::AudioManager::PlayButtonSound(soundClickDown); }

@@ -11,7 +11,6 @@ public:
     static void SoundAllButtons();
 
     void Describe(Fields& fields) override;
-    void Start() override;
     void OnDown();
     void OnClick();
 

@@ -1,7 +1,6 @@
 #include "app/input/gestures_manager.h"
 
 #include "app/events.h"
-#include "app/input/button_channels.h"
 #include "app/input/player_input.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
@@ -12,8 +11,6 @@ namespace Oru::Gestures {
 REGISTER_COMPONENT(GesturesManager, KeyboardInput);
 
 void GesturesManager::Update() {
-    if (const auto mouse = node->Get<StandaloneInput>()) mouse->Read(uiLayer);
-    if (const auto touches = node->Get<MultipleTouchInput>()) touches->Read(uiLayer);
     if (const auto ship = node->Get<PlayerInput>()) ship->Read(uiLayer);
     if (const auto keyboard = node->Get<KeyboardInput>()) keyboard->Read();
 }

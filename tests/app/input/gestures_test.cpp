@@ -1,7 +1,4 @@
-#include <gmock/gmock.h>
-
 #include "app/events.h"
-#include "app/input/button_events.h"
 #include "app/util/int_and_float.h"
 #include "engine/input/raw_input.h"
 #include "engine/render/camera.h"
@@ -41,18 +38,7 @@ protected:
         return Frame();
     }
 
-    Ref<Node> WorldButton(const std::string& settings) {
-        const Ref<Node> node =
-            Build("{layer: UI, BoxCollider: {size: 2}, ButtonEvents: {" + settings + "}}");
-        const Ref<ButtonEvents> button = node->Get<ButtonEvents>();
-        button->eventDown.listeners.Add(nullptr, [this] { presses += "down "; });
-        button->eventClick.listeners.Add(nullptr, [this] { presses += "click "; });
-        button->eventMoved.listeners.Add(nullptr, [this] { presses += "moved "; });
-        return node;
-    }
-
     std::string heard;
-    std::string presses;
 };
 
 TEST_F(GesturesTest, TheShipFollowsAFreeFingerAndASecondOneCountsOnlyAsItLands) {
@@ -74,34 +60,6 @@ TEST_F(GesturesTest, TheBackKeyIsPostedOnceAPress) {
     RawInput::KeyDown(Key::Escape);
     EXPECT_EQ(Frame(), "escape");
     EXPECT_EQ(Frame(), "");
-}
-
-TEST_F(GesturesTest, AWorldButtonShrinksKeepsItsAreaAndCancelsWhenTheFingerLeaves) {
-    const Ref<Node> button = WorldButton("type: ScaleIn");
-    Down(0, {0.95f, 0});
-    EXPECT_FLOAT_EQ(button->LocalScale().x, 0.85f);
-    Frame();
-    Up(0);
-    EXPECT_EQ(std::exchange(presses, {}), "down click moved ");
-
-    Down(0, {});
-    Move(0, {3, 0});
-    Move(0, {});
-    Up(0);
-    EXPECT_EQ(presses, "down moved ");
-    EXPECT_FLOAT_EQ(button->LocalScale().x, 1);
-}
-
-TEST_F(GesturesTest, AMultipleButtonKeepsTheFingerThatLandedOnItFirst) {
-    WorldButton("touchType: Multiple");
-    Down(0, {3, 0});
-    Move(0, {});
-    Down(1, {});
-    Down(2, {});
-    Up(2);
-    EXPECT_EQ(presses, "down ");
-    Up(1);
-    EXPECT_EQ(presses, "down click moved ");
 }
 
 }  // namespace
