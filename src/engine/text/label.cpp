@@ -45,6 +45,15 @@ void Label::Draw(Painter& painter) {
     if (caret) painter.FillRect(CaretBounds(*caret), color);
 }
 
+void Label::PrepareGlyphs(float pixelsPerUnit) {
+    if (color.a <= 0 || text.empty()) return;
+    TextInk ink{color, edgeColor, edge};
+    if (visibleCharacters >= 0) ink.visibleCharacters = visibleCharacters;
+    const Affine& world = node->ToWorld();
+    const float scale = std::max(world.xAxis.Length(), world.yAxis.Length());
+    PrepareText(Fitted().layout, ShownFontSize() * Unit() * scale * pixelsPerUnit, ink);
+}
+
 void Label::SetText(std::string value) {
     if (value == text) return;
     text = std::move(value);
