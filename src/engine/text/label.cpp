@@ -1,5 +1,7 @@
 #include "engine/text/label.h"
 
+#include "engine/render/camera.h"
+
 REGISTER_COMPONENT(Label);
 
 namespace {
@@ -47,9 +49,11 @@ void Label::Draw(Painter& painter) {
 
 void Label::PrepareGlyphs(float pixelsPerUnit) {
     if (color.a <= 0 || text.empty()) return;
+    const Affine& world = node->ToWorld();
+    // Like a drawing, it leaves out what lies out of view, such as the map's other pages.
+    if (!Camera::View().Overlaps(world.Bounds(Area().Grown(size)))) return;
     TextInk ink{color, edgeColor, edge};
     if (visibleCharacters >= 0) ink.visibleCharacters = visibleCharacters;
-    const Affine& world = node->ToWorld();
     const float scale = std::max(world.xAxis.Length(), world.yAxis.Length());
     PrepareText(Fitted().layout, ShownFontSize() * Unit() * scale * pixelsPerUnit, ink);
 }

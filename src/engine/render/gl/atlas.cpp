@@ -15,7 +15,7 @@ constexpr int cell = 1 << (levels - 1);
 constexpr int gutter = cell / 2;
 /// Of the shared texture, what a preload may fill: the rest is kept for what frames draw
 /// without notice (glyphs, pictures that code picks), which would otherwise empty it mid-play.
-constexpr double preloadedShare = 0.72;
+constexpr double preloadedShare = 0.65;
 
 constexpr int CellsFor(int length) { return (length + cell - 1) / cell; }
 
