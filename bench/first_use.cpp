@@ -137,7 +137,8 @@ void FirstBoardOpen(benchmark::State& state) {
             if (!BoardUIManager::OpenBoard(name)) continue;
             const FrameCost first = RunDrawnFrame();
             const FrameCost again = RunDrawnFrame();
-            costs.emplace_back(first.drawMs - again.drawMs, name);
+            costs.emplace_back(first.drawMs - again.drawMs,
+                               fmt::format("{} ({:.2f} Mpx)", name, first.placedMegapixels));
             mostPlaced = std::max(mostPlaced, first.placedMegapixels);
             BoardUIManager::CloseAll();
             RunDrawnFrame();

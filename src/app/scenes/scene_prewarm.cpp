@@ -1,5 +1,7 @@
 #include "app/scenes/scene_prewarm.h"
 
+#include <optional>
+
 #include "app/pool/pooling_manager.h"
 #include "app/scenes/scenes_manager.h"
 #include "engine/audio/audio.h"
@@ -8,6 +10,7 @@
 #include "engine/render/sprite_finder.h"
 #include "engine/render/sprite_frame.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/label.h"
 
 namespace ScenePrewarm {
 namespace {
@@ -20,8 +23,23 @@ constexpr int64_t pixelsPerCoveredFrame = 1'500'000;
 /// pictures, and with more a fight's glyphs and what code picks at run time overflowed it: the
 /// atlas then empties itself in the middle of play.
 constexpr int64_t mostPixelsAhead = 6'000'000;
+/// A few milliseconds on top of a frame of the menu, so that it stays within its sixtieth of a
+/// second.
+constexpr int64_t pixelsPerIdleFrame = 250'000;
+/// Of large pictures, each on a texture of its own, placed while idle: some 60 MB, the boards'
+/// backdrop and the skies and worlds of every chapter. More would cost more memory than the
+/// first frames are worth.
+constexpr int64_t mostLargePixelsWhileIdle = 13'000'000;
 
-auto& expected = *new std::vector<Ref<Node>>;
+struct Expected {
+    std::vector<Ref<Node>> trees;
+    std::vector<const SpriteFrame*> sprites;
+    std::optional<std::vector<const SpriteFrame*>> whileIdle;
+};
+auto& expected = *new Expected;
+/// What the last load found and did not place, and what it was to place while idle: for
+/// `IEWarmWhileIdle`, once the load is over.
+auto& leftOver = *new std::vector<const SpriteFrame*>;
 
 void PreloadClipsOnce() {
     static bool started = false;
@@ -32,16 +50,73 @@ int64_t PixelsOf(const SpriteFrame& sprite) {
     return int64_t{sprite.texture.Width()} * sprite.texture.Height();
 }
 
+/// What the expected templates and the scene can draw. For a scene that will go on while idle,
+/// its hidden parts are left for then, after what it named for then.
 std::vector<const SpriteFrame*> SpritesOfScene() {
     SpriteFinder finder;
     finder.treeOfNumber = [](int number) { return PoolingManager::TemplateOf(number).Get(); };
-    for (const Ref<Node>& tree : std::exchange(expected, {})) {
+    for (const SpriteFrame* sprite : std::exchange(expected.sprites, {})) finder.Add(sprite);
+    for (const Ref<Node>& tree : std::exchange(expected.trees, {})) {
         if (tree) finder.Add(*tree);
     }
     finder.Add(Scenes::Top());
+    const auto shownCount = static_cast<std::ptrdiff_t>(finder.Found().size());
     finder.AddHidden();
-    return finder.Found();
+    std::vector<const SpriteFrame*> found = finder.Found();
+    if (expected.whileIdle) {
+        expected.whileIdle->insert(expected.whileIdle->end(), found.begin() + shownCount,
+                                   found.end());
+        found.resize(shownCount);
+    }
+    return found;
 }
+
+/// The text on show, which the fading cover will let through before anything else is drawn.
+void PrepareGlyphsOfScene() {
+    const float pixelsPerUnit = Renderer::PixelsPerUnit();
+    if (pixelsPerUnit <= 0) return;
+    for (const Ref<Label>& label : Scenes::Top().GetAllInChildren<Label>(Search::Active)) {
+        label->PrepareGlyphs(pixelsPerUnit);
+    }
+}
+
+/// Goes through a list of sprites a share of pixels at a time. Large pictures may take several.
+class Placing {
+public:
+    explicit Placing(std::vector<const SpriteFrame*> sprites) : sprites(std::move(sprites)) {}
+
+    bool IsDone() const { return next == sprites.size(); }
+    /// Places up to `share` pixels, but no more than `most` of large pictures in all.
+    void Place(int64_t share, int64_t mostLarge = std::numeric_limits<int64_t>::max()) {
+        while (share > 0 && !IsDone()) {
+            const Texture& texture = sprites[next]->texture;
+            const int64_t size = PixelsOf(*sprites[next]);
+            if (texture.IsLarge() && largePlaced + size - ofNext > mostLarge) {
+                ++next;
+                continue;
+            }
+            const int64_t taken = texture.IsLarge() ? std::min(share, size - ofNext) : size;
+            Renderer::Preload(texture, ofNext + taken);  // nothing to do for what is in already
+            ofNext += taken;
+            share -= taken;
+            placed += taken;
+            if (texture.IsLarge()) largePlaced += taken;
+            if (ofNext == size) ++next, ofNext = 0;
+        }
+    }
+    int64_t Placed() const { return placed; }
+    std::vector<const SpriteFrame*> Rest() && {
+        sprites.erase(sprites.begin(), sprites.begin() + static_cast<std::ptrdiff_t>(next));
+        return std::move(sprites);
+    }
+
+private:
+    std::vector<const SpriteFrame*> sprites;
+    size_t next = 0;
+    int64_t ofNext = 0;  // of a large picture, what is in
+    int64_t placed = 0;
+    int64_t largePlaced = 0;
+};
 
 }  // namespace
 
@@ -51,19 +126,37 @@ Routine IEReadAhead() {
 }
 
 void Expect(Ref<Node> tree) {
-    if (ScenesManager::IsLoading()) expected.push_back(std::move(tree));
+    if (ScenesManager::IsLoading()) expected.trees.push_back(std::move(tree));
+}
+
+void Expect(const SpriteFrame* sprite) {
+    if (ScenesManager::IsLoading()) expected.sprites.push_back(sprite);
+}
+
+void ExpectWhileIdle(std::vector<const SpriteFrame*> sprites) {
+    if (ScenesManager::IsLoading()) expected.whileIdle = std::move(sprites);
 }
 
 Routine IEWarm() {
     PreloadClipsOnce();
-    const std::vector<const SpriteFrame*> sprites = SpritesOfScene();
-    int64_t placed = 0;
-    for (size_t next = 0; next < sprites.size() && placed < mostPixelsAhead;) {
-        for (int64_t share = 0; share < pixelsPerCoveredFrame && next < sprites.size(); ++next) {
-            Renderer::Preload(sprites[next]->texture);  // nothing to do for what is in already
-            share += PixelsOf(*sprites[next]);
-            placed += PixelsOf(*sprites[next]);
-        }
+    PrepareGlyphsOfScene();
+    Placing placing(SpritesOfScene());
+    while (!placing.IsDone() && placing.Placed() < mostPixelsAhead) {
+        placing.Place(pixelsPerCoveredFrame);
+        co_await NextFrame();
+    }
+    std::vector<const SpriteFrame*> rest = std::move(placing).Rest();
+    leftOver = std::exchange(expected.whileIdle, {}).value_or(std::vector<const SpriteFrame*>{});
+    leftOver.insert(leftOver.begin(), rest.begin(), rest.end());
+}
+
+Routine IEWarmWhileIdle() {
+    while (ScenesManager::IsLoading()) co_await NextFrame();
+    SpriteFinder finder;  // each once
+    for (const SpriteFrame* sprite : std::exchange(leftOver, {})) finder.Add(sprite);
+    Placing placing(finder.Found());
+    while (!placing.IsDone()) {
+        placing.Place(pixelsPerIdleFrame, mostLargePixelsWhileIdle);
         co_await NextFrame();
     }
 }

@@ -2,11 +2,14 @@
 
 #include "engine/behaviour.h"
 
+struct SpriteFrame;
+
 /// Does ahead of time what the first use of a pooled template, a short clip or a sprite would
-/// otherwise do inside a frame of play: a little in each frame while the title waits, and the
-/// rest behind the cover of each load, where a long frame goes unseen. Each frame's share is
-/// counted in templates and pixels rather than measured, so a run takes the same frames on any
-/// machine, drawn or not. Clips are decoded on a thread of their own.
+/// otherwise do inside a frame of play: a little in each frame while the title waits, the most
+/// behind the cover of each load, where a long frame goes unseen, and in a scene that waits on
+/// its player the rest a little in each of its frames. Each frame's share is counted in templates
+/// and pixels rather than measured, so a run takes the same frames on any machine, drawn or not.
+/// Clips are decoded on a thread of their own.
 namespace ScenePrewarm {
 
 /// Starts decoding the clips, and reads the pool's templates a few a frame.
@@ -14,8 +17,17 @@ Routine IEReadAhead();
 /// Names a template that the scene being loaded will show later, such as a stage's enemy. Outside
 /// a load it does nothing.
 void Expect(Ref<Node> tree);
-/// After the new scene has started: places in the atlas what the scene and the expected templates
-/// can draw, up to some three eighths of the atlas.
+/// Names a picture that code will pick, which no template names.
+void Expect(const SpriteFrame* sprite);
+/// After the new scene has started: draws the glyphs of its text, and places in the atlas what
+/// the expected templates and the scene can draw, up to some three eighths of the atlas.
 Routine IEWarm();
+/// Names what a scene that waits on its player, such as the menu, will draw later: the boards
+/// that its buttons open. That load then places only what the scene shows and what it expects;
+/// `IEWarmWhileIdle` places these and then the rest. Outside a load it does nothing.
+void ExpectWhileIdle(std::vector<const SpriteFrame*> sprites);
+/// Once the load has ended, places what `ExpectWhileIdle` named and what the load left of the
+/// scene, a small share in each frame. Run on the scene, whose end stops it.
+Routine IEWarmWhileIdle();
 
 }  // namespace ScenePrewarm

@@ -37,7 +37,8 @@ struct Graphics {
         glClear(GL_COLOR_BUFFER_BIT);
 
         const Rect view = Camera::View();
-        painter.Begin(view, area.Size().y / view.Size().y);
+        pixelsPerUnit = area.Size().y / view.Size().y;
+        painter.Begin(view, pixelsPerUnit);
         const Ref<Camera> camera = Camera::Main();
         if (camera && camera->background != Colors::black)
             painter.FillRect(view, camera->background);
@@ -59,6 +60,7 @@ struct Graphics {
     DrawList list;
     Framebuffer reduced;
     Framebuffer offScreen;
+    float pixelsPerUnit = 0;
 };
 
 /// Left alone at exit, when the driver's own statics may already be gone.
@@ -112,9 +114,10 @@ int Renderer::DrawCalls() { return graphics ? graphics->batcher.DrawCalls() : 0;
 
 float Renderer::ViewsPainted() { return graphics ? graphics->batcher.ViewsPainted() : 0; }
 int64_t Renderer::PlacedPixels() { return graphics ? graphics->batcher.PlacedPixels() : 0; }
+float Renderer::PixelsPerUnit() { return graphics ? graphics->pixelsPerUnit : 0; }
 
-bool Renderer::Preload(const Texture& texture) {
-    return graphics && graphics->batcher.Preload(texture);
+bool Renderer::Preload(const Texture& texture, int64_t pixels) {
+    return graphics && graphics->batcher.Preload(texture, pixels);
 }
 
 bool Renderer::IsPreloaded(const Texture& texture) {

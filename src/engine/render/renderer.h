@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -40,10 +41,13 @@ int DrawCalls();
 float ViewsPainted();
 /// Copied into the atlas while the last picture was drawn: what its first uses cost it.
 int64_t PlacedPixels();
+/// Of the last picture: its pixels to a unit of the world. None before the first.
+float PixelsPerUnit();
 
 /// Copies a texture into the atlas ahead of the frame that first draws it, which would otherwise
-/// pay for that. False when the atlas has no room left, and before anything has been drawn.
-bool Preload(const Texture& texture);
+/// pay for that. A large picture goes in a band at a time: as far as its first `pixels` reach,
+/// from the top. False when the atlas has no room to spare, and before anything has been drawn.
+bool Preload(const Texture& texture, int64_t pixels = std::numeric_limits<int64_t>::max());
 /// Already in the atlas as it stands. The atlas is emptied whenever a scene ends, so that each
 /// scene starts with room for what it shows.
 bool IsPreloaded(const Texture& texture);

@@ -25,11 +25,11 @@ void SpriteFinder::Add(const Node& tree) {
         for (const Field& field : fields.List()) {
             const FieldType* type = field.type;
             if (type == &fieldTypeOf<const SpriteFrame*>) {
-                AddSprite(*static_cast<const SpriteFrame* const*>(field.value));
+                Add(*static_cast<const SpriteFrame* const*>(field.value));
             } else if (type == &fieldTypeOf<std::vector<const SpriteFrame*>>) {
                 for (const SpriteFrame* sprite :
                      *static_cast<const std::vector<const SpriteFrame*>*>(field.value)) {
-                    AddSprite(sprite);
+                    Add(sprite);
                 }
             } else if (type == &fieldTypeOf<Ref<Node>>) {
                 AddNode(static_cast<const Ref<Node>*>(field.value)->Get());
@@ -60,7 +60,7 @@ void SpriteFinder::AddHidden() {
               [](const SpriteFrame* a, const SpriteFrame* b) { return Area(*a) < Area(*b); });
 }
 
-void SpriteFinder::AddSprite(const SpriteFrame* sprite) {
+void SpriteFinder::Add(const SpriteFrame* sprite) {
     if (sprite && known.insert(sprite).second) found.push_back(sprite);
 }
 

@@ -18,6 +18,8 @@ public:
 
     /// Each tree is searched once.
     void Add(const Node& tree);
+    /// A sprite that no tree names, such as one that code picks.
+    void Add(const SpriteFrame* sprite);
     /// Then the hidden parts of the scene that `Add` met. What they add comes after what was found
     /// before, the smallest first: most of them for the room they take, since the largest are
     /// backdrops that few runs show.
@@ -26,7 +28,6 @@ public:
     const std::vector<const SpriteFrame*>& Found() const { return found; }
 
 private:
-    void AddSprite(const SpriteFrame* sprite);
     void AddNumber(int number);
     void AddNode(const Node* node);
 

@@ -38,6 +38,10 @@ public:
     /// Plain white, for untextured shapes.
     static const Texture& White();
 
+    /// A baked picture of this many pixels or more is drawn from a GL texture of its own.
+    static constexpr int64_t largePixels = 400'000;
+    bool IsLarge() const { return !file.empty() && int64_t{width} * height >= largePixels; }
+
     int Width() const { return width; }
     int Height() const { return height; }
     /// Replaces `area` with `rows`, top row first. Not for baked textures.

@@ -9,24 +9,34 @@ namespace {
 // The face is bold already; <b> thickens it by this many font sizes on every side.
 constexpr float boldSpread = 0.018f;
 
+GlyphAtlas& Glyphs() {
+    static GlyphAtlas atlas;
+    return atlas;
+}
+
+/// Valid until the next call; null for a glyph not shown.
+const GlyphAtlas::Picture* PictureOf(const TextLayout::Glyph& glyph, float screenPixels,
+                                     float spread, const TextInk& ink) {
+    if (glyph.face < 0 || glyph.character >= ink.visibleCharacters) return nullptr;
+    const RichText::Style& style = glyph.style;
+    return &Glyphs().Find(
+        {glyph.face, glyph.shape, GlyphAtlas::PixelsFor(screenPixels * style.scale),
+         RoundToInt((spread + (style.bold ? boldSpread : 0)) * 1000), style.italic});
+}
+
 }  // namespace
 
 void DrawText(Painter& painter, const TextLayout& layout, Vec2 topLeft, float fontSize,
               const TextInk& ink) {
-    static GlyphAtlas atlas;
     const float screenPixels = fontSize * painter.PixelScale();
 
     const auto drawShape = [&](const TextLayout::Glyph& glyph, float spread, Color color) {
-        if (glyph.face < 0 || glyph.character >= ink.visibleCharacters) return;
-        const RichText::Style& style = glyph.style;
-        const GlyphAtlas::Picture& picture =
-            atlas.Find({glyph.face, glyph.shape, GlyphAtlas::PixelsFor(screenPixels * style.scale),
-                        RoundToInt((spread + (style.bold ? boldSpread : 0)) * 1000), style.italic});
-        if (!picture.page) return;
+        const GlyphAtlas::Picture* picture = PictureOf(glyph, screenPixels, spread, ink);
+        if (!picture || !picture->page) return;
         const Vec2 pen = topLeft + glyph.pen * fontSize;
-        const float size = fontSize * style.scale;
-        painter.DrawPart(*picture.page, picture.source,
-                         {pen + picture.area.min * size, pen + picture.area.max * size}, color);
+        const float size = fontSize * glyph.style.scale;
+        painter.DrawPart(*picture->page, picture->source,
+                         {pen + picture->area.min * size, pen + picture->area.max * size}, color);
     };
     const auto colorOf = [&](const TextLayout::Glyph& glyph) {
         const std::optional<Color>& tagged = glyph.style.color;
@@ -47,5 +57,12 @@ void DrawText(Painter& painter, const TextLayout& layout, Vec2 topLeft, float fo
                          {topLeft + area.min * fontSize, topLeft + area.max * fontSize},
                          Colors::white.WithAlpha(ink.color.a));
         }
+    }
+}
+
+void PrepareText(const TextLayout& layout, float screenPixels, const TextInk& ink) {
+    for (const TextLayout::Glyph& glyph : layout.glyphs) {
+        if (ink.edge > 0) PictureOf(glyph, screenPixels, ink.edge, ink);
+        PictureOf(glyph, screenPixels, 0, ink);
     }
 }

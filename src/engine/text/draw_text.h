@@ -18,3 +18,6 @@ struct TextInk {
 /// `topLeft` and `fontSize` are in the painter's local units.
 void DrawText(Painter& painter, const TextLayout& layout, Vec2 topLeft, float fontSize,
               const TextInk& ink);
+/// Draws the glyphs that `DrawText` would use at `screenPixels` a font size, so that the frame
+/// that first shows them need not.
+void PrepareText(const TextLayout& layout, float screenPixels, const TextInk& ink);

@@ -1,5 +1,7 @@
 #include "engine/text/label.h"
 
+#include "engine/render/camera.h"
+
 REGISTER_COMPONENT(Label);
 
 namespace {
@@ -43,6 +45,17 @@ void Label::Draw(Painter& painter) {
     if (visibleCharacters >= 0) ink.visibleCharacters = visibleCharacters;
     DrawText(painter, Fitted().layout, {bounds.min.x, bounds.max.y}, ShownFontSize() * Unit(), ink);
     if (caret) painter.FillRect(CaretBounds(*caret), color);
+}
+
+void Label::PrepareGlyphs(float pixelsPerUnit) {
+    if (color.a <= 0 || text.empty()) return;
+    const Affine& world = node->ToWorld();
+    // Like a drawing, it leaves out what lies out of view, such as the map's other pages.
+    if (!Camera::View().Overlaps(world.Bounds(Area().Grown(size)))) return;
+    TextInk ink{color, edgeColor, edge};
+    if (visibleCharacters >= 0) ink.visibleCharacters = visibleCharacters;
+    const float scale = std::max(world.xAxis.Length(), world.yAxis.Length());
+    PrepareText(Fitted().layout, ShownFontSize() * Unit() * scale * pixelsPerUnit, ink);
 }
 
 void Label::SetText(std::string value) {

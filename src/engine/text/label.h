@@ -20,6 +20,9 @@ public:
     void Wake() override;
     void OnFieldAnimated() override;
     void Draw(Painter& painter) override;
+    /// Draws its glyphs ahead of the frame that first shows it, as a picture of `pixelsPerUnit`
+    /// screen pixels to a world unit would need them.
+    void PrepareGlyphs(float pixelsPerUnit);
 
     const std::string& Text() const { return text; }
     void SetText(std::string value);

@@ -9,7 +9,8 @@ struct RunResult {
 namespace RunBoards {
 
 /// While the run's scene loads: has the templates of these boards read and their pictures placed
-/// ahead, so that a board's first opening in the middle of play costs no more than the next.
+/// ahead with those of the squadrons that the revive board picks, so that a board's first opening
+/// in the middle of play costs no more than the next.
 void Prewarm();
 
 void OpenPause();

@@ -2,18 +2,26 @@
 
 #include "app/pool/pooling_manager.h"
 #include "app/scenes/scenes_manager.h"
+#include "data/data_common.h"
+#include "data/item_catalogue.h"
+#include "data/save/data_save_equipments.h"
 #include "data/stages/data_balance_maps.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_frame.h"
 #include "engine/resources/fields.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/image.h"
 #include "play/run/play_scene_test.h"
 #include "play/run/waves/wave.h"
+#include "ui/frame/board_names.h"
+#include "ui/frame/board_ui_manager.h"
 
 namespace {
 
 constexpr int bossStage = 49;
+/// Some seconds of the menu.
+constexpr int idleFrames = 600;
 
 class ScenePrewarmTest : public PlaySceneTest {
 protected:
@@ -57,6 +65,38 @@ TEST_F(ScenePrewarmTest, AfterAStageLoadsWhatItsWavesDrawIsAlreadyInTheAtlas) {
         }
     }
     EXPECT_GT(checked, 0);
+
+    // The revive board shows the squadrons' fuselages, which code picks.
+    const auto squadron = DataSaveEquipments::GetSquadrons()[0];
+    ASSERT_TRUE(squadron);
+    const Gift fuselage = ItemCatalogue::UnlockGift(squadron->idFuselage);
+    EXPECT_TRUE(Renderer::IsPreloaded(DataCommon::GetGiftIconSprite(fuselage)->texture));
+    EXPECT_TRUE(Renderer::IsPreloaded(DataCommon::GetGiftBorderSprite(fuselage)->texture));
+}
+
+TEST_F(ScenePrewarmTest, WhileTheMenuWaitsOnThePlayerWhatItsBoardsDrawGoesIn) {
+    Renderer::Draw();
+    ScenesManager::LoadScene(Scene::Menu);
+    ASSERT_TRUE(RunUntil([] { return !ScenesManager::IsLoading(); }));
+    RunFrames(idleFrames);
+
+    // The chapter board whole, with every chapter's art; of the inventory, the gear that code
+    // picks by number. The atlas has no room for every picture of every board.
+    const std::pair<const char*, std::string_view> cases[] = {
+        {BoardNames::boardChapter, ""}, {BoardNames::boardInventory, "gear/"}};
+    for (const auto& [board, folder] : cases) {
+        const Ref<BoardObject> opened = BoardUIManager::OpenBoard(board);
+        RunFrames(1);
+        int checked = 0;
+        for (const Ref<Image>& image : opened->node->GetAllInChildren<Image>()) {
+            const SpriteFrame* sprite = image->GetSprite();
+            if (!sprite || !sprite->path.starts_with(folder)) continue;
+            EXPECT_TRUE(Renderer::IsPreloaded(sprite->texture)) << board << ": " << sprite->path;
+            ++checked;
+        }
+        EXPECT_GE(checked, 10) << board;
+        BoardUIManager::CloseAll();
+    }
 }
 
 }  // namespace

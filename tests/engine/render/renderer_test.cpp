@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <cstring>
+
 #include "engine/input/raw_input.h"
 #include "engine/render/camera.h"
 #include "engine/render/overlay.h"
@@ -219,6 +221,38 @@ TEST_F(RendererTest, APreloadNeverEmptiesTheAtlasAndTheEndOfASceneDoes) {
     Scenes::LoadNow("Empty");
     EXPECT_FALSE(Renderer::IsPreloaded(small));
     EXPECT_TRUE(Renderer::Preload(second));
+}
+
+TEST_F(RendererTest, ALargePictureIsDrawnFromATextureOfItsOwnThatMayFillABandAtATime) {
+    const Texture& large = SpriteFrame::Find("test/shapes/large-quarters")->texture;
+    ASSERT_TRUE(large.IsLarge());
+    Renderer::Draw();
+    int bands = 0;
+    for (int64_t pixels = 40'000; !Renderer::IsPreloaded(large); pixels += 40'000, ++bands) {
+        ASSERT_TRUE(Renderer::Preload(large, pixels));
+    }
+    EXPECT_GT(bands, 10);
+
+    const auto show = [] {
+        Build("{at: [-3, 0], Sprite: {sprite: ui/white, order: 0}}");
+        Build("Sprite: {sprite: test/shapes/large-quarters, size: 1, order: 1}");
+        Build("{at: [3, 0], Sprite: {sprite: ui/white, order: 2}}");
+        return Renderer::Capture();
+    };
+    const Snapshot banded = show();
+    EXPECT_EQ(Renderer::PlacedPixels(), 8 * 8) << "the squares' white alone: the picture was in";
+    EXPECT_EQ(Renderer::DrawCalls(), 3) << "the picture between the squares ends a batch";
+    EXPECT_EQ(Quarters(), "f00 0f0 00f fff");
+
+    Resources::Define("Scenes/Empty", "children: {}");
+    Scenes::LoadNow("Empty");
+    EXPECT_FALSE(Renderer::IsPreloaded(large)) << "the end of a scene lets go of it";
+    const Snapshot whole = show();
+    ASSERT_EQ(whole.pixels.size(), banded.pixels.size());
+    EXPECT_EQ(
+        std::memcmp(whole.pixels.data(), banded.pixels.data(), whole.pixels.size() * sizeof(Pixel)),
+        0)
+        << "placed whole where it is first drawn, it looks the same";
 }
 
 TEST_F(RendererTest, TheViewFitsAnyWindowAtAnyResolution) {

@@ -2,37 +2,56 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
 
-/// The one GL texture that everything is drawn from, so that nothing breaks a batch. Pictures are
-/// packed into it as they are first used; when it is full it is emptied and fills again with what
-/// is still in use.
+/// Where pictures are kept for drawing. Most share one GL texture, so that nothing breaks a batch:
+/// they are packed into it as they are first used, and when it is full it is emptied and fills
+/// again with what is still in use. Large baked pictures (a backdrop, a chapter's world) each
+/// keep a texture of their own: they would take much of the shared room and waste more round
+/// them, a frame shows few of them, and they can go in a band of rows at a time.
 class Atlas {
 public:
+    struct Place {
+        unsigned texture = 0;
+        Rect uv;
+    };
+
     Atlas();
     ~Atlas();
 
-    /// Maps the texture's own uv to the atlas's, having copied its pixels in if need be. Nothing
-    /// when there is no room.
-    std::optional<Rect> Place(const Texture& texture);
-    /// Its pixels are in, and up to date.
+    /// Where to draw the texture from, its pixels copied in if need be. Nothing when it belongs
+    /// in the shared texture and that has no room.
+    std::optional<Place> Find(const Texture& texture);
+    /// Copies a texture in ahead of its use, but never empties the shared texture, nor fills it
+    /// past the share kept for what frames draw unannounced. A large picture goes in as far as its
+    /// first `pixels` reach, rounded up to whole rows; the rest of it is left for later calls.
+    bool Preload(const Texture& texture, int64_t pixels);
+    /// Its pixels are in, all of them, and up to date.
     bool Holds(const Texture& texture) const;
+    /// Empties the shared texture.
+    void ClearShared();
+    /// Empties the shared texture and lets go of the large pictures' own.
     void Clear();
     /// Copied in since the last call.
     int64_t TakePlacedPixels() { return std::exchange(placedPixels, 0); }
 
 private:
     struct Packer;
+    struct Apart;
 
     bool Reserve(const Texture& texture);
-    void Upload(const Texture& texture, std::span<const Pixel> pixels, PixelRect area);
+    Apart& ApartOf(const Texture& texture);
+    void Fill(Apart& apart, const Texture& texture, int rows);
 
     unsigned name = 0;
     int side = 0;
     int generation = 0;
+    int64_t reservedPixels = 0;
     int64_t placedPixels = 0;
     std::unique_ptr<Packer> packer;
+    std::unordered_map<const Texture*, Apart> aparts;
 };

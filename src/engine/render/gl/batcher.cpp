@@ -103,11 +103,18 @@ void Batcher::Begin(const Rect& view) {
                 view.Size().x / 2, view.Size().y / 2);
 }
 
-Rect Batcher::Place(const Texture& texture) {
-    if (const auto place = atlas.Place(texture)) return *place;
-    Flush();
-    atlas.Clear();
-    return atlas.Place(texture).value();
+Rect Batcher::Place(const Texture& picture) {
+    std::optional<Atlas::Place> place = atlas.Find(picture);
+    if (!place) {
+        Flush();
+        atlas.ClearShared();
+        place = atlas.Find(picture).value();
+    }
+    if (place->texture != texture) {
+        Flush();
+        texture = place->texture;
+    }
+    return place->uv;
 }
 
 std::span<BatchVertex> Batcher::AddPolygon(int corners) {
@@ -130,6 +137,7 @@ void Batcher::Flush() {
                                       vertices[indices[first + 2]].position - corner)) /
                        2;
     }
+    glBindTexture(GL_TEXTURE_2D, texture);
     Stream(GL_ARRAY_BUFFER, vertices);
     Stream(GL_ELEMENT_ARRAY_BUFFER, indices);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);

@@ -24,10 +24,11 @@ public:
 
     /// `view` is the part of the world that fills the viewport.
     void Begin(const Rect& view);
-    /// Where the texture's bottom left and top right corners are in the atlas.
+    /// Where the texture's bottom left and top right corners are in what it is drawn from. A
+    /// picture on a texture of its own ends the batch before it, and starts one.
     Rect Place(const Texture& texture);
-    /// Places the texture in the atlas ahead of its use, unless that would empty the atlas.
-    bool Preload(const Texture& texture) { return atlas.Place(texture).has_value(); }
+    /// See `Atlas::Preload`.
+    bool Preload(const Texture& texture, int64_t pixels) { return atlas.Preload(texture, pixels); }
     bool Holds(const Texture& texture) const { return atlas.Holds(texture); }
     /// Empties the atlas; what is drawn next is placed anew.
     void ClearAtlas() {
@@ -50,6 +51,8 @@ private:
     unsigned program = 0;
     unsigned vertexArray = 0;
     std::array<unsigned, 2> buffers{};
+    /// What the polygons collected are drawn from.
+    unsigned texture = 0;
     int drawCalls = 0;
     float paintedArea = 0;
     float viewArea = 1;

@@ -1,21 +1,28 @@
 #include "screens/flow/menu/home_manager.h"
 
+#include <numeric>
 #include <utility>
 
 #include "app/audio/audio_manager.h"
 #include "app/boot_timeline.h"
 #include "app/scenes/loading_manager.h"
+#include "app/scenes/scene_prewarm.h"
+#include "data/balance/data_balance_play.h"
 #include "data/balance/rewards/data_balance_progress_path.h"
 #include "data/save/data_save_equipments.h"
 #include "data/save/data_save_play.h"
 #include "data/save/data_save_progress_path.h"
 #include "engine/core/random.h"
+#include "engine/render/sprite_finder.h"
+#include "engine/render/sprite_frame.h"
+#include "engine/resources/resources.h"
 #include "play/run/game_main_threads.h"
 #include "play/run/game_setup.h"
 #include "play/run/game_timer.h"
 #include "play/run/trial_stat_override.h"
 #include "screens/equipment/equipment_route.h"
 #include "screens/flow/instruction_manager.h"
+#include "screens/flow/menu/map/chapter_looks.h"
 #include "screens/flow/menu/trial_return.h"
 #include "services/analytics/game_analyser.h"
 #include "ui/frame/board_ui_manager.h"
@@ -23,9 +30,51 @@
 
 namespace {
 
+using namespace BoardNames;
+
 bool IsBrandNewPlayer() {
     return DataSaveProgressPath::XP() < DataBalanceProgressPath::GetNodeXP(1) &&
            DataSavePlay::StageTarget() == 0 && !InstructionManager::IgroneInstruction();
+}
+
+/// What every board extends.
+constexpr char boardBase[] = "UI/Controls/Board";
+/// What the menu's buttons may open, the most visited first. The arena's come last: it is shut. A
+/// run places its own boards as it loads.
+constexpr const char* boardsOfTheMenu[] = {
+    boardEquipment,    boardShop,           boardChapter,    boardStage,
+    boardInventory,    boardQuest,          boardDailyLogin, boardBattlePass,
+    boardTalents,      boardChallenges,     boardProfile,    boardSettings,
+    boardProgressPath, boardOfflineRewards, boardTournament, boardArena};
+
+/// What the menu's boards will draw, to go in while the player looks at the home board: first
+/// what every board draws and the icons of the gear and the ships, which the equipment and
+/// inventory boards pick by number; then each chapter's sky, world and boss, which the chapter
+/// board lists and the map swipes through, the player's own chapter and those nearest it first;
+/// then what the boards' templates name, and the icons that code picks for the kinds of things.
+std::vector<const SpriteFrame*> DrawnLaterInTheMenu() {
+    SpriteFinder finder;
+    finder.Add(*Resources::Template(boardBase));
+    for (const SpriteFrame* icon : SpriteFrame::FindAll("gear")) finder.Add(icon);
+    for (const SpriteFrame* ship : SpriteFrame::FindAll("ships")) {
+        if (ship->Name().starts_with("icon-")) finder.Add(ship);
+    }
+    std::array<int, DataBalancePlay::NumberChapter> chapters{};
+    std::iota(chapters.begin(), chapters.end(), 0);
+    const int own = DataSavePlay::StageTarget() / DataBalancePlay::stagesPerChapter;
+    std::ranges::sort(chapters, {},
+                      [own](int chapter) { return std::pair(std::abs(chapter - own), chapter); });
+    for (const int chapter : chapters) {
+        finder.Add(ChapterLooks::Sky(chapter));
+        finder.Add(ChapterLooks::World(chapter));
+        finder.Add(
+            ChapterLooks::BossPortrait((chapter + 1) * DataBalancePlay::stagesPerChapter - 1));
+    }
+    for (const char* name : boardsOfTheMenu) {
+        finder.Add(*Resources::Template(std::string(BoardUIManager::boardsFolder) + name));
+    }
+    for (const SpriteFrame* icon : SpriteFrame::FindAll("icons")) finder.Add(icon);
+    return finder.Found();
 }
 
 }  // namespace
@@ -53,6 +102,8 @@ void HomeManager::Start() {
     OpenFirstBoards();
     GameTrialSetup::IdTrial = noItem;
     Run(IEReveal());
+    ScenePrewarm::ExpectWhileIdle(DrawnLaterInTheMenu());
+    Run(ScenePrewarm::IEWarmWhileIdle());
 }
 
 void HomeManager::OpenFirstBoards() {
