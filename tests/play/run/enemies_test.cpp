@@ -127,6 +127,39 @@ TEST_F(EnemiesTest, FragmentsAndFormationsHurtAfterTheirGunIsGone) {
     }
 }
 
+TEST_F(EnemiesTest, GustsPodsAndHoppersReachWhatAPlainShotWouldNot) {
+    struct Case {
+        const char* gun;
+        std::vector<Vec2> victims;
+    };
+    // Heading down from (0, 5): a gust blows through the first victim in its way to the second;
+    // with no ship to drift toward, a pod opens at the centre into a ring; a hopper turns to a
+    // victim off its line.
+    for (const auto& [gun, places] : {Case{"bullet: 81064, speed: 6", {{0, 1}, {0, -3}}},
+                                      Case{"bullet: 81065, speed: 3", {{0, -2}, {2, 0}}},
+                                      Case{"bullet: 81067, speed: 6", {{4, -1}}}}) {
+        std::vector<Ref<BaseHealth>> victims;
+        for (const Vec2 place : places) victims.push_back(Victim(place));
+        Place(std::string("extends: Parts/Enemy/Enemy\nchildren:\n  Gun: ") +
+              "{extends: Parts/Enemy/Gun, MachineGun: {attacks: 1, " + gun + "}}");
+        const auto allHurt = [&] {
+            return std::ranges::all_of(victims,
+                                       [](const auto& victim) { return victim->Share() < 1; });
+        };
+        EXPECT_TRUE(RunUntil(allHurt, 8)) << gun;
+        health->DestroyObject();
+        for (const auto& victim : victims) victim->node->Destroy();
+        RunSeconds(10);
+    }
+}
+
+TEST_F(EnemiesTest, ABurrBurstsWhereItLands) {
+    Place(
+        "extends: Parts/Enemy/Enemy\nchildren:\n  Gun: {extends: Parts/Enemy/Gun, MachineGun: "
+        "{attacks: 1, bullet: 81066, guided: false, fragments: 6, fragment: 81009, speed: 8}}");
+    EXPECT_TRUE(RunUntil([] { return PoolingManager::CountActiveBullets() == 6; }, 4));
+}
+
 TEST_F(EnemiesTest, ABurnRunsItsTimeAndNoAilmentOutlivesItsEnemy) {
     PlaceNamed("Hauler");
     enemy->Get<IBurn>()->Burn({10}, 0.5f, 1);

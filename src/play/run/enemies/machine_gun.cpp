@@ -12,7 +12,8 @@ REGISTER_COMPONENT(MachineGun);
 void MachineGun::Describe(Fields& fields) {
     EnemyGun::Describe(fields);
     fields("bullet", bullet)("damage", damage)("speed", speed)("lifetime", lifetime);
-    fields("force", force)("targetLayer", targetLayer)("barrels", barrels)("sound", sound);
+    fields("force", force)("targetLayer", targetLayer)("barrels", barrels)("guided", guided);
+    fields("sound", sound);
     fields("ways", ways)("arc", arc)("shots", shots)("interval", interval)("turn", turn);
     fields("speedStep", speedStep)("scatter", scatter)("Shoot", &MachineGun::Shoot);
     fields("drift", drift)("fragments", fragments)("fragment", fragment);
@@ -56,7 +57,7 @@ void MachineGun::FireSalvo(int number) {
     const float fury = Fury();
     const float spread = scatter + furiousScatter * fury;
     Shot shot{.force = force,
-              .target = force == BulletForceType::Enemy ? Target() : nullptr,
+              .target = force == BulletForceType::Enemy && guided ? Target() : nullptr,
               .targetLayer = targetLayer,
               .speed = (speed + speedStep * number) * Lerp(1.f, furiousSpeed, fury),
               .lifetime = lifetime,
@@ -64,7 +65,12 @@ void MachineGun::FireSalvo(int number) {
                                  const Ref<Node>& hit, Vec2) {
                   ObjectCollider::Hurt(hit, DataBalanceEnemyDamage::GetEnemyDamage(damage));
               }};
-    if (fragments > 0) shot.onDestroy = Bursting(shot);
+    if (fragments > 0) {
+        shot.onDestroy = Bursting(shot);
+        // A bullet that flies to a place reports its arrival as a hit on nothing.
+        shot.onCollision = [hurt = shot.onCollision, burst = shot.onDestroy](
+                               const Ref<Node>& hit, Vec2 at) { (hit ? hurt : burst)(hit, at); };
+    }
     const float sweep = turn * (number - (shots - 1) / 2.f);
     for (const Ref<Node>& barrel : Barrels()) {
         for (int way = 0; way < ways; ++way) {

@@ -31,6 +31,8 @@ private:
     LayerMask targetLayer;
     /// Its own node unless given.
     std::vector<Ref<Node>> barrels;
+    /// Hands its bullets the ship to steer after; a bullet handed none finds its own way or place.
+    bool guided = true;
 
     int ways = 1;
     /// Degrees from the first bullet of a salvo to the last.
@@ -45,7 +47,8 @@ private:
     float scatter = 0;
     /// Set for a formation bullet: the speed of its centre, while the figure grows at `speed`.
     float drift = 0;
-    /// The size of the ring of `fragment` bullets left by a bullet that ends in view.
+    /// The size of the ring of `fragment` bullets left by a bullet that ends in view, or that
+    /// reports reaching its place.
     int fragments = 0;
     int fragment = 81002;
     AllClipName sound = AllClipName::Sfx_EnemyShoot1;
