@@ -153,11 +153,14 @@ TEST_F(EnemiesTest, GustsPodsAndHoppersReachWhatAPlainShotWouldNot) {
     }
 }
 
-TEST_F(EnemiesTest, ABurrBurstsWhereItLands) {
-    Place(
-        "extends: Parts/Enemy/Enemy\nchildren:\n  Gun: {extends: Parts/Enemy/Gun, MachineGun: "
-        "{attacks: 1, bullet: 81066, guided: false, fragments: 6, fragment: 81009, speed: 8}}");
-    EXPECT_TRUE(RunUntil([] { return PoolingManager::CountActiveBullets() == 6; }, 4));
+TEST_F(EnemiesTest, AFloesTwoBurrsBurstWhereTheyLandIntoSixShardsEach) {
+    Place("extends: PoolingObjects/Enemies/Chapter4/Floe");
+    const auto shards = [] {
+        return std::ranges::count_if(Scenes::FindAll<ObjectPool>(), [](const auto& pooled) {
+            return pooled->GetID() == 81009 && pooled->node->IsShown();
+        });
+    };
+    EXPECT_TRUE(RunUntil([&] { return shards() >= 12; }, 5));
 }
 
 TEST_F(EnemiesTest, ABurnRunsItsTimeAndNoAilmentOutlivesItsEnemy) {
