@@ -139,7 +139,7 @@ void Column::PlaceItems(const Rect& room) {
 }
 
 void Grid::Describe(Fields& fields) {
-    fields("cell", cell)("columns", columns);
+    fields("cell", cell)("columns", columns)("centerLastRow", centerLastRow);
     Layout::Describe(fields);
 }
 
@@ -176,9 +176,12 @@ void Grid::PlaceItems(const Rect& room) {
     const int count = static_cast<int>(items.size());
     const int columnCount = ColumnsIn(room.Size().x);
     const Vec2 corner = AlignedCorner(room, BlockSize(count, columnCount));
+    const int lastRowStart = count > 0 ? (count - 1) / columnCount * columnCount : 0;
+    const float lastRowShift = centerLastRow ? (columnCount - (count - lastRowStart)) / 2.f : 0;
     for (int index = 0; index < count; ++index) {
         const int row = index / columnCount;
-        const Vec2 steps(index % columnCount, -row);
+        Vec2 steps(index % columnCount, -row);
+        if (index >= lastRowStart) steps.x += lastRowShift;
         Place(*items[index], corner + (cell + spacing) * steps, cell);
     }
 }

@@ -80,4 +80,7 @@ private:
 
     Vec2 cell{208, 208};
     int columns = 0;
+    /// A short last row stands in the middle of the block rather than at its side. For cells laid
+    /// out all at once: as the grid fills, its last row moves.
+    bool centerLastRow = false;
 };

@@ -99,4 +99,22 @@ TEST_F(LayoutTest, NestedLayoutsGrowWithTheirContentAndMeasureNothingAtRest) {
     EXPECT_NEAR_POINT(third->Position(), {-0.55f, 7.55f});
 }
 
+TEST_F(LayoutTest, AGridCentresAShortLastRowOnlyWhenAskedTo) {
+    for (const auto& [centred, fourthLeft] : {std::pair{false, -150.f}, {true, -100.f}}) {
+        SCOPED_TRACE(centred);
+        Show(R"(
+  Cards:
+    Box: {size: [300, auto]}
+    Grid: {cell: 100, spacing: 0, centerLastRow: )" +
+             std::string(centred ? "true" : "false") + R"(}
+    children: {Card: {Box: {}, copies: 5}})");
+        const auto left = [&](int index) {
+            return Box::Of(*canvas->Find("Cards")->Children().at(index)).BoundsIn(*canvas).min.x;
+        };
+        EXPECT_NEAR(left(0), -150, 0.01);
+        EXPECT_NEAR(left(3), fourthLeft, 0.01);
+        EXPECT_NEAR(left(4), fourthLeft + 100, 0.01);
+    }
+}
+
 }  // namespace

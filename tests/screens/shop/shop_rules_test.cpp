@@ -59,7 +59,8 @@ TEST_F(Boxes, TenWatchedBoxesDealElevenTimesAndClose) {
     screen->Get<PopupOpenBoxes>()->Setup(RaceX10);
     for (int deal = 1; deal <= 11; ++deal) {
         ASSERT_TRUE(RunUntil([&] { return cards->IsShown(); }));
-        EXPECT_EQ(cards->Find("Window/List/Content")->ChildCount(), 12 + 6 * std::min(deal, 10));
+        EXPECT_EQ(cards->Find("Window/Tray/List/Content")->ChildCount(),
+                  12 + 6 * std::min(deal, 10));
         cards->Get<Popup>()->OnClickButtonExit();
         RunSeconds(0.5f);
     }

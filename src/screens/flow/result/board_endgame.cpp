@@ -1,5 +1,7 @@
 #include "screens/flow/result/board_endgame.h"
 
+#include <cmath>
+
 #include "app/audio/audio_manager.h"
 #include "app/language/language_manager.h"
 #include "app/my_library.h"
@@ -250,12 +252,15 @@ void BoardEndgame::Award(const Gift& gift, std::string status) {
     card->Appear();
 }
 
-// The window is as wide as its cards, so that a few stand in the middle and many scroll.
+// The window is as wide as its cards, so that a few stand in the middle and many scroll. It holds
+// whole cards, so that none is cut at its edge once the newest has scrolled in.
 Ref<GiftBox> BoardEndgame::GetNewGiftBox() {
     Box& row = parentGifts->Content();
     const Ref<GiftBox> card = Clone(giftBoxTemplate, row.node);
     card->node->SetActive(true);
-    Box::Of(*parentGifts->node).SetWidth(std::min(row.Size().x, maxGiftsWidth));
+    const float cardWidth = Box::Of(*card->node).WantedWidth();
+    const float wholeCards = std::max(std::floor(maxGiftsWidth / cardWidth), 1.f) * cardWidth;
+    Box::Of(*parentGifts->node).SetWidth(std::min(row.Size().x, wholeCards));
     parentGifts->Reveal(Box::Of(*card->node));
     return card;
 }

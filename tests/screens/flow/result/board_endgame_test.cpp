@@ -11,6 +11,7 @@
 #include "data/stages/data_balance_maps.h"
 #include "engine/input/raw_input.h"
 #include "engine/render/sprite_frame.h"
+#include "engine/ui/box.h"
 #include "play/run/data_collect.h"
 #include "play/run/game_setup.h"
 #include "support/scene_test.h"
@@ -70,6 +71,25 @@ TEST_F(RunResults, AWatchedVictoryPaysOnceEvenIfTheBoardIsOpenedAgain) {
     RunSeconds(10);
     ExpectFirstClearPaid(1);
     EXPECT_EQ(board->GetAllInChildren<GiftBox>().size(), 3 + 1 + 3);
+}
+
+TEST_F(RunResults, TooManyCardsToShowScrollInAWindowOfWholeCards) {
+    DataCollect::LootBox = 4;
+    Watch(true);
+    RunSeconds(10);
+    const Ref<Node> window = board->Find("Sheet/Rewards/Cards");
+    const Rect shown = Box::Of(*window).BoundsIn(*board);
+    int whole = 0;
+    for (const Ref<GiftBox>& card : board->GetAllInChildren<GiftBox>()) {
+        const Rect bounds = Box::Of(*card->node).BoundsIn(*board);
+        const bool inside =
+            bounds.min.x >= shown.min.x - 0.5f && bounds.max.x <= shown.max.x + 0.5f;
+        const bool outside =
+            bounds.max.x <= shown.min.x + 0.5f || bounds.min.x >= shown.max.x - 0.5f;
+        EXPECT_TRUE(inside || outside) << card->node->Path();
+        whole += inside;
+    }
+    EXPECT_GE(whole, 4);
 }
 
 TEST_F(RunResults, ASkippedVictoryPaysTheSameAtOnce) {
