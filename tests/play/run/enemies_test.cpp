@@ -139,6 +139,7 @@ TEST_F(EnemiesTest, GustsPodsAndHoppersReachWhatAPlainShotWouldNot) {
                                       Case{"bullet: 81065, speed: 3", {{0, -2}, {2, 0}}},
                                       Case{"bullet: 81067, speed: 6", {{4, -1}}}}) {
         std::vector<Ref<BaseHealth>> victims;
+        victims.reserve(places.size());
         for (const Vec2 place : places) victims.push_back(Victim(place));
         Place(std::string("extends: Parts/Enemy/Enemy\nchildren:\n  Gun: ") +
               "{extends: Parts/Enemy/Gun, MachineGun: {attacks: 1, " + gun + "}}");
