@@ -153,6 +153,8 @@ struct Affine {
             .Including(Point({area.max.x, area.min.y}));
     }
     constexpr bool IsMirrored() const { return Cross(xAxis, yAxis) < 0; }
+    /// How much it stretches the length it stretches most.
+    float LargestScale() const { return std::max(xAxis.Length(), yAxis.Length()); }
     /// A flattened space has no inverse; it then maps everything to zero.
     constexpr Affine Inverse() const {
         const float area = Cross(xAxis, yAxis);

@@ -66,9 +66,7 @@ void Painter::Reset(const Affine& localToWorld, const Shade& inherited, const Re
     clips.assign(1, clip);
 }
 
-float Painter::PixelScale() const {
-    return screenScale * std::max(transform.xAxis.Length(), transform.yAxis.Length());
-}
+float Painter::PixelScale() const { return screenScale * transform.LargestScale(); }
 
 bool Painter::IsVisible(const Rect& area) const {
     return shade.tint.a > 0 && clips.back().Overlaps(transform.Bounds(area));

@@ -54,8 +54,9 @@ void Label::PrepareGlyphs(float pixelsPerUnit) {
     if (!Camera::View().Overlaps(world.Bounds(Area().Grown(size)))) return;
     TextInk ink{color, edgeColor, edge};
     if (visibleCharacters >= 0) ink.visibleCharacters = visibleCharacters;
-    const float scale = std::max(world.xAxis.Length(), world.yAxis.Length());
-    PrepareText(Fitted().layout, ShownFontSize() * Unit() * scale * pixelsPerUnit, ink);
+    // The size a painter in this node's space will ask of the glyphs.
+    PrepareText(Fitted().layout, ShownFontSize() * Unit() * world.LargestScale() * pixelsPerUnit,
+                ink);
 }
 
 void Label::SetText(std::string value) {
