@@ -178,6 +178,10 @@ void ArenaSummary::SetIcons(int rankIndex) {
     currentRank = rankIndex;
     int tier = rankIndex - static_cast<int>(iconRenderers.size() / 2);
     for (const auto& icon : iconRenderers) icon->Show(tier++);
+    SetTexts(rankIndex);
+}
+
+void ArenaSummary::SetTexts(int rankIndex) {
     textName->SetText(TierName(rankIndex));
     SetMedals();
 }

@@ -38,6 +38,7 @@ private:
 
     void SetBoardEmpty();
     void SetIcons(int rankIndex);
+    void SetTexts(int rankIndex);
     void SetMedals();
     void SetDisplayFirstPlay();
 

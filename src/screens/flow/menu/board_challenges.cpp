@@ -17,6 +17,10 @@ using language::LanguageManager::GetText;
 /// Picks a challenge and its missions, shows what a win would pay, and starts the run.
 class BoardChallenges final : public BoardObject {
 public:
+    static std::string GetChallengeTip(int index) {
+        return GetText(Format("txt_challenge_tip_{0}", index));
+    }
+
     void Describe(Fields& fields) override;
     void OnEnable() override { Run(UpdateTimer()); }
     void SetActive(BoardData board) override;
@@ -86,7 +90,7 @@ void BoardChallenges::Setup() {
 
 void BoardChallenges::OnChangeMode(int index) {
     currentChallenge = index;
-    textTip->SetText(GetText(Format("txt_challenge_tip_{0}", index)));
+    textTip->SetText(GetChallengeTip(index));
     UpdateChallengeGifts();
 }
 

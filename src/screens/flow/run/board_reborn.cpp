@@ -65,7 +65,11 @@ void BoardReborn::SetupSquadrons() {
 void BoardReborn::OnClickSelectSquadron(const ItemSquadronReborn& chosen) {
     for (const auto& row : allMyItemSquadrons) row->SetSelect(row == &chosen);
     GameSetup::idSquadron = chosen.idSquadron;
-    ShowFuselage(chosen.idFuselage, *borderDisplay, *iconDisplay);
+    Display(chosen.idFuselage);
+}
+
+void BoardReborn::Display(int idFuselage) {
+    ShowFuselage(idFuselage, *borderDisplay, *iconDisplay);
     ShowPrice();
 }
 

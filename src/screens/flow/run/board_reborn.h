@@ -18,6 +18,8 @@ public:
 private:
     void SetupSquadrons();
     void OnClickSelectSquadron(const ItemSquadronReborn& chosen);
+    /// The chosen squadron's fuselage in the large view, and the price of reviving with it.
+    void Display(int idFuselage);
     int Price() const;
     void ShowPrice();
     void DelayExit() { Restart(delayExit, IEDelayExit()); }

@@ -37,6 +37,10 @@ void ItemDailyLogin::Setup(int day, const Gift& gift, bool isCanCollect, bool is
     textNumber->SetText(GetGiftLabel(gift));
     textNumber->color = nameColors[isCanCollect];
     borderNumber->color = borderColors[isCanCollect];
-    animator->SetTrigger(isCanCollect ? "Active" : "Setup");
+    SetCanCollect(isCanCollect);
     objCollected->SetActive(isCollected);
+}
+
+void ItemDailyLogin::SetCanCollect(bool isCanCollect) {
+    animator->SetTrigger(isCanCollect ? "Active" : "Setup");
 }

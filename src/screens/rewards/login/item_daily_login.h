@@ -20,6 +20,8 @@ public:
     std::function<void()> onClick;
 
 private:
+    /// Today's card beckons.
+    void SetCanCollect(bool isCanCollect);
     void OnClick() { onClick(); }
 
     Ref<Label> textNumber;
