@@ -37,8 +37,9 @@ void AddKind(Items& items, TypeEquipment kind, std::initializer_list<int> rariti
     }
 }
 
-/// Only the upgrades are the record's to say; what the item is comes from the catalogue.
-Equipment AsCatalogued(int instanceId, const Equipment& record) {
+/// Only the upgrades are the record's to say; what the item is, and so how rare, comes from the
+/// catalogue, which may have been rebalanced since the record was written.
+Equipment ApplyLiveRarity(int instanceId, const Equipment& record) {
     Equipment item = DefaultDatas().GetOr(instanceId, record);
     item.level = record.level;
     item.rank = record.rank;
@@ -55,7 +56,7 @@ std::optional<Equipment> ReadRecord(int instanceId) {
     const auto [entry, isNew] = parsed.try_emplace(instanceId);
     if (isNew && recordText.Find(instanceId)) {
         if (const auto record = Equipment::FromStringData(recordText(instanceId))) {
-            entry->second = AsCatalogued(instanceId, *record);
+            entry->second = ApplyLiveRarity(instanceId, *record);
         }
     }
     return entry->second;
@@ -148,7 +149,7 @@ std::optional<Equipment> GetEquipmentData(int instanceId) {
 }
 
 void SaveEquipmentData(Equipment equipment) {
-    equipment = AsCatalogued(equipment.instanceId, equipment);
+    equipment = ApplyLiveRarity(equipment.instanceId, equipment);
     WriteRecord(equipment);
     // Before the first load there is nothing to keep up to date.
     if (Equipment* cached = datas.Find(equipment.instanceId)) *cached = equipment;
