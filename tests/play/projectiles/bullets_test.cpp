@@ -14,6 +14,7 @@ constexpr int orb = 81001;
 constexpr int riderOrb = 81058;
 constexpr int ringFormation = 81050;
 constexpr int ringSize = 18;
+constexpr int charge = 81087;
 
 class Bullets : public SceneTest {
 protected:
@@ -383,6 +384,45 @@ TEST_F(Bullets, AParabolGoesOutAndBackEvenStraightUp) {
         EXPECT_TRUE(RunUntil([&] { return shot->Get<BulletParabol>()->IsReady; }));
         EXPECT_NEAR_POINT(shot->Position(), {-1, 0});
     }
+}
+
+// The dart out and back takes a few frames, the longest of them farther than the charge and the
+// ship's hit-box are wide together, so only the way it flew can show what it passed over.
+TEST_F(Bullets, AChargesDartHitsWhatItFliesOverBetweenTwoFrames) {
+    // As the chapter 8 fork fires it: the steeper the dart, the faster it flies.
+    constexpr float prongHeading = 200;
+    // Its places until it is back where it hung, before it streaks on along the same line.
+    const auto dart = [&] {
+        const auto bullet = FireBullet(charge, {}, Counted(0, 9, prongHeading));
+        std::vector<Vec2> places{bullet->Position()};
+        const auto isHome = [&] { return Distance(places.back(), places[0]) < 0.05f; };
+        for (bool away = false; places.size() < 240 && !(away && isHome());) {
+            RunFrames();
+            places.push_back(bullet->Position());
+            away = away || Distance(places.back(), places[0]) > 1;
+        }
+        bullet->DestroyNow();
+        return places;
+    };
+    const std::vector<Vec2> places = dart();
+    ASSERT_LT(places.size(), 240u);
+    ASSERT_TRUE(hits.empty());
+    size_t longest = 1;
+    for (size_t i = 2; i < places.size(); ++i) {
+        if (Distance(places[i - 1], places[i]) > Distance(places[longest - 1], places[longest])) {
+            longest = i;
+        }
+    }
+    const Vec2 between = (places[longest - 1] + places[longest]) / 2;
+    constexpr float shipHitBox = 0.28f;
+    const float reach = shipHitBox + 0.2f;
+    ASSERT_TRUE(std::ranges::none_of(places, [&](Vec2 at) {
+        return Distance(at, between) < reach;
+    })) << "no frame of the dart touches the ship";
+
+    const auto ship = Target(between, shipHitBox);
+    dart();
+    EXPECT_EQ(hits, std::vector{ship});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "play/projectiles/free/contact_bullet.h"
 
 #include "app/pool/pooling_manager.h"
+#include "engine/physics/physics.h"
 
 void ContactBullet::Describe(Fields& fields) {
     Bullet_Object::Describe(fields);
@@ -11,10 +12,33 @@ void ContactBullet::Describe(Fields& fields) {
 void ContactBullet::SetBullet(const Shot& shot) {
     Bullet_Object::SetBullet(shot);
     collided = false;
+    lastStepPosition.reset();
 }
 
 void ContactBullet::Step() {
-    if (border.IsOutside(node->Position())) OnLeftBorder();
+    HitOnTheWayFlown();
+    if (!collided && border.IsOutside(node->Position())) OnLeftBorder();
+}
+
+void ContactBullet::HitOnTheWayFlown() {
+    const Vec2 here = node->Position();
+    const Vec2 from = std::exchange(lastStepPosition, here).value_or(here);
+    const auto body = node->Get<Collider>();
+    if (collided || !body) return;
+    Shape way = body->WorldShape();
+    // Steps that overlap each other leave no gap for contacts to miss.
+    if (way.count != 1 || Distance(from, here) <= way.radius) return;
+    way.points = {from, here};
+    way.count = 2;
+    Ref<Collider> first;
+    for (const auto& met : Physics::Overlap(way, GetTargetLayer())) {
+        if (!IsTarget(*met, igroneShieldCollider)) continue;
+        if (!first ||
+            Distance(from, met->ClosestPoint(from)) < Distance(from, first->ClosestPoint(from))) {
+            first = met;
+        }
+    }
+    if (first) OnCollide(*first);
 }
 
 void ContactBullet::OnContactEnter(Collider& other) {

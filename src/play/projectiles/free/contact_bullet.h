@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/physics/collider.h"
 #include "play/projectiles/bullet_object.h"
 #include "play/projectiles/destroy_border.h"
@@ -10,6 +12,7 @@ public:
     void Describe(Fields& fields) override;
     void Step() final;
     void OnContactEnter(Collider& other) final;
+    void OnDisable() override { lastStepPosition.reset(); }
 
     void SetBullet(const Shot& shot) override;
 
@@ -24,10 +27,14 @@ protected:
     bool effectFollowsTarget = false;
 
 private:
+    /// Something else may move it farther in a frame than it is wide, past a target that no two
+    /// steps' contacts would see it touch; so each step also looks along the way it came.
+    void HitOnTheWayFlown();
     void DestroyedEffect(const Ref<Node>& hit);
 
     bool igroneShieldCollider = false;
     /// 0 shows none.
     int fxDestroyIndex = hitSparkId;
     bool collided = false;
+    std::optional<Vec2> lastStepPosition;
 };
