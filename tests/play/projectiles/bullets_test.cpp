@@ -14,6 +14,7 @@ constexpr int orb = 81001;
 constexpr int riderOrb = 81058;
 constexpr int ringFormation = 81050;
 constexpr int ringSize = 18;
+constexpr int eel = 81085;
 constexpr int charge = 81087;
 
 class Bullets : public SceneTest {
@@ -423,6 +424,20 @@ TEST_F(Bullets, AChargesDartHitsWhatItFliesOverBetweenTwoFrames) {
     const auto ship = Target(between, shipHitBox);
     dart();
     EXPECT_EQ(hits, std::vector{ship});
+}
+
+TEST_F(Bullets, AnEelLiesAlongTheWayItSwims) {
+    // Fired as the deep's carrier fires it, with a heading that only sets the width of its sway.
+    const auto bullet = FireBullet(eel, {}, Counted(-4.2f, 1.25f, 60));
+    float leastAlong = 1;  // the cosine of the widest angle between its picture and its way
+    for (int frame = 0; frame < 200; ++frame) {
+        const Vec2 from = bullet->Position();
+        RunFrames();
+        leastAlong =
+            std::min(leastAlong, Dot(bullet->Up(), (bullet->Position() - from).Normalized()));
+    }
+    EXPECT_GT(leastAlong, std::cos(1 * degToRad));
+    EXPECT_NEAR(std::abs(bullet->Angle()), 180, 0.01f) << "and points down once it stops swaying";
 }
 
 }  // namespace

@@ -77,8 +77,11 @@ public:
 
     void Update() override {
         const float climb = speed * Time::Delta();
-        node->SetPosition(
-            {pivot + amplitude * std::sin(2 * pi * periods), node->Position().y + climb});
+        const Vec2 from = node->Position();
+        const Vec2 to{pivot + amplitude * std::sin(2 * pi * periods), from.y + climb};
+        node->SetPosition(to);
+        // The shot's angle only sets the sway; the picture lies along the way it swims.
+        if (to != from) node->SetAngle(HeadingOf(to - from));
         if (periods < bulletInfo.startLifetime) periods += std::abs(climb) / wavelength;
     }
 
