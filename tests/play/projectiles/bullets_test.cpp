@@ -1,10 +1,12 @@
 #include "app/pool/pooling_manager.h"
 #include "engine/core/random.h"
+#include "engine/render/screen.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
 #include "play/projectiles/carriers/bullet_formation.h"
 #include "play/projectiles/free/bullet_parabol.h"
 #include "play/run/base_health.h"
+#include "play/run/game_screen.h"
 #include "play/run/game_setup.h"
 #include "support/scene_test.h"
 
@@ -15,6 +17,7 @@ constexpr int riderOrb = 81058;
 constexpr int ringFormation = 81050;
 constexpr int ringSize = 18;
 constexpr int eel = 81085;
+constexpr int ricochet = 81086;
 constexpr int charge = 81087;
 
 class Bullets : public SceneTest {
@@ -438,6 +441,23 @@ TEST_F(Bullets, AnEelLiesAlongTheWayItSwims) {
     }
     EXPECT_GT(leastAlong, std::cos(1 * degToRad));
     EXPECT_NEAR(std::abs(bullet->Angle()), 180, 0.01f) << "and points down once it stops swaying";
+}
+
+// A taller window shows more below the field, and a ricochet that turned where the field ends
+// would turn off nothing.
+TEST_F(Bullets, ARicochetTurnsAtTheFloorTheWindowShows) {
+    for (const int height : {960, 1170}) {
+        SCOPED_TRACE(height);
+        Screen::Configure(540, height);
+        const auto bullet = FireBullet(ricochet, {}, Counted(8, 20, 180));
+        float lowest = 0;
+        ASSERT_TRUE(RunUntil([&] {
+            lowest = std::min(lowest, bullet->Position().y);
+            return bullet->Position().y > 0;
+        }));
+        EXPECT_NEAR(lowest, GameScreen::Bot(), 0.15f);
+        bullet->DestroyNow();
+    }
 }
 
 }  // namespace
