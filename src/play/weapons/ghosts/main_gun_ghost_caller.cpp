@@ -17,6 +17,9 @@ struct GhostRank {
 constexpr GhostRank ghostRanks[] = {
     {10, 0.3f, false}, {8, 0.5f, false}, {6, 0.8f, false}, {6, 0.8f, true}};
 constexpr size_t MaxGhosts = 3;
+constexpr float longAgo = -999;
+
+GhostRank GhostRankOf(int rank) { return AtLevel(ghostRanks, rank - 1); }
 
 }  // namespace
 
@@ -29,13 +32,15 @@ void MainGunGhostCaller::Init(const Ref<PlayerAttack>& attack, const WeaponPair&
     playerAttack = attack;
     mainGuns = guns;
     setupData = setup;
-    nextGhostTime = {};
+    lastGhostTime = {longAgo, longAgo};
 }
 
 void MainGunGhostCaller::Update() {
     if (!playerAttack) return;
     const int side = SideIndex(playerAttack->IsRightType());
-    if (MayCall(side) && Time::Now() >= nextGhostTime[side]) SpawnGhost(side);
+    if (!MayCall(side)) return;
+    if (Time::Now() - lastGhostTime[side] >= GhostRankOf(mainGuns.ranks[side]).cycle)
+        SpawnGhost(side);
 }
 
 void MainGunGhostCaller::OnDisable() {
@@ -55,8 +60,8 @@ bool MainGunGhostCaller::MayCall(int side) const {
 }
 
 void MainGunGhostCaller::SpawnGhost(int side) {
-    const GhostRank rank = AtLevel(ghostRanks, mainGuns.ranks[side] - 1);
-    nextGhostTime[side] = Time::Now() + rank.cycle;
+    const GhostRank rank = GhostRankOf(mainGuns.ranks[side]);
+    lastGhostTime[side] = Time::Now();
 
     std::erase_if(ghosts, [](const Ref<MainGunGhost>& ghost) { return !ghost; });
     if (ghosts.size() >= MaxGhosts) {

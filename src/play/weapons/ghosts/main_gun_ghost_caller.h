@@ -29,8 +29,8 @@ private:
     Ref<PlayerAttack> playerAttack;
     WeaponPair mainGuns;
     GunSetupData setupData;
-    /// By side, the game time at which the next ghost is due.
-    std::array<float, 2> nextGhostTime{};
+    /// By side, the game time of its last ghost: long ago, so that the first comes at once.
+    std::array<float, 2> lastGhostTime{};
     /// Oldest first.
     std::deque<Ref<MainGunGhost>> ghosts;
 };
