@@ -378,7 +378,7 @@ TEST_F(Bullets, AFormationGrowsAtItsSpeedAndClearsOnlyItsOwnChildren) {
     EXPECT_EQ(Flying(), 1u);
 }
 
-TEST_F(Bullets, AParabolGoesOutAndBackEvenStraightUp) {
+TEST_F(Bullets, AParabolGoesOutAndBackEvenStraightUpOrDown) {
     for (const std::string place : {"[3, 1]", "[0, 3]"}) {
         const auto rig = Build("children: {Aim: {at: " + place +
                                "}, Home: {at: [-1, 0]}, "
@@ -388,6 +388,10 @@ TEST_F(Bullets, AParabolGoesOutAndBackEvenStraightUp) {
         EXPECT_TRUE(RunUntil([&] { return shot->Get<BulletParabol>()->IsReady; }));
         EXPECT_NEAR_POINT(shot->Position(), {-1, 0});
     }
+    // Turned to point down, its way keeps a trace of x, and it still winds up before the dart.
+    const auto down = FireBullet(charge, {}, Counted(0, 9, 180));
+    RunSeconds(0.5f);
+    EXPECT_LT(Distance(down->Position(), {}), 0.01f);
 }
 
 // The dart out and back takes a few frames, the longest of them farther than the charge and the

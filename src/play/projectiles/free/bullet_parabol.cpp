@@ -6,6 +6,9 @@ namespace {
 
 constexpr float finalGrowth = 3;
 constexpr float homewardSpeed = 8;
+/// Below this share of its length across, a way is straight up or down: a turned heading of 180
+/// degrees leaves a trace of x that would make the dart all but instant.
+constexpr float vertical = 1e-4f;
 
 }  // namespace
 
@@ -29,7 +32,8 @@ Routine BulletParabol::IEParabolAttack() {
 
 Routine BulletParabol::DartTo(Vec2 targetPos) {
     const Vec2 way = targetPos - node->Position();
-    const float lengthPerX = way.x == 0 ? 1 : way.Length() / std::abs(way.x);
+    const bool isVertical = std::abs(way.x) <= vertical * way.Length();
+    const float lengthPerX = isVertical ? 1 : way.Length() / std::abs(way.x);
     if (rotate) node->SetAngle(AngleOf(way));
     while (node->Position() != targetPos) {
         if (Time::Delta() > 0) {
