@@ -1,3 +1,4 @@
+#include "app/startup.h"
 #include "engine/render/effects/particle_system.h"
 #include "platform/build_settings.h"
 #include "platform/storage/files.h"
@@ -81,17 +82,29 @@ TEST(ExitTraceParser, CondensesTheMainThread) {
 }
 
 TEST_F(DiagnosticsTest, ShortMemoryThinsEffectsAndUnloadsWhenItIsSafe) {
+    using platform::MemoryUsage;
+    const auto warn = [](MemoryUsage usage, float seconds) {
+        platform::Memory::Pretend(usage);
+        RunSeconds(seconds);
+    };
     AppPhase::SetBase("menu");
     AppPhase::SetOverlay("ad");
     LowMemoryGuard::Instance();
-    for (const auto usage : {platform::MemoryUsage::High, platform::MemoryUsage::Critical}) {
-        platform::Memory::Pretend(usage);
-        RunSeconds(5);
-    }
+    warn(MemoryUsage::High, 5);
+    warn(MemoryUsage::Critical, 5);
     EXPECT_THAT(Sent("low_memory", "level"), ElementsAre("High"));
     AppPhase::SetOverlay("");
+    Game::SetPaused(true);
+    RunSeconds(2);
+    EXPECT_THAT(Sent("low_memory", "level"), ElementsAre("High"));
+    Game::SetPaused(false);
     RunSeconds(2);
     EXPECT_THAT(Sent("low_memory", "level"), ElementsAre("High", "Unload"));
+
+    // Acted on in full, a critical warning asks again, however soon after the last critical one.
+    warn(MemoryUsage::Normal, 8);
+    warn(MemoryUsage::Critical, 115);
+    EXPECT_THAT(Sent("low_memory", "level"), ElementsAre("High", "Unload", "Critical", "Unload"));
 
     EXPECT_TRUE(DeviceTier::IsForcedOnly());
     const auto effect = Build("{ParticleQualityScaler: {}, ParticleSystem: {maxParticles: 7}}");

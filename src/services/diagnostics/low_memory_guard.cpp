@@ -48,16 +48,24 @@ Routine LowMemoryGuard::IEWatchMemory() {
     }
 }
 
+void LowMemoryGuard::OnPause(bool paused) {
+    inBackground = paused;
+    pausedDuringUnload |= paused;
+}
+
+/// A warning is acted on in full once in a while; a critical one may ask for memory to be given
+/// back also in between.
 void LowMemoryGuard::Handle(MemoryUsage level) {
     const float now = Time::RealNow();
-    if (now - lastHandledAt >= minIntervalSeconds) {
+    const bool inFull = now - lastHandledAt >= minIntervalSeconds;
+    if (inFull) {
         lastHandledAt = now;
         Trim(level);
     }
-    if (level == MemoryUsage::Critical && now - lastCriticalAt >= minIntervalSeconds) {
-        lastCriticalAt = now;
-        Restart(pendingUnload, IEPollPendingUnload(count));
-    }
+    if (level != MemoryUsage::Critical) return;
+    if (!inFull && now - lastCriticalAt < minIntervalSeconds) return;
+    lastCriticalAt = now;
+    Restart(pendingUnload, IEPollPendingUnload(count));
 }
 
 void LowMemoryGuard::Trim(MemoryUsage level) {
@@ -72,7 +80,7 @@ void LowMemoryGuard::Trim(MemoryUsage level) {
 bool LowMemoryGuard::CanUnloadNow() const {
     using namespace AppPhase;
     const bool inPassing = Base() == PhaseBoot || Base() == PhaseLogon || Base() == PhaseSceneLoad;
-    return Time::RealNow() - lastUnloadAt >= unloadCooldownSeconds && !inPassing &&
+    return Time::RealNow() - lastUnloadAt >= unloadCooldownSeconds && !inPassing && !inBackground &&
            Overlay().empty() && !ScenesManager::IsLoading() && !ScreenLoading::IsClosingCover() &&
            !ReminderManager::IsOverlayAnnounced();
 }

@@ -8,7 +8,7 @@
 class LowMemoryGuard : public Singleton<LowMemoryGuard> {
 public:
     void Start() override { Run(IEWatchMemory()); }
-    void OnPause(bool paused) override { pausedDuringUnload |= paused; }
+    void OnPause(bool paused) override;
 
     void Handle(platform::MemoryUsage level);
 
@@ -25,6 +25,9 @@ private:
     float lastCriticalAt = longAgo;
     float lastUnloadAt = longAgo;
     int count = 0;
+    /// Memory is given back only while the game is in front, where the unload can finish and be
+    /// timed.
+    bool inBackground = false;
     bool pausedDuringUnload = false;
     RoutineHandle pendingUnload;
 };
