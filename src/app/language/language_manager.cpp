@@ -6,7 +6,6 @@
 #include "data/save/saved.h"
 #include "engine/core/data_folder.h"
 #include "engine/core/enum_names.h"
-#include "engine/scene/signal.h"
 #include "engine/text/fonts.h"
 #include "engine/text/utf8.h"
 #include "platform/device.h"
@@ -52,13 +51,8 @@ void SetLanguage(Language value) {
     languageAssets = &AssetsOf(value);
     Fonts::SetLanguage(FontTagOf(value));
     Utf8::KeepDotOfCapitalI(value == Language::Turkish);
-    OnChangeLanguage()();
+    onChangeLanguage();
     StoredLanguage.Set(static_cast<int>(value));
-}
-
-Signal<>& OnChangeLanguage() {
-    static auto& signal = *new Signal<>;
-    return signal;
 }
 
 std::string GetText(std::string_view key) {

@@ -4,9 +4,7 @@
 #include <string_view>
 
 #include "app/language/language.h"
-
-template <class... Args>
-class Signal;
+#include "engine/scene/signal.h"
 
 namespace language::LanguageManager {
 
@@ -17,7 +15,9 @@ inline constexpr Language defaultLanguage = Language::English;
 Language GetLanguage();
 /// Shows the language's texts, tells the listeners, and only then stores the choice.
 void SetLanguage(Language value);
-Signal<>& OnChangeLanguage();
+/// Raised on every change of language. It is never destroyed, so that a listener may leave it
+/// at any time.
+inline Signal<>& onChangeLanguage = *new Signal<>;
 
 /// The text of `key` in the current language, else in English, else the key itself.
 std::string GetText(std::string_view key);

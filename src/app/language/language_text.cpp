@@ -13,7 +13,7 @@ void LanguageText::Describe(Fields& fields) {
 
 // On waking, so that a board is never drawn for a frame without its words.
 void LanguageText::Wake() {
-    language::LanguageManager::OnChangeLanguage().Add(this, &LanguageText::SetText);
+    language::LanguageManager::onChangeLanguage.Add(this, &LanguageText::SetText);
     SetText();
 }
 

@@ -41,8 +41,7 @@ TEST_F(LanguageTest, AChangeRefillsLabelsShownOrNotBeforeItIsStored) {
     EXPECT_EQ(node->Get<Label>()->Text(), "VERSION");
 
     Language seen{};
-    LanguageManager::OnChangeLanguage().Add(nullptr,
-                                            [&] { seen = LanguageManager::GetLanguage(); });
+    LanguageManager::onChangeLanguage.Add(nullptr, [&] { seen = LanguageManager::GetLanguage(); });
     node->SetActive(false);
     LanguageManager::SetLanguage(Language::Spanish);
     EXPECT_EQ(node->Get<Label>()->Text(), "VERSIÓN");
