@@ -162,7 +162,8 @@ Block Rijndael256::Decrypt(Block block) const {
     return Xor(block, roundKeys[0]);
 }
 
-std::string CryptoScript::Encrypt(std::string_view plainText, std::string_view passPhrase) {
+std::string EncryptStringSample::CryptoScript::Encrypt(std::string_view plainText,
+                                                       std::string_view passPhrase) {
     const std::size_t padding = blockSize - plainText.size() % blockSize;
     const std::string padded = std::string(plainText).append(padding, static_cast<char>(padding));
     std::string message = RandomBytes(2 * blockSize);
@@ -175,7 +176,8 @@ std::string CryptoScript::Encrypt(std::string_view plainText, std::string_view p
     return ToBase64(message);
 }
 
-std::string CryptoScript::Decrypt(std::string_view cipherText, std::string_view passPhrase) {
+std::string EncryptStringSample::CryptoScript::Decrypt(std::string_view cipherText,
+                                                       std::string_view passPhrase) {
     const std::string message = FromBase64(cipherText);
     if (message.size() < 3 * blockSize || message.size() % blockSize != 0) {
         throw std::runtime_error("The enciphered text is cut short");

@@ -23,7 +23,7 @@ private:
     std::array<Block, rounds + 1> roundKeys{};
 };
 
-namespace CryptoScript {
+namespace EncryptStringSample::CryptoScript {
 
 /// Base64 of a fresh salt, a fresh vector and the text in CBC mode with PKCS7 padding, under a key
 /// made from the pass phrase by PBKDF2.
@@ -31,5 +31,5 @@ std::string Encrypt(std::string_view plainText, std::string_view passPhrase);
 /// Throws `std::runtime_error` for damaged text or another pass phrase.
 std::string Decrypt(std::string_view cipherText, std::string_view passPhrase);
 
-}  // namespace CryptoScript
+}  // namespace EncryptStringSample::CryptoScript
 }  // namespace platform

@@ -25,8 +25,9 @@ TEST_F(PreferencesFileTest, ADamagedFileIsPassedOver) {
     PreferencesFile::SetValue("best", 12);
     for (const std::string& bytes :
          {std::string(), std::string("\xff not Base64"),
-          platform::CryptoScript::Encrypt("{}", "no.key"),
-          platform::CryptoScript::Encrypt("[1", platform::Settings().passPhrase)}) {
+          platform::EncryptStringSample::CryptoScript::Encrypt("{}", "no.key"),
+          platform::EncryptStringSample::CryptoScript::Encrypt("[1",
+                                                               platform::Settings().passPhrase)}) {
         platform::Files::Write("Prefs", bytes);
         Build("PreferencesFile: {}");
         EXPECT_NE(TakeLog().find("Prefs cannot be read"), std::string::npos);

@@ -115,7 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (data[0] % 3) {
         case 0: LoadPrefsFile(rest); break;
         case 1:
-            LoadPrefsFile(platform::CryptoScript::Encrypt(rest, platform::Settings().passPhrase));
+            LoadPrefsFile(platform::EncryptStringSample::CryptoScript::Encrypt(
+                rest, platform::Settings().passPhrase));
             break;
         case 2: LoadSavedValues(rest); break;
     }

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 using namespace platform;
+using namespace platform::EncryptStringSample;
 
 TEST(Cipher, TheBlockFunctionGivesTheKnownAnswer) {
     Rijndael256::Block key{};

@@ -23,8 +23,8 @@ void PreferencesFile::LoadFromDisk() {
     const std::optional<std::string> bytes = platform::Files::Read(fileName);
     if (!bytes) return dictionary.clear();
     try {
-        const std::string json =
-            platform::CryptoScript::Decrypt(*bytes, platform::Settings().passPhrase);
+        const std::string json = platform::EncryptStringSample::CryptoScript::Decrypt(
+            *bytes, platform::Settings().passPhrase);
         dictionary = JsonParse::FromJson<Dictionary>(json);
     } catch (const std::runtime_error& error) {
         Log::Warning("The file {} cannot be read: {}", fileName, error.what());
@@ -33,6 +33,6 @@ void PreferencesFile::LoadFromDisk() {
 
 void PreferencesFile::SaveToDisk() {
     const std::string json = JsonParse::ToJson(dictionary);
-    platform::Files::Write(fileName,
-                           platform::CryptoScript::Encrypt(json, platform::Settings().passPhrase));
+    platform::Files::Write(fileName, platform::EncryptStringSample::CryptoScript::Encrypt(
+                                         json, platform::Settings().passPhrase));
 }
