@@ -11,8 +11,8 @@ struct BuildSettings {
     std::string identifier;
     std::string version;
     std::string passPhrase;  // of the enciphered preferences file
-    std::string rewardedAdUnit;
-    std::string interstitialAdUnit;
+    std::string rewardID;    // advert units, as the advert network names them
+    std::string interstitialID;
     std::string storeLink;
     std::string moreGamesLink;
     std::string supportMailbox;

@@ -30,7 +30,7 @@ constexpr std::string_view overlayAd = "ad";
 
 const std::string& UnitId(AdvertKind kind) {
     const auto& settings = platform::Settings();
-    return kind == AdvertKind::Rewarded ? settings.rewardedAdUnit : settings.interstitialAdUnit;
+    return kind == AdvertKind::Rewarded ? settings.rewardID : settings.interstitialID;
 }
 
 void AnnounceAdOverlay() {

@@ -13,7 +13,7 @@ namespace Auth = platform::Auth;
 using platform::Task;
 using platform::User;
 
-bool initialized = false;
+bool initializing = false;  // `Initialize` has run
 bool signingIn = false;
 std::optional<User> user;
 
@@ -25,8 +25,8 @@ void OnStateChanged() {
 }
 
 bool CheckInitialized() {
-    if (!initialized) Log::Error("Not init");
-    return initialized;
+    if (!initializing) Log::Error("Not init");
+    return initializing;
 }
 
 /// Takes the one place for a sign-in, if it is free.
@@ -68,7 +68,7 @@ void SignInWithServerCode(Callback callback) {
 }  // namespace
 
 void Initialize() {
-    if (std::exchange(initialized, true)) return;
+    if (std::exchange(initializing, true)) return;
     platform::CheckDependencies(platform::Service::Auth).Then([](const Task<>& check) {
         if (!check.Succeeded()) Log::Info("Accounts are not available: {}", check.Error());
     });
