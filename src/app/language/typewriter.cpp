@@ -3,7 +3,7 @@
 #include "engine/text/label.h"
 #include "engine/text/utf8.h"
 
-Routine TypeOut(Ref<Label> label, std::string text) {
+Routine IERunText(Ref<Label> label, std::string text) {
     constexpr float letterTime = 0.01f;
     constexpr float fullStopTime = 0.03f;
     if (text.empty()) co_return;

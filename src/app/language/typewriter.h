@@ -8,4 +8,4 @@ class Label;
 
 /// Types the text into the label letter by letter, in real time. A backslash followed by "n" is a
 /// line break. Stopped early, it leaves the whole text showing.
-Routine TypeOut(Ref<Label> label, std::string text);
+Routine IERunText(Ref<Label> label, std::string text);

@@ -15,69 +15,73 @@ constexpr float formationWait = 0.2f;
 
 }  // namespace
 
-Routine AttackKit::IEAutoGunAttack(BulletData data, Spray spray) const {
-    return IESprayGun(std::move(data), spray, {});
+Routine AttackKit::IEAutoGunAttack(BulletData bulletData, Spray spray) const {
+    return IESprayGun(std::move(bulletData), spray, {});
 }
 
-Routine AttackKit::IESpiralGunAttack(BulletData data, Spiral spiral) const {
+Routine AttackKit::IESpiralGunAttack(BulletData bulletData, Spiral spiral) const {
     while (true) {
         float offset = 0;
         co_await BossFrame::IEBurst(spiral.rhythm, [&] {
-            for (size_t index = 0; index < data.barrels.size(); ++index) {
-                boss.FireFrom(data, data.barrels[index], index % 2 == 0 ? offset : -offset);
+            for (size_t index = 0; index < bulletData.barrels.size(); ++index) {
+                boss.FireFrom(bulletData, bulletData.barrels[index],
+                              index % 2 == 0 ? offset : -offset);
             }
             offset += spiral.angleStep;
         });
     }
 }
 
-Routine AttackKit::IEAutoGunCheckAttack(BulletData data, Cadence cadence) const {
-    return IEBarrelByBarrel(data.barrels, cadence, [this, data](const Ref<Node>& barrel) {
-        boss.FireAimed(data, barrel);
-    });
+Routine AttackKit::IEAutoGunCheckAttack(BulletData bulletData, Cadence cadence) const {
+    return IEBarrelByBarrel(
+        bulletData.barrels, cadence,
+        [this, bulletData](const Ref<Node>& barrel) { boss.FireAimed(bulletData, barrel); });
 }
 
-Routine AttackKit::IEAutoGunCircleAttack(BulletData data, Spray spray) const {
+Routine AttackKit::IEAutoGunCircleAttack(BulletData bulletData, Spray spray) const {
     while (true) {
-        for (const auto& barrel : data.barrels) {
-            boss.Run(IEBarrelAttack(data, barrel, spray));
+        for (const auto& barrel : bulletData.barrels) {
+            boss.Run(IEBarrelAttack(bulletData, barrel, spray));
             co_await Seconds(spray.cadence.shotRate);
         }
         co_await Seconds(spray.cadence.turnRate);
     }
 }
 
-Routine AttackKit::IEGunFragmentAttack(BulletData data, BulletData fragment, Spray spray,
-                                       Burst fan) const {
-    const auto split = [=, this](Vec2 position) { BurstFragments(fragment, fan, position); };
-    return IESprayGun(std::move(data), spray, Splitting(split));
+Routine AttackKit::IEGunFragmentAttack(BulletData bulletData, BulletData bulletFragment,
+                                       Spray spray, Burst fan) const {
+    const auto split = [=, this](Vec2 position) { BurstFragments(bulletFragment, fan, position); };
+    return IESprayGun(std::move(bulletData), spray, Splitting(split));
 }
 
-Routine AttackKit::IEGunMultiFragmentAttack(BulletData data, std::vector<BulletData> fragments,
+Routine AttackKit::IEGunMultiFragmentAttack(BulletData bulletData,
+                                            std::vector<BulletData> bulletFragments,
                                             Cadence cadence) const {
-    const auto split = [=, this](Vec2 position) { BurstCirleFragments(fragments, trio, position); };
-    return IESprayGun(std::move(data), {cadence}, Splitting(split));
+    const auto split = [=, this](Vec2 position) {
+        BurstCirleFragments(bulletFragments, trio, position);
+    };
+    return IESprayGun(std::move(bulletData), {cadence}, Splitting(split));
 }
 
-Routine AttackKit::IEGunFragmentFormationAttack(BulletData data, BulletData formation,
+Routine AttackKit::IEGunFragmentFormationAttack(BulletData bulletData, BulletData bulletFragment,
                                                 Spray spray) const {
-    const auto split = [=, this](Vec2 position) { FireFormation(formation, position, 0, 0); };
-    return IESprayGun(std::move(data), spray, Splitting(split));
+    const auto split = [=, this](Vec2 position) { FireFormation(bulletFragment, position, 0, 0); };
+    return IESprayGun(std::move(bulletData), spray, Splitting(split));
 }
 
-Routine AttackKit::IEAutoGunFlowerAttack(BulletData data, float spd) const {
-    for (const auto& barrel : data.barrels) {
+Routine AttackKit::IEAutoGunFlowerAttack(BulletData bulletData, float spd) const {
+    for (const auto& barrel : bulletData.barrels) {
         BossMuzzle::FlashAt(*barrel);
-        FireFormation(data, barrel->Position(), barrel->Angle(), spd);
+        FireFormation(bulletData, barrel->Position(), barrel->Angle(), spd);
         co_await Seconds(formationWait);
     }
 }
 
-void AttackKit::BurstFragments(const BulletData& data, Burst fan, Vec2 position,
+void AttackKit::BurstFragments(const BulletData& bulletData, Burst fan, Vec2 position,
                                bool checkPlayer) const {
     const float centre = checkPlayer ? AimFrom(position) : straightDown;
     const Fan spread{fan.number, fan.number > 1 ? fan.angleRange / (fan.number - 1) : 0};
-    boss.FireRing(data, position, spread.count, spread.step, centre + spread.OffsetOf(0));
+    boss.FireRing(bulletData, position, spread.count, spread.step, centre + spread.OffsetOf(0));
 }
 
 void AttackKit::BurstCirleFragments(const std::vector<BulletData>& records, Burst ring,
@@ -117,27 +121,28 @@ Routine AttackKit::IEBarrelByBarrel(Barrels barrels, Cadence cadence, BarrelShot
     }
 }
 
-Routine AttackKit::IESprayGun(BulletData data, Spray spray, FireOptions options) const {
-    return IEBarrelByBarrel(data.barrels, spray.cadence, [=, this](const Ref<Node>& barrel) {
-        FireAstray(data, barrel, spray, options);
+Routine AttackKit::IESprayGun(BulletData bulletData, Spray spray, FireOptions options) const {
+    return IEBarrelByBarrel(bulletData.barrels, spray.cadence, [=, this](const Ref<Node>& barrel) {
+        FireAstray(bulletData, barrel, spray, options);
     });
 }
 
-Routine AttackKit::IEBarrelAttack(BulletData data, Ref<Node> barrel, Spray spray) const {
+Routine AttackKit::IEBarrelAttack(BulletData bulletData, Ref<Node> barrel, Spray spray) const {
     return BossFrame::IEBurst({spray.cadence.number, spray.cadence.barrelRate},
-                              [=, this] { FireAstray(data, barrel, spray); });
+                              [=, this] { FireAstray(bulletData, barrel, spray); });
 }
 
-void AttackKit::FireAstray(const BulletData& data, const Ref<Node>& barrel, const Spray& spray,
-                           FireOptions options) const {
+void AttackKit::FireAstray(const BulletData& bulletData, const Ref<Node>& barrel,
+                           const Spray& spray, FireOptions options) const {
     const float offset = gameRandom.Range(-spray.randomAngle, spray.randomAngle);
-    options.speed = data.speed + gameRandom.Range(-spray.rdSpd, spray.rdSpd);
-    boss.FireFrom(data, barrel, offset, options);
+    options.speed = bulletData.speed + gameRandom.Range(-spray.rdSpd, spray.rdSpd);
+    boss.FireFrom(bulletData, barrel, offset, options);
 }
 
-void AttackKit::FireFormation(const BulletData& data, Vec2 position, float angle,
+void AttackKit::FireFormation(const BulletData& bulletData, Vec2 position, float angle,
                               float drift) const {
-    Bullet_Formation::Fire(data.id, position, boss.ShotOf(data, angle), drift, barrelShotZ);
+    Bullet_Formation::Fire(bulletData.id, position, boss.ShotOf(bulletData, angle), drift,
+                           barrelShotZ);
 }
 
 }  // namespace Enemy

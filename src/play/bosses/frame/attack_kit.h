@@ -40,24 +40,26 @@ class AttackKit {
 public:
     explicit AttackKit(BossFrame& owner) : boss(owner) {}
 
-    Routine IEAutoGunAttack(BulletData data, Spray spray) const;
-    Routine IESpiralGunAttack(BulletData data, Spiral spiral) const;
+    Routine IEAutoGunAttack(BulletData bulletData, Spray spray) const;
+    Routine IESpiralGunAttack(BulletData bulletData, Spiral spiral) const;
     /// Every shot at the ship.
-    Routine IEAutoGunCheckAttack(BulletData data, Cadence cadence) const;
+    Routine IEAutoGunCheckAttack(BulletData bulletData, Cadence cadence) const;
     /// Sets off its barrels one after the other; each then fires `number` shots, even past a stop.
-    Routine IEAutoGunCircleAttack(BulletData data, Spray spray) const;
+    Routine IEAutoGunCircleAttack(BulletData bulletData, Spray spray) const;
     /// Carriers that split into a downward fan.
-    Routine IEGunFragmentAttack(BulletData data, BulletData fragment, Spray spray, Burst fan) const;
+    Routine IEGunFragmentAttack(BulletData bulletData, BulletData bulletFragment, Spray spray,
+                                Burst fan) const;
     /// Carriers that split into three bullets of each record.
-    Routine IEGunMultiFragmentAttack(BulletData data, std::vector<BulletData> fragments,
+    Routine IEGunMultiFragmentAttack(BulletData bulletData, std::vector<BulletData> bulletFragments,
                                      Cadence cadence) const;
     /// Carriers that turn into a standing formation.
-    Routine IEGunFragmentFormationAttack(BulletData data, BulletData formation, Spray spray) const;
+    Routine IEGunFragmentFormationAttack(BulletData bulletData, BulletData bulletFragment,
+                                         Spray spray) const;
     /// One formation from each barrel, drifting along it at `spd`; then it ends.
-    Routine IEAutoGunFlowerAttack(BulletData data, float spd) const;
+    Routine IEAutoGunFlowerAttack(BulletData bulletData, float spd) const;
 
     /// A fan that includes both its ends, centred straight down or on the ship.
-    void BurstFragments(const BulletData& data, Burst fan, Vec2 position,
+    void BurstFragments(const BulletData& bulletData, Burst fan, Vec2 position,
                         bool checkPlayer = false) const;
     /// A ring of each record. All deal the first record's damage.
     void BurstCirleFragments(const std::vector<BulletData>& records, Burst ring,
@@ -69,11 +71,11 @@ private:
     using BarrelShot = std::function<void(const Ref<Node>& barrel)>;
 
     static Routine IEBarrelByBarrel(Barrels barrels, Cadence cadence, BarrelShot shoot);
-    Routine IESprayGun(BulletData data, Spray spray, FireOptions options) const;
-    Routine IEBarrelAttack(BulletData data, Ref<Node> barrel, Spray spray) const;
-    void FireAstray(const BulletData& data, const Ref<Node>& barrel, const Spray& spray,
+    Routine IESprayGun(BulletData bulletData, Spray spray, FireOptions options) const;
+    Routine IEBarrelAttack(BulletData bulletData, Ref<Node> barrel, Spray spray) const;
+    void FireAstray(const BulletData& bulletData, const Ref<Node>& barrel, const Spray& spray,
                     FireOptions options = {}) const;
-    void FireFormation(const BulletData& data, Vec2 position, float angle, float drift) const;
+    void FireFormation(const BulletData& bulletData, Vec2 position, float angle, float drift) const;
 
     BossFrame& boss;
 };

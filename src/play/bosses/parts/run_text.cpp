@@ -10,7 +10,7 @@ public:
     }
 
     void RunTextNow() {
-        Restart(runText, TypeOut(textTalk, language::LanguageManager::GetText(keyText)));
+        Restart(runText, IERunText(textTalk, language::LanguageManager::GetText(keyText)));
     }
 
 private:

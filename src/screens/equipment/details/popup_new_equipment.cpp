@@ -77,7 +77,7 @@ void PopupUnlockEquipment::Setup(const Equipment& equipment, bool isHideGoButton
 
 Routine PopupUnlockEquipment::RunText(std::string text) {
     typingSound->Play();
-    co_await TypeOut(textDesc, std::move(text));
+    co_await IERunText(textDesc, std::move(text));
     typingSound->Stop();
 }
 

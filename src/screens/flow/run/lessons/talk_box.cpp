@@ -24,7 +24,7 @@ Routine TalkBox::IETalk(std::string text, Ref<Node> btnConfirm) {
     constexpr float skipDelay = 0.5f;
     const float skipAt = Time::RealNow() + skipDelay;
     speaking->SetActive(true);
-    runText = Run(TypeOut(textTalk, std::move(text)));
+    runText = Run(IERunText(textTalk, std::move(text)));
     while (runText.IsRunning()) {
         btnSkip->SetActive(Time::RealNow() >= skipAt);
         co_await NextFrame();
