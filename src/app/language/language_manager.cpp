@@ -6,6 +6,7 @@
 #include "data/save/saved.h"
 #include "engine/core/data_folder.h"
 #include "engine/core/enum_names.h"
+#include "engine/text/draw_text.h"
 #include "engine/text/fonts.h"
 #include "engine/text/utf8.h"
 #include "platform/device.h"
@@ -48,6 +49,7 @@ Language GetLanguage() {
 }
 
 void SetLanguage(Language value) {
+    if (languageAssets && languageAssets != &AssetsOf(value)) ForgetGlyphs();
     languageAssets = &AssetsOf(value);
     Fonts::SetLanguage(FontTagOf(value));
     Utf8::KeepDotOfCapitalI(value == Language::Turkish);

@@ -28,6 +28,13 @@ void LanguageText::SetText() {
     if (!label) label = node->Get<Label>();
     if (!label) return Log::Warning("MISSING:{}", key);
 
-    const std::string text = language::LanguageManager::GetText(key);
-    label->SetText(toUpper ? RichText::ToUpper(text) : text);
+    label->SetText(Text());
 }
+
+std::string LanguageText::Text() const {
+    if (key.empty()) return {};
+    const std::string text = language::LanguageManager::GetText(key);
+    return toUpper ? RichText::ToUpper(text) : text;
+}
+
+const Label* LanguageText::Target() const { return label ? label.Get() : node->Get<Label>().Get(); }

@@ -17,6 +17,10 @@ public:
     const std::string& Key() const { return key; }
     void SetKey(std::string newKey);
     void SetText();
+    /// What it fills its label with, in the current language; empty without a key.
+    std::string Text() const;
+    /// The label it fills, found before it wakes too.
+    const Label* Target() const;
 
 private:
     std::string key;

@@ -1,16 +1,21 @@
 #include "app/scenes/scene_prewarm.h"
 
 #include <optional>
+#include <unordered_map>
 
+#include "app/language/language_text.h"
 #include "app/pool/pooling_manager.h"
 #include "app/scenes/scenes_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_finder.h"
 #include "engine/render/sprite_frame.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/fonts.h"
 #include "engine/text/label.h"
+#include "engine/ui/canvas.h"
 
 namespace ScenePrewarm {
 namespace {
@@ -30,6 +35,12 @@ constexpr int64_t pixelsPerIdleFrame = 250'000;
 /// backdrop and the skies and worlds of every chapter. More would cost more memory than the
 /// first frames are worth.
 constexpr int64_t mostLargePixelsWhileIdle = 13'000'000;
+/// Some 0.1 ms each at the sizes of a full screen, and as much again for the copy into the atlas.
+constexpr int glyphsPerIdleFrame = 24;
+/// Shaping a label costs a little even when all its glyphs are in.
+constexpr int labelsPerIdleFrame = 20;
+/// What code writes into many labels as they open: counts, prices, times and shares.
+constexpr std::string_view figures = "0123456789 ,./:%+-x$";
 
 struct Expected {
     std::vector<Ref<Node>> trees;
@@ -40,6 +51,8 @@ auto& expected = *new Expected;
 /// What the last load found and did not place, and what it was to place while idle: for
 /// `IEWarmWhileIdle`, once the load is over.
 auto& leftOver = *new std::vector<const SpriteFrame*>;
+/// What `ExpectTextWhileIdle` named, for the next `IEWarmWhileIdle`.
+auto& textWhileIdle = *new std::vector<Ref<Node>>;
 
 void PreloadClipsOnce() {
     static bool started = false;
@@ -79,6 +92,57 @@ void PrepareGlyphsOfScene() {
         label->PrepareGlyphs(pixelsPerUnit);
     }
 }
+
+/// A label of a template and the text it will show.
+struct TextAhead {
+    const Label* label = nullptr;
+    std::string text;
+};
+
+/// The labels of the trees, each with its text in the current language.
+std::vector<TextAhead> TextsOf(const std::vector<Ref<Node>>& trees) {
+    std::vector<TextAhead> texts;
+    for (const Ref<Node>& tree : trees) {
+        std::unordered_map<const Label*, std::string> translated;
+        for (const Ref<LanguageText>& filler : tree->GetAllInChildren<LanguageText>(Search::All)) {
+            if (const Label* label = filler->Target()) translated[label] = filler->Text();
+        }
+        for (const Ref<Label>& label : tree->GetAllInChildren<Label>(Search::All)) {
+            const auto found = translated.find(label.Get());
+            texts.push_back(
+                {label.Get(), found != translated.end() ? found->second : label->Text()});
+        }
+    }
+    return texts;
+}
+
+/// Screen pixels to a pixel of a canvas, as the last picture drew them.
+float ScreenPixelsPerCanvasPixel() {
+    return Renderer::PixelsPerUnit() * Camera::View().Size().x / Canvas::width;
+}
+
+/// Goes through the labels of templates a share of glyphs at a time, drawing their glyphs ahead.
+class TextDrawing {
+public:
+    explicit TextDrawing(std::vector<TextAhead> texts) : texts(std::move(texts)) {}
+
+    bool IsDone() const { return next == texts.size(); }
+    void Draw() {
+        const float screenPixels = ScreenPixelsPerCanvasPixel();
+        if (screenPixels <= 0) next = texts.size();  // nothing is drawn, so nothing is wanted
+        int drawn = 0;
+        for (int labels = 0; labels < labelsPerIdleFrame && drawn < glyphsPerIdleFrame && !IsDone();
+             ++labels, ++next) {
+            const TextAhead& ahead = texts[next];
+            drawn += ahead.label->PrepareGlyphsAhead(ahead.text, screenPixels);
+            drawn += ahead.label->PrepareGlyphsAhead(figures, screenPixels);
+        }
+    }
+
+private:
+    std::vector<TextAhead> texts;
+    size_t next = 0;
+};
 
 /// Goes through a list of sprites a share of pixels at a time. Large pictures may take several.
 class Placing {
@@ -122,7 +186,10 @@ private:
 
 Routine IEReadAhead() {
     PreloadClipsOnce();
-    while (PoolingManager::ReadAhead(templatesPerTitleFrame)) co_await NextFrame();
+    for (bool reading = true, opening = true; reading || opening; co_await NextFrame()) {
+        if (reading) reading = PoolingManager::ReadAhead(templatesPerTitleFrame);
+        if (opening) opening = Fonts::OpenNextScript();
+    }
 }
 
 void Expect(Ref<Node> tree) {
@@ -135,6 +202,10 @@ void Expect(const SpriteFrame* sprite) {
 
 void ExpectWhileIdle(std::vector<const SpriteFrame*> sprites) {
     if (ScenesManager::IsLoading()) expected.whileIdle = std::move(sprites);
+}
+
+void ExpectTextWhileIdle(std::vector<Ref<Node>> trees) {
+    if (ScenesManager::IsLoading()) textWhileIdle = std::move(trees);
 }
 
 Routine IEWarm() {
@@ -155,8 +226,10 @@ Routine IEWarmWhileIdle() {
     SpriteFinder finder;  // each once
     for (const SpriteFrame* sprite : std::exchange(leftOver, {})) finder.Add(sprite);
     Placing placing(finder.Found());
-    while (!placing.IsDone()) {
+    TextDrawing text(TextsOf(std::exchange(textWhileIdle, {})));
+    while (!placing.IsDone() || !text.IsDone()) {
         placing.Place(pixelsPerIdleFrame, mostLargePixelsWhileIdle);
+        text.Draw();
         co_await NextFrame();
     }
 }

@@ -12,7 +12,8 @@ struct SpriteFrame;
 /// Clips are decoded on a thread of their own.
 namespace ScenePrewarm {
 
-/// Starts decoding the clips, and reads the pool's templates a few a frame.
+/// Starts decoding the clips, and reads the pool's templates a few a frame and opens the fonts of
+/// a script a frame.
 Routine IEReadAhead();
 /// Names a template that the scene being loaded will show later, such as a stage's enemy. Outside
 /// a load it does nothing.
@@ -26,8 +27,13 @@ Routine IEWarm();
 /// that its buttons open. That load then places only what the scene shows and what it expects;
 /// `IEWarmWhileIdle` places these and then the rest. Outside a load it does nothing.
 void ExpectWhileIdle(std::vector<const SpriteFrame*> sprites);
+/// Names templates, such as boards, whose labels a scene that waits on its player will show later.
+/// `IEWarmWhileIdle` draws their glyphs ahead, in the language of the moment. Outside a load it
+/// does nothing.
+void ExpectTextWhileIdle(std::vector<Ref<Node>> trees);
 /// Once the load has ended, places what `ExpectWhileIdle` named and what the load left of the
-/// scene, a small share in each frame. Run on the scene, whose end stops it.
+/// scene, and draws the glyphs of what `ExpectTextWhileIdle` named, a small share of each in each
+/// frame. Run on the scene, whose end stops it.
 Routine IEWarmWhileIdle();
 
 }  // namespace ScenePrewarm

@@ -8,6 +8,10 @@ namespace {
 
 // The face is bold already; <b> thickens it by this many font sizes on every side.
 constexpr float boldSpread = 0.018f;
+/// Of the glyph pages, what drawing ahead may fill; the rest is for text that no one foresaw.
+constexpr size_t mostPagesAhead = 8;
+
+int64_t drawnOnShow = 0;
 
 GlyphAtlas& Glyphs() {
     static GlyphAtlas atlas;
@@ -28,6 +32,7 @@ const GlyphAtlas::Picture* PictureOf(const TextLayout::Glyph& glyph, float scree
 
 void DrawText(Painter& painter, const TextLayout& layout, Vec2 topLeft, float fontSize,
               const TextInk& ink) {
+    const int64_t drawnBefore = Glyphs().DrawnCount();
     const float screenPixels = fontSize * painter.PixelScale();
 
     const auto drawShape = [&](const TextLayout::Glyph& glyph, float spread, Color color) {
@@ -58,11 +63,19 @@ void DrawText(Painter& painter, const TextLayout& layout, Vec2 topLeft, float fo
                          Colors::white.WithAlpha(ink.color.a));
         }
     }
+    drawnOnShow += Glyphs().DrawnCount() - drawnBefore;
 }
 
-void PrepareText(const TextLayout& layout, float screenPixels, const TextInk& ink) {
+int PrepareText(const TextLayout& layout, float screenPixels, const TextInk& ink) {
+    const int64_t drawnBefore = Glyphs().DrawnCount();
     for (const TextLayout::Glyph& glyph : layout.glyphs) {
+        if (Glyphs().PageCount() >= mostPagesAhead) break;
         if (ink.edge > 0) PictureOf(glyph, screenPixels, ink.edge, ink);
         PictureOf(glyph, screenPixels, 0, ink);
     }
+    return static_cast<int>(Glyphs().DrawnCount() - drawnBefore);
 }
+
+void ForgetGlyphs() { Glyphs().Clear(); }
+
+int64_t GlyphsDrawnOnShow() { return drawnOnShow; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 
 #include "engine/core/color.h"
@@ -19,5 +20,12 @@ struct TextInk {
 void DrawText(Painter& painter, const TextLayout& layout, Vec2 topLeft, float fontSize,
               const TextInk& ink);
 /// Draws the glyphs that `DrawText` would use at `screenPixels` a font size, so that the frame
-/// that first shows them need not.
-void PrepareText(const TextLayout& layout, float screenPixels, const TextInk& ink);
+/// that first shows them need not. Answers how many it drew. Drawing ahead stops short of filling
+/// the glyph pages, which would empty them in the middle of play.
+int PrepareText(const TextLayout& layout, float screenPixels, const TextInk& ink);
+/// Lets go of every glyph drawn, for when the words on show change all at once: what a language
+/// left would otherwise crowd out the next.
+void ForgetGlyphs();
+/// Glyphs that `DrawText` had to draw itself, since the start: what first uses of text cost the
+/// frames that show them.
+int64_t GlyphsDrawnOnShow();

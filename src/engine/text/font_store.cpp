@@ -1,6 +1,7 @@
 #include "engine/text/font_store.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/text/fonts.h"
 
@@ -8,6 +9,11 @@ namespace {
 
 // The system adds the CJK face that suits the language, and whatever else a player may type.
 constexpr const char* families = "Play,Noto Sans,Noto Sans Arabic,Noto Sans Thai,sans-serif";
+
+/// A few letters of each script that the faces above cover, with the accents that Play lacks.
+constexpr std::string_view scripts[] = {
+    "Aa09", "ạảấệỹđơư ăâ ğış čřž", "Пп", "ไทย", "日本語かカ", "简体中文", "한국어", "عربي",
+};
 
 PangoContext* MakeContext() {
     PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
@@ -48,6 +54,19 @@ int FontStore::FaceIndex(PangoFont* font) {
     const size_t index = std::ranges::find(faces, face) - faces.begin();
     if (index == faces.size()) faces.push_back(cairo_font_face_reference(face));
     return static_cast<int>(index);
+}
+
+bool Fonts::OpenNextScript() {
+    static size_t next = 0;
+    if (next == std::size(scripts)) return false;
+    // Shaping finds the faces, and reading the lines makes Pango open each.
+    PangoLayout* layout = FontStore::Get().Layout();
+    pango_layout_set_attributes(layout, nullptr);
+    pango_layout_set_width(layout, -1);
+    const std::string_view sample = scripts[next++];
+    pango_layout_set_text(layout, sample.data(), static_cast<int>(sample.size()));
+    pango_layout_get_lines_readonly(layout);
+    return next < std::size(scripts);
 }
 
 void Fonts::SetLanguage(const std::string& tag) {

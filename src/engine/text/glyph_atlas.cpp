@@ -87,11 +87,14 @@ int GlyphAtlas::PixelsFor(float screenPixels) {
 
 const GlyphAtlas::Picture& GlyphAtlas::Find(const Key& key) {
     if (const auto found = pictures.find(key); found != pictures.end()) return found->second;
-    if (pages.size() > mostPages) {
-        pictures.clear();
-        pages.clear();
-    }
+    if (pages.size() > mostPages) Clear();
+    ++drawnCount;
     return pictures[key] = Draw(key);
+}
+
+void GlyphAtlas::Clear() {
+    pictures.clear();
+    pages.clear();
 }
 
 GlyphAtlas::Picture GlyphAtlas::Draw(const Key& key) {

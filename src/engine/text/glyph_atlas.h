@@ -34,6 +34,12 @@ public:
 
     /// Valid until the next call.
     const Picture& Find(const Key& key);
+    /// How many glyphs it has drawn, each time it was asked for one it did not hold.
+    int64_t DrawnCount() const { return drawnCount; }
+    /// Once they pass a dozen, the next new glyph empties them all.
+    size_t PageCount() const { return pages.size(); }
+    /// Empties them now.
+    void Clear();
 
 private:
     Picture Draw(const Key& key);
@@ -42,4 +48,5 @@ private:
     std::map<Key, Picture> pictures;
     std::deque<Texture> pages;
     PixelRect shelf;  // the row being filled on the last page
+    int64_t drawnCount = 0;
 };

@@ -59,6 +59,13 @@ void Label::PrepareGlyphs(float pixelsPerUnit) {
                 ink);
 }
 
+int Label::PrepareGlyphsAhead(std::string_view shown, float screenPixels) const {
+    if (color.a <= 0 || shown.empty()) return 0;
+    const RichText parsed = rich ? RichText::Parse(shown, size) : RichText::Plain(shown);
+    return PrepareText(TextLayout::Shape(parsed, Options()), size * screenPixels,
+                       {color, edgeColor, edge});
+}
+
 void Label::SetText(std::string value) {
     if (value == text) return;
     text = std::move(value);

@@ -1,7 +1,9 @@
 #include "app/scenes/scene_prewarm.h"
 
+#include "app/language/language_manager.h"
 #include "app/pool/pooling_manager.h"
 #include "app/scenes/scenes_manager.h"
+#include "app/startup.h"
 #include "data/data_common.h"
 #include "data/item_catalogue.h"
 #include "data/save/data_save_equipments.h"
@@ -11,6 +13,8 @@
 #include "engine/render/sprite_frame.h"
 #include "engine/resources/fields.h"
 #include "engine/resources/resources.h"
+#include "engine/text/draw_text.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "play/run/play_scene_test.h"
 #include "play/run/waves/wave.h"
@@ -26,6 +30,27 @@ constexpr int idleFrames = 600;
 class ScenePrewarmTest : public PlaySceneTest {
 protected:
     ~ScenePrewarmTest() override { Renderer::Close(); }
+
+    /// Glyphs that the drawing of those frames had to draw itself.
+    static int64_t GlyphsDrawnInDrawnFrames(int count) {
+        const int64_t before = GlyphsDrawnOnShow();
+        for (int frame = 0; frame < count; ++frame) Game::RunFrame(Renderer::Draw);
+        return GlyphsDrawnOnShow() - before;
+    }
+
+    static void LoadTheMenuAndWait() {
+        Renderer::Draw();
+        ScenesManager::LoadScene(Scene::Menu);
+        ASSERT_TRUE(RunUntil([] { return !ScenesManager::IsLoading(); }));
+        GlyphsDrawnInDrawnFrames(idleFrames);
+    }
+
+    static void Tap(const Ref<Node>& board, std::string_view path) {
+        const std::vector<Ref<Node>> found = board->FindAllEndingIn(path);
+        ASSERT_FALSE(found.empty()) << path;
+        found[0]->Get<Button>()->Click();
+        GlyphsDrawnInDrawnFrames(1);
+    }
 
     /// What the enemy draws itself, and the bullets its guns fire.
     static std::vector<const SpriteFrame*> SpritesOf(const Node& enemy) {
@@ -72,6 +97,29 @@ TEST_F(ScenePrewarmTest, AfterAStageLoadsWhatItsWavesDrawIsAlreadyInTheAtlas) {
     const Gift fuselage = ItemCatalogue::UnlockGift(squadron->idFuselage);
     EXPECT_TRUE(Renderer::IsPreloaded(DataCommon::GetGiftIconSprite(fuselage)->texture));
     EXPECT_TRUE(Renderer::IsPreloaded(DataCommon::GetGiftBorderSprite(fuselage)->texture));
+}
+
+TEST_F(ScenePrewarmTest, WhileTheMenuWaitsOnThePlayerItDrawsTheGlyphsOfItsBoards) {
+    LoadTheMenuAndWait();
+    // Their labels, the popups they hold, and the figures that code writes into them.
+    for (const char* board :
+         {BoardNames::boardSettings, BoardNames::boardQuest, BoardNames::boardTalents}) {
+        BoardUIManager::OpenBoard(board);
+        EXPECT_EQ(GlyphsDrawnInDrawnFrames(1), 0) << board;
+        BoardUIManager::CloseAll();
+    }
+}
+
+TEST_F(ScenePrewarmTest, ALanguageChosenInThePickerHasItsGlyphsDrawnBehindTheCover) {
+    LoadTheMenuAndWait();
+    const Ref<Node> settings = BoardUIManager::OpenBoard(BoardNames::boardSettings)->node;
+    Tap(settings, "Language");
+    Tap(settings, "ไทย");
+    Tap(settings, "Languages/Window/Body/Ok");
+    ASSERT_TRUE(RunUntil([] { return ScenesManager::IsLoading(); }));
+    ASSERT_TRUE(RunUntil([] { return !ScenesManager::IsLoading(); }));
+    EXPECT_EQ(language::LanguageManager::GetLanguage(), language::Language::Thai);
+    EXPECT_EQ(GlyphsDrawnInDrawnFrames(Time::framesPerSecond), 0);
 }
 
 TEST_F(ScenePrewarmTest, WhileTheMenuWaitsOnThePlayerWhatItsBoardsDrawGoesIn) {

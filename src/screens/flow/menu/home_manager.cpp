@@ -77,6 +77,15 @@ std::vector<const SpriteFrame*> DrawnLaterInTheMenu() {
     return finder.Found();
 }
 
+/// The boards whose labels the menu shows later, with the popups they hold.
+std::vector<Ref<Node>> BoardsOfTheMenu() {
+    std::vector<Ref<Node>> boards;
+    for (const char* name : boardsOfTheMenu) {
+        boards.push_back(Resources::Template(std::string(BoardUIManager::boardsFolder) + name));
+    }
+    return boards;
+}
+
 }  // namespace
 
 void HomeManager::Wake() {
@@ -103,6 +112,7 @@ void HomeManager::Start() {
     GameTrialSetup::IdTrial = noItem;
     Run(IEReveal());
     ScenePrewarm::ExpectWhileIdle(DrawnLaterInTheMenu());
+    ScenePrewarm::ExpectTextWhileIdle(BoardsOfTheMenu());
     Run(ScenePrewarm::IEWarmWhileIdle());
 }
 
