@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/language/language_manager.h"
 #include "app/pool/pooling_manager.h"
 #include "app/scenes/loading_manager.h"
 #include "app/scenes/scenes_manager.h"
@@ -17,31 +18,39 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/draw_text.h"
+#include "engine/ui/button.h"
 #include "play/run/game_setup.h"
 #include "play/run/waves/game_load_waves.h"
 #include "play/ship/player_controller.h"
 #include "play/ship/player_health.h"
+#include "ui/frame/board_names.h"
 #include "ui/frame/board_ui_manager.h"
 
 namespace {
 
-/// Every script the game's languages use, and the digits and signs of the counters.
-constexpr std::string_view samples[] = {"Upgrade the main gun 0123456789 +%,.",
-                                        "Повысить уровень пушки",
-                                        "メインガンを強化する",
-                                        "升级主炮并装备无人机",
-                                        "주포를 강화하세요",
-                                        "ترقية المدفع الرئيسي",
-                                        "เพิ่มระดับปืนหลัก",
-                                        "Ana silahı yükselt ğüşıöç",
-                                        "Nâng cấp súng chính ạảãếệ",
-                                        "मुख्य बंदूक अपग्रेड करें"};
+using language::Language;
+
+/// The languages whose scripts differ most, under the names the picker lists them by.
+constexpr std::pair<Language, const char*> scriptsOfLanguages[] = {
+    {Language::English, "English"},      {Language::Russian, "Русский"},
+    {Language::Japanese, "日本語"},      {Language::ChineseSimplified, "简体中文"},
+    {Language::Korean, "한국어"},        {Language::Thai, "ไทย"},
+    {Language::Vietnamese, "Tiếng Việt"}};
+/// A player's name in a script that English does not use, as the name field shows it.
+constexpr char typedName[] =
+    "{Box: {size: [600, 80]}, Label: {text: \"김민준 ไทย\", size: 48, rich: false}}";
+/// The menu drawing ahead what its boards will show, and more.
+constexpr int idleFrames = 600;
+/// After a language change, the cover fading and what the new menu does at once.
+constexpr int framesAfterTheCover = 120;
 
 constexpr int pastTheLessons = 60;
 constexpr float drawnShare = 0.125f;
@@ -63,14 +72,17 @@ struct FrameCost {
     double logicMs = 0;
     double drawMs = 0;
     double placedMegapixels = 0;
+    int64_t glyphsDrawn = 0;  // by the drawing itself, not ahead
 };
 
 FrameCost RunDrawnFrame() {
     FrameCost cost;
+    const int64_t glyphsBefore = GlyphsDrawnOnShow();
     const double whole = Milliseconds(
         [&] { Game::RunFrame([&] { cost.drawMs = Milliseconds([] { Renderer::Draw(); }); }); });
     cost.logicMs = whole - cost.drawMs;
     cost.placedMegapixels = static_cast<double>(Renderer::PlacedPixels()) / 1e6;
+    cost.glyphsDrawn = GlyphsDrawnOnShow() - glyphsBefore;
     return cost;
 }
 
@@ -78,12 +90,13 @@ using Costs = std::vector<std::pair<double, std::string>>;
 
 constexpr int namedCount = 4;
 
-/// Names the dearest.
-void Report(benchmark::State& state, Costs costs) {
+/// Names the dearest, after `heading`.
+void Report(benchmark::State& state, Costs costs, std::string_view heading = {}) {
     std::ranges::sort(costs, std::greater{});
-    std::string dearest;
+    std::string dearest = heading.empty() ? "" : fmt::format("{}: ", heading);
     for (const auto& [ms, name] : costs | std::views::take(namedCount)) {
-        dearest += fmt::format("{}{} {:.1f} ms", dearest.empty() ? "" : ", ", name, ms);
+        dearest += fmt::format("{}{} {:.1f} ms",
+                               dearest.ends_with(' ') || dearest.empty() ? "" : ", ", name, ms);
     }
     state.SetLabel(dearest);
     std::ranges::reverse(costs);
@@ -206,23 +219,105 @@ void FirstUsesInAStage(benchmark::State& state) {
     if (!costs.empty()) Report(state, std::move(costs));
 }
 
-void FirstGlyphs(benchmark::State& state) {
+/// Glyphs are drawn at the sizes a player sees, and what painting them costs counts.
+struct DrawnAtFullSize {
+    DrawnAtFullSize() { Screen::SetResolutionScale(1); }
+    ~DrawnAtFullSize() { Screen::SetResolutionScale(drawnShare); }
+};
+
+void Tap(const Ref<Node>& board, std::string_view path) {
+    board->FindAllEndingIn(path).at(0)->Get<Button>()->Click();
+    RunDrawnFrame();
+}
+
+/// Through the picker on the settings board, as a player does, up to OK; then to the end of the
+/// new menu's load: its wall clock and longest frame.
+std::pair<double, double> ChangeLanguage(const char* ownName) {
+    const Ref<Node> settings = BoardUIManager::OpenBoard(BoardNames::boardSettings)->node;
+    RunDrawnFrame();
+    Tap(settings, "Language");
+    Tap(settings, ownName);
+    Tap(settings, "Languages/Window/Body/Ok");
+    while (!ScenesManager::IsLoading()) RunDrawnFrame();
+    return FinishLoad();
+}
+
+/// A language chosen in the picker: from OK until the cover lifts, then what the frames after it
+/// draw of glyphs themselves.
+void LanguageChange(benchmark::State& state) {
+    const auto [language, ownName] = scriptsOfLanguages[state.range(0)];
     Launch();
-    Costs costs;
+    const DrawnAtFullSize fullSize;
+    double longestAfter = 0;
+    int64_t glyphsAfter = 0;
+    int64_t mostGlyphsInAFrame = 0;
     for (auto _ : state) {
-        for (const int size : {40, 64}) {
-            for (const std::string_view text : samples) {
-                const std::string path = fmt::format("Bench/Glyphs{}{}", size, costs.size());
-                Resources::Define(
-                    path,
-                    fmt::format("{{Box: {{}}, Label: {{text: \"{}\", size: {}}}}}", text, size));
-                const Ref<Node> shown = Resources::Template(path)->Clone();
-                const FrameCost first = RunDrawnFrame();
-                const FrameCost again = RunDrawnFrame();
-                costs.emplace_back(first.drawMs - again.drawMs, std::string(text));
-                shown->DestroyNow();
-            }
+        ReportLoad(state, ChangeLanguage(ownName));
+        for (int frame = 0; frame < framesAfterTheCover; ++frame) {
+            const FrameCost cost = RunDrawnFrame();
+            longestAfter = std::max(longestAfter, cost.logicMs + cost.drawMs);
+            glyphsAfter += cost.glyphsDrawn;
+            mostGlyphsInAFrame = std::max(mostGlyphsInAFrame, cost.glyphsDrawn);
         }
+    }
+    state.SetLabel(std::string(EnumName(language)));
+    state.counters["after_longest_frame_ms"] = longestAfter;
+    state.counters["after_glyphs"] = static_cast<double>(glyphsAfter);
+    state.counters["after_most_glyphs_in_a_frame"] = static_cast<double>(mostGlyphsInAFrame);
+}
+
+/// Each board's first opening in a language, once the menu has waited on the player a while:
+/// the glyphs its first frame drew itself, and what that frame took over the next.
+void FirstBoardGlyphs(benchmark::State& state) {
+    const auto [language, ownName] = scriptsOfLanguages[state.range(0)];
+    Launch();
+    const DrawnAtFullSize fullSize;
+    Costs costs;
+    int64_t glyphs = 0;
+    int64_t mostGlyphs = 0;
+    for (auto _ : state) {
+        ChangeLanguage(ownName);
+        std::vector<double> idle;
+        for (int frame = 0; frame < idleFrames; ++frame) {
+            const FrameCost cost = RunDrawnFrame();
+            idle.push_back(cost.logicMs + cost.drawMs);
+        }
+        std::ranges::sort(idle);
+        state.counters["idle_p50_ms"] = idle[idle.size() / 2];
+        state.counters["idle_max_ms"] = idle.back();
+        for (const std::string& path : Resources::List("UI/Boards")) {
+            const std::string name = path.substr(path.rfind('/') + 1);
+            if (!BoardUIManager::OpenBoard(name)) continue;
+            const FrameCost first = RunDrawnFrame();
+            const FrameCost again = RunDrawnFrame();
+            costs.emplace_back(first.drawMs - again.drawMs,
+                               fmt::format("{} ({} glyphs, {:.2f} Mpx)", name, first.glyphsDrawn,
+                                           first.placedMegapixels));
+            glyphs += first.glyphsDrawn;
+            mostGlyphs = std::max(mostGlyphs, first.glyphsDrawn);
+            BoardUIManager::CloseAll();
+            RunDrawnFrame();
+        }
+    }
+    Report(state, std::move(costs), EnumName(language));
+    state.counters["glyphs"] = static_cast<double>(glyphs);
+    state.counters["most_glyphs"] = static_cast<double>(mostGlyphs);
+}
+
+/// A name in a script that the language does not use, which nothing foresees: its first frame.
+void TypedNameGlyphs(benchmark::State& state) {
+    Launch();
+    const DrawnAtFullSize fullSize;
+    Costs costs;
+    for (int frame = 0; frame < Time::framesPerSecond; ++frame) RunDrawnFrame();
+    for (auto _ : state) {
+        Resources::Define("Bench/Typed Name", typedName);
+        const Ref<Node> shown = Resources::Template("Bench/Typed Name")->Clone();
+        const FrameCost first = RunDrawnFrame();
+        const FrameCost again = RunDrawnFrame();
+        costs.emplace_back(first.drawMs - again.drawMs,
+                           fmt::format("{} glyphs", first.glyphsDrawn));
+        shown->DestroyNow();
     }
     Report(state, std::move(costs));
 }
@@ -250,7 +345,16 @@ BENCHMARK(FirstUsesInAStage)
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(FirstGlyphs)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Before any language has drawn its letters.
+BENCHMARK(TypedNameGlyphs)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstBoardGlyphs)
+    ->DenseRange(0, std::size(scriptsOfLanguages) - 1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(LanguageChange)
+    ->DenseRange(0, std::size(scriptsOfLanguages) - 1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstSoundPlay)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
