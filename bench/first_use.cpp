@@ -20,13 +20,16 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/draw_text.h"
+#include "engine/text/label.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "play/run/game_setup.h"
 #include "play/run/waves/game_load_waves.h"
 #include "play/ship/player_controller.h"
@@ -44,9 +47,10 @@ constexpr std::pair<Language, const char*> scriptsOfLanguages[] = {
     {Language::Japanese, "日本語"},      {Language::ChineseSimplified, "简体中文"},
     {Language::Korean, "한국어"},        {Language::Thai, "ไทย"},
     {Language::Vietnamese, "Tiếng Việt"}};
-/// A player's name in a script that English does not use, as the name field shows it.
+/// A player's name in scripts that the language does not use, on the home board.
 constexpr char typedName[] =
     "{Box: {size: [600, 80]}, Label: {text: \"김민준 ไทย\", size: 48, rich: false}}";
+constexpr std::string_view otherTypedName = "서울의 별 เชียงใหม่";
 /// The menu drawing ahead what its boards will show, and more.
 constexpr int idleFrames = 600;
 /// After a language change, the cover fading and what the new menu does at once.
@@ -244,7 +248,7 @@ std::pair<double, double> ChangeLanguage(const char* ownName) {
 
 /// A language chosen in the picker: from OK until the cover lifts, then what the frames after it
 /// draw of glyphs themselves.
-void LanguageChange(benchmark::State& state) {
+void FirstGlyphsAfterALanguageChange(benchmark::State& state) {
     const auto [language, ownName] = scriptsOfLanguages[state.range(0)];
     Launch();
     const DrawnAtFullSize fullSize;
@@ -305,18 +309,28 @@ void FirstBoardGlyphs(benchmark::State& state) {
 }
 
 /// A name in a script that the language does not use, which nothing foresees: its first frame.
-void TypedNameGlyphs(benchmark::State& state) {
+void FirstGlyphsOfATypedName(benchmark::State& state) {
     Launch();
     const DrawnAtFullSize fullSize;
     Costs costs;
+    ScenesManager::LoadScene(Scene::Menu);  // after the stages, when all are run
+    FinishLoad();
     for (int frame = 0; frame < Time::framesPerSecond; ++frame) RunDrawnFrame();
     for (auto _ : state) {
         Resources::Define("Bench/Typed Name", typedName);
-        const Ref<Node> shown = Resources::Template("Bench/Typed Name")->Clone();
+        const Ref<Node> shown = Resources::Template("Bench/Typed Name")
+                                    ->Clone(BoardUIManager::GetBoard(BoardNames::boardHome)->node);
         const FrameCost first = RunDrawnFrame();
         const FrameCost again = RunDrawnFrame();
         costs.emplace_back(first.drawMs - again.drawMs,
                            fmt::format("{} glyphs", first.glyphsDrawn));
+        // The painting alone, of other new glyphs at the same size.
+        const float screenPixels =
+            Renderer::PixelsPerUnit() * Camera::View().Size().x / Canvas::width;
+        int drawn = 0;
+        const double painting = Milliseconds(
+            [&] { drawn = shown->Get<Label>()->PrepareGlyphsAhead(otherTypedName, screenPixels); });
+        state.counters["painting_ms_a_glyph"] = painting / std::max(drawn, 1);
         shown->DestroyNow();
     }
     Report(state, std::move(costs));
@@ -346,12 +360,12 @@ BENCHMARK(FirstUsesInAStage)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 // Before any language has drawn its letters.
-BENCHMARK(TypedNameGlyphs)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstGlyphsOfATypedName)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstBoardGlyphs)
     ->DenseRange(0, std::size(scriptsOfLanguages) - 1)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(LanguageChange)
+BENCHMARK(FirstGlyphsAfterALanguageChange)
     ->DenseRange(0, std::size(scriptsOfLanguages) - 1)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
