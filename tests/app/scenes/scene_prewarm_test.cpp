@@ -110,7 +110,9 @@ TEST_F(ScenePrewarmTest, WhileTheMenuWaitsOnThePlayerItDrawsTheGlyphsOfItsBoards
     }
 }
 
-TEST_F(ScenePrewarmTest, ALanguageChosenInThePickerHasItsGlyphsDrawnBehindTheCover) {
+TEST_F(ScenePrewarmTest, ALanguageChosenInThePickerHasItsGlyphsDrawnBehindTheCoverAndAhead) {
+    // Japanese fills the glyph pages as far as drawing ahead may; Thai must find room of its own.
+    language::LanguageManager::SetLanguage(language::Language::Japanese);
     LoadTheMenuAndWait();
     const Ref<Node> settings = BoardUIManager::OpenBoard(BoardNames::boardSettings)->node;
     Tap(settings, "Language");
@@ -120,6 +122,10 @@ TEST_F(ScenePrewarmTest, ALanguageChosenInThePickerHasItsGlyphsDrawnBehindTheCov
     ASSERT_TRUE(RunUntil([] { return !ScenesManager::IsLoading(); }));
     EXPECT_EQ(language::LanguageManager::GetLanguage(), language::Language::Thai);
     EXPECT_EQ(GlyphsDrawnInDrawnFrames(Time::framesPerSecond), 0);
+
+    GlyphsDrawnInDrawnFrames(idleFrames);
+    BoardUIManager::OpenBoard(BoardNames::boardSettings);
+    EXPECT_EQ(GlyphsDrawnInDrawnFrames(1), 0);
 }
 
 TEST_F(ScenePrewarmTest, WhileTheMenuWaitsOnThePlayerWhatItsBoardsDrawGoesIn) {
