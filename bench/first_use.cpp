@@ -1,8 +1,10 @@
 // What the first use of a picture, a sound or a run of glyphs costs the frame that makes it, in
 // the game as it is played: launched, through the title to the menu, each board opened, then
 // stages flown, every change of scene going behind the cover as it does for the player. Frames are
-// drawn at a small resolution, so that what a frame costs beyond its logic is mostly what it puts
-// into the atlas. More than a few milliseconds on top of a fight's frame would be a hitch.
+// drawn at a small share of the default window's resolution, so that what a frame costs beyond its
+// logic is mostly what it puts into the atlas; the atlas keeps pictures at the detail of the window
+// itself, so what is copied is what a player's 540x960 window copies. More than a few milliseconds
+// on top of a fight's frame would be a hitch.
 
 #include <chrono>
 #include <ranges>

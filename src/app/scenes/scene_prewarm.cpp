@@ -24,17 +24,21 @@ namespace {
 // quiet machine.
 constexpr int templatesPerTitleFrame = 6;
 constexpr int64_t pixelsPerCoveredFrame = 1'500'000;
-/// Some three eighths of the atlas, what is on show included. Its packing wastes room round large
-/// pictures, and with more a fight's glyphs and what code picks at run time overflowed it: the
-/// atlas then empties itself in the middle of play.
-constexpr int64_t mostPixelsAhead = 6'000'000;
+/// What the load of a scene that goes on placing while it waits on its player places: what it
+/// shows, in some four covered frames, and the rest in its idle frames. Any other scene, a stage,
+/// places all it can draw behind its cover, as play has no idle frames: at 540 wide some 10 Mpx
+/// kept, large pictures included, within the atlas's share for preloads, which leaves the rest of
+/// it for a fight's glyphs and what code picks.
+constexpr int64_t mostPixelsAheadOfIdle = 6'000'000;
 /// A few milliseconds on top of a frame of the menu, so that it stays within its sixtieth of a
 /// second.
 constexpr int64_t pixelsPerIdleFrame = 250'000;
-/// Of large pictures, each on a texture of its own, placed while idle: some 60 MB, the boards'
-/// backdrop and the skies and worlds of every chapter. More would cost more memory than the
-/// first frames are worth.
-constexpr int64_t mostLargePixelsWhileIdle = 13'000'000;
+/// Of large pictures, each on a texture of its own, placed while idle, in the pixels kept: at
+/// 540 wide every one that the menu's boards draw, 17 Mpx, some 90 MB with their levels; the
+/// skies and worlds of every chapter are 12.4 Mpx of it. A larger window keeps more of each
+/// picture, and the boards visited least then place theirs when first opened, rather than cost
+/// more memory.
+constexpr int64_t mostLargePixelsWhileIdle = 18'000'000;
 /// Some 0.1 ms each at the sizes of a full screen, and as much again for the copy into the atlas.
 constexpr int glyphsPerIdleFrame = 24;
 /// Shaping a label costs a little even when all its glyphs are in.
@@ -59,9 +63,7 @@ void PreloadClipsOnce() {
     if (!started) started = Audio::Preload(AudioClip::All());
 }
 
-int64_t PixelsOf(const SpriteFrame& sprite) {
-    return int64_t{sprite.texture.Width()} * sprite.texture.Height();
-}
+int64_t PixelsOf(const SpriteFrame& sprite) { return Renderer::KeptPixels(sprite.texture); }
 
 /// What the expected templates and the scene can draw. For a scene that will go on while idle,
 /// its hidden parts are left for then, after what it named for then.
@@ -212,7 +214,9 @@ Routine IEWarm() {
     PreloadClipsOnce();
     PrepareGlyphsOfScene();
     Placing placing(SpritesOfScene());
-    while (!placing.IsDone() && placing.Placed() < mostPixelsAhead) {
+    const int64_t most =
+        expected.whileIdle ? mostPixelsAheadOfIdle : std::numeric_limits<int64_t>::max();
+    while (!placing.IsDone() && placing.Placed() < most) {
         placing.Place(pixelsPerCoveredFrame);
         co_await NextFrame();
     }

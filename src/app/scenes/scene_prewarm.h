@@ -21,7 +21,8 @@ void Expect(Ref<Node> tree);
 /// Names a picture that code will pick, which no template names.
 void Expect(const SpriteFrame* sprite);
 /// After the new scene has started: draws the glyphs of its text, and places in the atlas what
-/// the expected templates and the scene can draw, up to some three eighths of the atlas.
+/// the expected templates and the scene can draw; of a scene that waits on its player, what it
+/// shows first.
 Routine IEWarm();
 /// Names what a scene that waits on its player, such as the menu, will draw later: the boards
 /// that its buttons open. That load then places only what the scene shows and what it expects;

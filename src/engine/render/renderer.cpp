@@ -10,6 +10,7 @@
 #include "engine/render/gl/surface.h"
 #include "engine/render/overlay.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_frame.h"
 #include "engine/scene/scenes.h"
 
 namespace {
@@ -18,8 +19,11 @@ struct Graphics {
     Graphics() = default;
     explicit Graphics(const std::string& title) : surface(title) {}
 
-    /// Draws the screen over `area` of a framebuffer and blacks out the rest.
+    /// Draws the screen over `area` of a framebuffer and blacks out the rest. Pictures keep the
+    /// detail of the area, whatever share of its resolution is drawn: a change of the graphics
+    /// level then neither empties the atlas nor costs more detail than it must.
     void DrawScreen(unsigned target, const Rect& area) {
+        batcher.SetDetail(area.Size().y / Camera::View().Size().y / ::pixelsPerUnit);
         if (Screen::ResolutionScale() < 1) {
             const Vec2 size = area.Size() * Screen::ResolutionScale();
             reduced.Resize({std::ceil(size.x), std::ceil(size.y)});
@@ -120,6 +124,7 @@ bool Renderer::Preload(const Texture& texture, int64_t pixels) {
     return graphics && graphics->batcher.Preload(texture, pixels);
 }
 
-bool Renderer::IsPreloaded(const Texture& texture) {
-    return graphics && graphics->batcher.Holds(texture);
+int64_t Renderer::KeptPixels(const Texture& texture) {
+    return graphics ? graphics->batcher.KeptPixels(texture)
+                    : int64_t{texture.Width()} * texture.Height();
 }

@@ -32,7 +32,8 @@ void Close();
 
 /// Draws the scene as it stands: for the window to show, or else off screen and to the last pixel.
 void Draw();
-/// Draws the scene as it stands, at a multiple of the window's size.
+/// Draws the scene as it stands, at a multiple of the window's size and with the detail that size
+/// shows.
 Snapshot Capture(int sizeMultiplier = 1);
 /// Of the last picture.
 int DrawCalls();
@@ -45,11 +46,13 @@ int64_t PlacedPixels();
 float PixelsPerUnit();
 
 /// Copies a texture into the atlas ahead of the frame that first draws it, which would otherwise
-/// pay for that. A large picture goes in a band at a time: as far as its first `pixels` reach,
-/// from the top. False when the atlas has no room to spare, and before anything has been drawn.
+/// pay for that. A large picture goes in a band at a time: as far as its first `pixels` of those
+/// kept reach, from the top. False when the atlas has no room to spare, and before anything has
+/// been drawn. The atlas is emptied whenever a scene ends, so that each scene starts with room for
+/// what it shows, and whenever the window's size changes the detail its pictures are kept at.
 bool Preload(const Texture& texture, int64_t pixels = std::numeric_limits<int64_t>::max());
-/// Already in the atlas as it stands. The atlas is emptied whenever a scene ends, so that each
-/// scene starts with room for what it shows.
-bool IsPreloaded(const Texture& texture);
+/// Of a texture, the pixels that the atlas keeps and copies in: a baked picture that the window
+/// shows at half its size or less is kept without its full-size level, at a quarter of its pixels.
+int64_t KeptPixels(const Texture& texture);
 
 }  // namespace Renderer

@@ -30,8 +30,9 @@ Frames ReadIndex(const std::filesystem::path& folder) {
             break;
         }
         const Rect bounds{{corner.x, -corner.y - size.y}, {corner.x + size.x, -corner.y}};
+        const float density = static_cast<float>(width) / size.x;
         std::unique_ptr<SpriteFrame> frame(new SpriteFrame{
-            path, bounds, border, Texture(width, height, folder / pack, offset, length)});
+            path, bounds, border, Texture(width, height, density, folder / pack, offset, length)});
         frames.try_emplace(frame->path, std::move(frame));
     }
     return frames;

@@ -26,9 +26,14 @@ Texture::Texture(int width, int height) : width(width), height(height) {
     pixels.resize(static_cast<size_t>(width) * height);
 }
 
-Texture::Texture(int width, int height, std::filesystem::path file, uint64_t offset,
+Texture::Texture(int width, int height, float density, std::filesystem::path file, uint64_t offset,
                  uint64_t length)
-    : width(width), height(height), file(std::move(file)), offset(offset), length(length) {}
+    : width(width),
+      height(height),
+      density(density),
+      file(std::move(file)),
+      offset(offset),
+      length(length) {}
 
 const Texture& Texture::White() {
     static Texture white(1, 1);

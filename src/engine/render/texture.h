@@ -30,8 +30,10 @@ public:
 
     /// Transparent until written.
     Texture(int width, int height);
-    /// Baked pixels, read from `file` whenever the atlas needs them.
-    Texture(int width, int height, std::filesystem::path file, uint64_t offset, uint64_t length);
+    /// Baked pixels, read from `file` whenever the atlas needs them; `density` is their texels to
+    /// a field pixel, which tells the atlas how much of their detail a window can show.
+    Texture(int width, int height, float density, std::filesystem::path file, uint64_t offset,
+            uint64_t length);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
@@ -54,6 +56,8 @@ private:
 
     int width;
     int height;
+    /// Of a baked picture; none for others, which are always kept at full detail.
+    float density = 0;
     std::vector<Pixel> pixels;
     std::filesystem::path file;
     uint64_t offset = 0;

@@ -1,5 +1,7 @@
 #include "app/scenes/scene_prewarm.h"
 
+#include <set>
+
 #include "app/language/language_manager.h"
 #include "app/pool/pooling_manager.h"
 #include "app/scenes/scenes_manager.h"
@@ -13,12 +15,13 @@
 #include "engine/render/sprite_frame.h"
 #include "engine/resources/fields.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/scenes.h"
 #include "engine/text/draw_text.h"
+#include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "play/run/play_scene_test.h"
 #include "play/run/waves/wave.h"
-#include "ui/frame/board_names.h"
 #include "ui/frame/board_ui_manager.h"
 
 namespace {
@@ -26,6 +29,8 @@ namespace {
 constexpr int bossStage = 49;
 /// Some seconds of the menu.
 constexpr int idleFrames = 600;
+/// Of a board as it opens, or a stage as its cover lifts.
+constexpr int drawnFrames = 3;
 
 class ScenePrewarmTest : public PlaySceneTest {
 protected:
@@ -52,6 +57,16 @@ protected:
         GlyphsDrawnInDrawnFrames(1);
     }
 
+    /// Draws a frame, its text left out, and answers what its pictures copied into the atlas.
+    /// Glyphs have their own pre-warm, and their own benchmark.
+    static int64_t PixelsPlacedByPictures() {
+        for (const Ref<Label>& label : Scenes::Top().GetAllInChildren<Label>(Search::All)) {
+            label->SetEnabled(false);
+        }
+        Renderer::Draw();
+        return Renderer::PlacedPixels();
+    }
+
     /// What the enemy draws itself, and the bullets its guns fire.
     static std::vector<const SpriteFrame*> SpritesOf(const Node& enemy) {
         std::vector<const SpriteFrame*> sprites;
@@ -73,30 +88,37 @@ protected:
     }
 };
 
-TEST_F(ScenePrewarmTest, AfterAStageLoadsWhatItsWavesDrawIsAlreadyInTheAtlas) {
+TEST_F(ScenePrewarmTest, AfterAStageLoadsNothingItShowsIsCopiedIntoTheAtlas) {
     Renderer::Draw();
     GameSetup::SetNewGameCampaign(bossStage, 0, 0);
     ScenesManager::LoadScene(Scene::Play);
     ASSERT_TRUE(RunUntil([] { return !ScenesManager::IsLoading(); }));
+    for (int frame = 0; frame < drawnFrames; ++frame) {
+        EXPECT_EQ(PixelsPlacedByPictures(), 0) << "frame " << frame << " after the load";
+        RunFrames(1);
+    }
 
-    int checked = 0;
+    // What the waves' enemies and their bullets draw, shown at once as they will be later.
+    std::set<const SpriteFrame*> sprites;
     for (const std::string& name : DataBalanceMaps::GetListWaves(bossStage)) {
         for (const Wave::Spawn& spawn :
              Resources::Require<Wave>(WaveMeta::PathOf(name)).Schedule()) {
             for (const SpriteFrame* sprite : SpritesOf(*spawn.spawner->enemy)) {
-                EXPECT_TRUE(Renderer::IsPreloaded(sprite->texture)) << name << ": " << sprite->path;
-                ++checked;
+                sprites.insert(sprite);
             }
         }
     }
-    EXPECT_GT(checked, 0);
-
+    EXPECT_GT(sprites.size(), 10u);
     // The revive board shows the squadrons' fuselages, which code picks.
     const auto squadron = DataSaveEquipments::GetSquadrons()[0];
     ASSERT_TRUE(squadron);
     const Gift fuselage = ItemCatalogue::UnlockGift(squadron->idFuselage);
-    EXPECT_TRUE(Renderer::IsPreloaded(DataCommon::GetGiftIconSprite(fuselage)->texture));
-    EXPECT_TRUE(Renderer::IsPreloaded(DataCommon::GetGiftBorderSprite(fuselage)->texture));
+    sprites.insert(DataCommon::GetGiftIconSprite(fuselage));
+    sprites.insert(DataCommon::GetGiftBorderSprite(fuselage));
+    for (const SpriteFrame* sprite : sprites) {
+        Node::Create(sprite->path)->Add<Sprite>()->sprite = sprite;
+    }
+    EXPECT_EQ(PixelsPlacedByPictures(), 0);
 }
 
 TEST_F(ScenePrewarmTest, WhileTheMenuWaitsOnThePlayerItDrawsTheGlyphsOfItsBoards) {
@@ -134,23 +156,24 @@ TEST_F(ScenePrewarmTest, WhileTheMenuWaitsOnThePlayerWhatItsBoardsDrawGoesIn) {
     ASSERT_TRUE(RunUntil([] { return !ScenesManager::IsLoading(); }));
     RunFrames(idleFrames);
 
-    // The chapter board whole, with every chapter's art; of the inventory, the gear that code
-    // picks by number. The atlas has no room for every picture of every board.
-    const std::pair<const char*, std::string_view> cases[] = {
-        {BoardNames::boardChapter, ""}, {BoardNames::boardInventory, "gear/"}};
-    for (const auto& [board, folder] : cases) {
-        const Ref<BoardObject> opened = BoardUIManager::OpenBoard(board);
-        RunFrames(1);
-        int checked = 0;
-        for (const Ref<Image>& image : opened->node->GetAllInChildren<Image>()) {
-            const SpriteFrame* sprite = image->GetSprite();
-            if (!sprite || !sprite->path.starts_with(folder)) continue;
-            EXPECT_TRUE(Renderer::IsPreloaded(sprite->texture)) << board << ": " << sprite->path;
-            ++checked;
+    // Each board as the player first opens it, its first frames drawn.
+    std::string copied;
+    int opened = 0;
+    for (const std::string& path : Resources::List("UI/Boards")) {
+        const std::string name = path.substr(path.rfind('/') + 1);
+        if (!BoardUIManager::OpenBoard(name)) continue;
+        ++opened;
+        int64_t placed = 0;
+        for (int frame = 0; frame < drawnFrames; ++frame) {
+            RunFrames(1);
+            placed += PixelsPlacedByPictures();
         }
-        EXPECT_GE(checked, 10) << board;
+        if (placed > 0) copied += fmt::format(" {} ({} pixels)", name, placed);
         BoardUIManager::CloseAll();
+        RunFrames(1);
     }
+    EXPECT_GE(opened, 15);
+    EXPECT_EQ(copied, "");
 }
 
 }  // namespace

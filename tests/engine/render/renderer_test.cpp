@@ -210,16 +210,19 @@ TEST_F(RendererTest, APreloadNeverEmptiesTheAtlasAndTheEndOfASceneDoes) {
     Renderer::Draw();
 
     EXPECT_TRUE(Renderer::Preload(small));
-    const Texture first(Texture::maxSide, Texture::maxSide);
+    const auto first = Node::Create("Poster")->Add<Poster>();
     const Texture second(Texture::maxSide, Texture::maxSide);
-    EXPECT_TRUE(Renderer::Preload(first));
+    EXPECT_TRUE(Renderer::Preload(first->texture));
     EXPECT_FALSE(Renderer::Preload(second)) << "only one of the largest fits";
-    EXPECT_TRUE(Renderer::IsPreloaded(small));
-    EXPECT_TRUE(Renderer::IsPreloaded(first));
+    Build(Square("fff"));
+    Renderer::Draw();
+    EXPECT_EQ(Renderer::PlacedPixels(), 0) << "both were in";
 
     Resources::Define("Scenes/Empty", "children: {}");
     Scenes::LoadNow("Empty");
-    EXPECT_FALSE(Renderer::IsPreloaded(small));
+    Build(Square("fff"));
+    Renderer::Draw();
+    EXPECT_EQ(Renderer::PlacedPixels(), Renderer::KeptPixels(small)) << "placed again";
     EXPECT_TRUE(Renderer::Preload(second));
 }
 
@@ -228,9 +231,11 @@ TEST_F(RendererTest, ALargePictureIsDrawnFromATextureOfItsOwnThatMayFillABandAtA
     ASSERT_TRUE(large.IsLarge());
     Renderer::Draw();
     int bands = 0;
-    for (int64_t pixels = 40'000; !Renderer::IsPreloaded(large); pixels += 40'000, ++bands) {
+    for (int64_t pixels = 10'000; pixels < Renderer::KeptPixels(large); pixels += 10'000) {
         ASSERT_TRUE(Renderer::Preload(large, pixels));
+        ++bands;
     }
+    ASSERT_TRUE(Renderer::Preload(large));
     EXPECT_GT(bands, 10);
 
     const auto show = [] {
@@ -239,20 +244,70 @@ TEST_F(RendererTest, ALargePictureIsDrawnFromATextureOfItsOwnThatMayFillABandAtA
         Build("{at: [3, 0], Sprite: {sprite: ui/white, order: 2}}");
         return Renderer::Capture();
     };
+    const int64_t white = Renderer::KeptPixels(SpriteFrame::Find("ui/white")->texture);
     const Snapshot banded = show();
-    EXPECT_EQ(Renderer::PlacedPixels(), 8 * 8) << "the squares' white alone: the picture was in";
+    EXPECT_EQ(Renderer::PlacedPixels(), white) << "the squares' white alone: the picture was in";
     EXPECT_EQ(Renderer::DrawCalls(), 3) << "the picture between the squares ends a batch";
     EXPECT_EQ(Quarters(), "f00 0f0 00f fff");
 
     Resources::Define("Scenes/Empty", "children: {}");
     Scenes::LoadNow("Empty");
-    EXPECT_FALSE(Renderer::IsPreloaded(large)) << "the end of a scene lets go of it";
     const Snapshot whole = show();
+    EXPECT_EQ(Renderer::PlacedPixels(), white + Renderer::KeptPixels(large))
+        << "the end of a scene lets go of it";
     ASSERT_EQ(whole.pixels.size(), banded.pixels.size());
     EXPECT_EQ(
         std::memcmp(whole.pixels.data(), banded.pixels.data(), whole.pixels.size() * sizeof(Pixel)),
         0)
         << "placed whole where it is first drawn, it looks the same";
+}
+
+TEST_F(RendererTest, BakedPicturesKeepTheDetailTheWindowShowsAndOthersKeepAll) {
+    const Texture& shared = SpriteFrame::Find("test/shapes/quarters")->texture;
+    const Texture& large = SpriteFrame::Find("test/shapes/large-quarters")->texture;
+    Build("Sprite: {sprite: test/shapes/quarters}");
+    Build("{at: [0, -5], Sprite: {sprite: test/shapes/large-quarters}}");
+    const auto page = Node::Create("Page")->Add<Poster>();  // as a glyph page is
+    page->node->SetPosition({0, 4});
+    page->Fill({255, 255, 255, 255});
+    const int64_t pagePixels = int64_t{Texture::maxSide} * Texture::maxSide;
+    const int64_t sharedPixels = int64_t{shared.Width()} * shared.Height();
+    const int64_t largePixels = int64_t{large.Width()} * large.Height();
+
+    // Both pictures are baked a texel to a field pixel: a 540-wide window shows half their sides.
+    const struct {
+        int width, height, sizeMultiplier;
+        int64_t placed;
+    } windows[] = {
+        {540, 960, 1, pagePixels + (sharedPixels + largePixels) / 4},
+        {540, 960, 1, 0},
+        {1080, 1920, 1, pagePixels + sharedPixels + largePixels},
+        {1080, 1920, 1, 0},
+        {540, 960, 1, pagePixels + (sharedPixels + largePixels) / 4},
+        {540, 960, 2, pagePixels + sharedPixels + largePixels},
+    };
+    for (const auto& window : windows) {
+        Screen::Configure(window.width, window.height);
+        const Snapshot shown = Renderer::Capture(window.sizeMultiplier);
+        const std::string size =
+            fmt::format("{}x{} at {}", window.width, window.height, window.sizeMultiplier);
+        EXPECT_EQ(Renderer::PlacedPixels(), window.placed) << size;
+        EXPECT_EQ(shown.width, window.width * window.sizeMultiplier) << size;
+        if (window.sizeMultiplier == 1) {
+            // Either side of the middle, a few field pixels off it, and the quarters' corners.
+            EXPECT_EQ(ColorsAt({{-0.03f, 0.3f},
+                                {0.03f, 0.3f},
+                                {-0.3f, -0.03f},
+                                {0.3f, -0.03f},
+                                {-0.03f, -4.7f},
+                                {0.03f, -4.7f},
+                                {0, 4}}),
+                      "f00 0f0 00f fff f00 0f0 fff")
+                << size;
+            EXPECT_EQ(Quarters(), "f00 0f0 00f fff") << size;
+        }
+    }
+    Screen::Configure(540, 960);
 }
 
 TEST_F(RendererTest, TheViewFitsAnyWindowAtAnyResolution) {

@@ -16,8 +16,17 @@ constexpr int gutter = cell / 2;
 /// Of the shared texture, what a preload may fill: the rest is kept for what frames draw
 /// without notice (glyphs, pictures that code picks), which would otherwise empty it mid-play.
 constexpr double preloadedShare = 0.65;
+/// A picture shown at this many of its texels to a pixel of the window or more is kept without
+/// its full-size level. There the batcher's bias still samples that level, but at half size a
+/// bilinear sample falls between four texels and weighs them alike, which is what a texel of the
+/// level below holds: the same picture, for a quarter of the pixels. Just short of 2, for sizes
+/// that rounding leaves a hair under it. One level and no more, as a picture may be drawn a
+/// little larger than its size (a pop, a zoom); below that the bias has a margin of its own.
+constexpr float droppedFrom = 1.99f;
 
-constexpr int CellsFor(int length) { return (length + cell - 1) / cell; }
+constexpr int CellsFor(int length, int unit = cell) { return (length + unit - 1) / unit; }
+/// Of a length of a picture, what is kept without `dropped` levels.
+constexpr int Kept(int length, int dropped) { return CellsFor(length, 1 << dropped); }
 
 /// In place: the result takes the first quarter.
 void Halve(std::vector<Pixel>& pixels, int width, int height) {
@@ -49,30 +58,39 @@ unsigned MakeTexture(int width, int height) {
     return name;
 }
 
-/// Copies `area` of a picture into the bound texture, with every level, its edges repeated
-/// `border` pixels round it: `slot` is where the border's corner goes, and the picture's size.
+/// Copies `area` of a picture into the bound texture, with every level kept, its edges repeated
+/// `border` texels round it: `slot` is where the border's corner goes, and the picture's size.
+/// Without its first `dropped` levels, the picture goes in at the size of the first one kept.
 /// Answers the pixels copied.
-int64_t Upload(PixelRect slot, std::span<const Pixel> pixels, PixelRect area, int border) {
+int64_t Upload(PixelRect slot, std::span<const Pixel> pixels, PixelRect area, int border,
+               int dropped) {
+    // In the picture's own pixels, a cell of the texture and the border.
+    const int unit = cell << dropped;
+    const int margin = border << dropped;
     // The whole cells of the slot that the area, or a border repeating it, may touch.
-    const int left = area.x / cell * cell;
-    const int top = area.y / cell * cell;
-    const int width = CellsFor(area.x + area.width + 2 * border) * cell - left;
-    const int height = CellsFor(area.y + area.height + 2 * border) * cell - top;
+    const int left = area.x / unit * unit;
+    const int top = area.y / unit * unit;
+    const int width = CellsFor(area.x + area.width + 2 * margin, unit) * unit - left;
+    const int height = CellsFor(area.y + area.height + 2 * margin, unit) * unit - top;
 
     std::vector<Pixel> block(static_cast<size_t>(width) * height);
     Pixel* out = block.data();
-    for (int y = top - border; y < top - border + height; ++y) {
+    for (int y = top - margin; y < top - margin + height; ++y) {
         const Pixel* row = &pixels[Clamp(y, 0, slot.height - 1) * slot.width];
-        for (int x = left - border; x < left - border + width; ++x) {
+        for (int x = left - margin; x < left - margin + width; ++x) {
             *out++ = row[Clamp(x, 0, slot.width - 1)];
         }
     }
-    for (int level = 0; level < levels; ++level) {
-        glTexSubImage2D(GL_TEXTURE_2D, level, (slot.x + left) >> level, (slot.y + top) >> level,
-                        width >> level, height >> level, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
-        if (level + 1 < levels) Halve(block, width >> level, height >> level);
+    const int x = slot.x + (left >> dropped);
+    const int y = slot.y + (top >> dropped);
+    for (int level = 0; level < dropped + levels; ++level) {
+        if (const int kept = level - dropped; kept >= 0) {
+            glTexSubImage2D(GL_TEXTURE_2D, kept, x >> kept, y >> kept, width >> level,
+                            height >> level, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
+        }
+        if (level + 1 < dropped + levels) Halve(block, width >> level, height >> level);
     }
-    return int64_t{area.width} * area.height;
+    return int64_t{Kept(area.width, dropped)} * Kept(area.height, dropped);
 }
 
 }  // namespace
@@ -85,6 +103,7 @@ struct Atlas::Packer {
 /// A large picture's own texture, whole cells of it, which may be filled a band at a time.
 struct Atlas::Apart {
     unsigned name = 0;
+    int dropped = 0;
     int rowsIn = 0;
     /// Its pixels while it is only partly in.
     std::vector<Pixel> pending;
@@ -114,60 +133,93 @@ void Atlas::Clear() {
     ClearShared();
     for (const auto& [texture, apart] : aparts) glDeleteTextures(1, &apart.name);
     aparts.clear();
+    keptAbove = 0;
+    keptUpTo = std::numeric_limits<float>::infinity();
+}
+
+void Atlas::SetDetail(float windowPixelsPerFieldPixel) {
+    detail = windowPixelsPerFieldPixel;
+    if (detail <= keptAbove || detail > keptUpTo) Clear();
+}
+
+int Atlas::DroppedLevels(const Texture& texture) const {
+    return texture.density >= detail * droppedFrom ? 1 : 0;
+}
+
+void Atlas::NoteKept(const Texture& texture) {
+    if (texture.density <= 0) return;
+    const float threshold = texture.density / droppedFrom;
+    if (DroppedLevels(texture) > 0) {
+        keptUpTo = std::min(keptUpTo, threshold);
+    } else {
+        keptAbove = std::max(keptAbove, threshold);
+    }
+}
+
+int64_t Atlas::KeptPixels(const Texture& texture) const {
+    const int dropped = DroppedLevels(texture);
+    return int64_t{Kept(texture.width, dropped)} * Kept(texture.height, dropped);
 }
 
 std::optional<Atlas::Place> Atlas::Find(const Texture& texture) {
     if (texture.IsLarge()) {
         Apart& apart = ApartOf(texture);
         Fill(apart, texture, texture.height);
+        const int unit = cell << apart.dropped;
         return Place{apart.name,
-                     {{0, 1.f * texture.height / (CellsFor(texture.height) * cell)},
-                      {1.f * texture.width / (CellsFor(texture.width) * cell), 0}}};
+                     {{0, 1.f * texture.height / (CellsFor(texture.height, unit) * unit)},
+                      {1.f * texture.width / (CellsFor(texture.width, unit) * unit), 0}}};
     }
     auto& slot = texture.slot;
     if (slot.generation != generation && !Reserve(texture)) return std::nullopt;
+    const int dropped = DroppedLevels(texture);
     if (slot.stale.width > 0) {
         glBindTexture(GL_TEXTURE_2D, name);
         const PixelRect at{slot.x, slot.y, texture.width, texture.height};
         placedPixels += Upload(at, texture.pixels.empty() ? texture.ReadBaked() : texture.pixels,
-                               slot.stale, gutter);
+                               slot.stale, gutter, dropped);
         slot.stale = {};
     }
     // The top row comes first in the atlas, so `max` has the smaller y.
-    const auto at = [&, texel = 1.f / side](int x, int y) {
-        return Vec2{(slot.x + gutter + x) * texel, (slot.y + gutter + y) * texel};
+    const auto at = [&, texel = 1.f / side, kept = 1.f / (1 << dropped)](int x, int y) {
+        return Vec2{(slot.x + gutter + x * kept) * texel, (slot.y + gutter + y * kept) * texel};
     };
     return Place{name, {at(0, texture.height), at(texture.width, 0)}};
 }
 
 bool Atlas::Preload(const Texture& texture, int64_t pixels) {
     if (texture.IsLarge()) {
-        const int64_t rows = (pixels + texture.width - 1) / texture.width;
-        Fill(ApartOf(texture), texture, static_cast<int>(std::min<int64_t>(rows, texture.height)));
+        const int dropped = DroppedLevels(texture);
+        const int keptWidth = Kept(texture.width, dropped);
+        const int64_t keptRows = std::min<int64_t>(pixels / keptWidth + (pixels % keptWidth > 0),
+                                                   Kept(texture.height, dropped));
+        Fill(ApartOf(texture), texture,
+             std::min(static_cast<int>(keptRows) << dropped, texture.height));
         return true;
     }
     if (texture.slot.generation != generation) {
-        const int64_t cells = int64_t{CellsFor(texture.width + 2 * gutter)} *
-                              CellsFor(texture.height + 2 * gutter) * cell * cell;
-        if (reservedPixels + cells > preloadedShare * side * side) return false;
+        const Cells cells = CellsOf(texture);
+        if (reservedPixels + cells.Pixels() > preloadedShare * side * side) return false;
     }
     return Find(texture).has_value();
 }
 
-bool Atlas::Holds(const Texture& texture) const {
-    if (texture.IsLarge()) {
-        const auto found = aparts.find(&texture);
-        return found != aparts.end() && found->second.rowsIn == texture.height;
-    }
-    return texture.slot.generation == generation && texture.slot.stale.width == 0;
+int64_t Atlas::Cells::Pixels() const { return int64_t{across} * down * cell * cell; }
+
+Atlas::Cells Atlas::CellsOf(const Texture& texture) const {
+    const int dropped = DroppedLevels(texture);
+    return {CellsFor(Kept(texture.width, dropped) + 2 * gutter),
+            CellsFor(Kept(texture.height, dropped) + 2 * gutter)};
 }
 
 bool Atlas::Reserve(const Texture& texture) {
+    const Cells cells = CellsOf(texture);
     stbrp_rect rect{};
-    rect.w = static_cast<stbrp_coord>(CellsFor(texture.width + 2 * gutter));
-    rect.h = static_cast<stbrp_coord>(CellsFor(texture.height + 2 * gutter));
+    rect.w = static_cast<stbrp_coord>(cells.across);
+    rect.h = static_cast<stbrp_coord>(cells.down);
     if (!stbrp_pack_rects(&packer->context, &rect, 1)) return false;
-    reservedPixels += int64_t{rect.w} * rect.h * cell * cell;
+    reservedPixels += cells.Pixels();
+    NoteKept(texture);
     texture.slot = {
         generation, rect.x * cell, rect.y * cell, {0, 0, texture.width, texture.height}};
     return true;
@@ -176,7 +228,11 @@ bool Atlas::Reserve(const Texture& texture) {
 Atlas::Apart& Atlas::ApartOf(const Texture& texture) {
     Apart& apart = aparts[&texture];
     if (!apart.name) {
-        apart.name = MakeTexture(CellsFor(texture.width) * cell, CellsFor(texture.height) * cell);
+        apart.dropped = DroppedLevels(texture);
+        const int unit = cell << apart.dropped;
+        apart.name = MakeTexture(CellsFor(texture.width, unit) * cell,
+                                 CellsFor(texture.height, unit) * cell);
+        NoteKept(texture);
     }
     return apart;
 }
@@ -184,11 +240,12 @@ Atlas::Apart& Atlas::ApartOf(const Texture& texture) {
 void Atlas::Fill(Apart& apart, const Texture& texture, int rows) {
     if (apart.rowsIn >= rows) return;
     // Bands start on whole cells, so that each level takes whole pixels of them.
-    if (rows < texture.height) rows = std::min(CellsFor(rows) * cell, texture.height);
+    const int unit = cell << apart.dropped;
+    if (rows < texture.height) rows = std::min(CellsFor(rows, unit) * unit, texture.height);
     if (apart.pending.empty()) apart.pending = texture.ReadBaked();
     glBindTexture(GL_TEXTURE_2D, apart.name);
     placedPixels += Upload({0, 0, texture.width, texture.height}, apart.pending,
-                           {0, apart.rowsIn, texture.width, rows - apart.rowsIn}, 0);
+                           {0, apart.rowsIn, texture.width, rows - apart.rowsIn}, 0, apart.dropped);
     apart.rowsIn = rows;
     if (rows == texture.height) std::vector<Pixel>().swap(apart.pending);
 }

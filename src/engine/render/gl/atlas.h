@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -12,7 +13,8 @@
 /// they are packed into it as they are first used, and when it is full it is emptied and fills
 /// again with what is still in use. Large baked pictures (a backdrop, a chapter's world) each
 /// keep a texture of their own: they would take much of the shared room and waste more round
-/// them, a frame shows few of them, and they can go in a band of rows at a time.
+/// them, a frame shows few of them, and they can go in a band of rows at a time. A baked picture
+/// that the window shows at half its size or less is kept without its full-size level.
 class Atlas {
 public:
     struct Place {
@@ -28,10 +30,13 @@ public:
     std::optional<Place> Find(const Texture& texture);
     /// Copies a texture in ahead of its use, but never empties the shared texture, nor fills it
     /// past the share kept for what frames draw unannounced. A large picture goes in as far as its
-    /// first `pixels` reach, rounded up to whole rows; the rest of it is left for later calls.
+    /// first `pixels` of those kept reach, rounded up to whole rows; the rest is left for later.
     bool Preload(const Texture& texture, int64_t pixels);
-    /// Its pixels are in, all of them, and up to date.
-    bool Holds(const Texture& texture) const;
+    /// The window's pixels to a field pixel, which tells how much of each baked picture's detail
+    /// is ever sampled. Empties the atlas when a picture in it would now be kept otherwise.
+    void SetDetail(float windowPixelsPerFieldPixel);
+    /// Of a texture, what is kept and copied in at the window's detail.
+    int64_t KeptPixels(const Texture& texture) const;
     /// Empties the shared texture.
     void ClearShared();
     /// Empties the shared texture and lets go of the large pictures' own.
@@ -42,7 +47,19 @@ public:
 private:
     struct Packer;
     struct Apart;
+    /// The room of a slot in the shared texture.
+    struct Cells {
+        int across = 0;
+        int down = 0;
+        int64_t Pixels() const;
+    };
 
+    /// 1 for a picture kept without its full-size level, else 0.
+    int DroppedLevels(const Texture& texture) const;
+    /// Narrows the span of the window's details at which what is kept stays right to one that
+    /// suits this picture too.
+    void NoteKept(const Texture& texture);
+    Cells CellsOf(const Texture& texture) const;
     bool Reserve(const Texture& texture);
     Apart& ApartOf(const Texture& texture);
     void Fill(Apart& apart, const Texture& texture, int rows);
@@ -50,6 +67,12 @@ private:
     unsigned name = 0;
     int side = 0;
     int generation = 0;
+    /// Before the first frame, full detail.
+    float detail = std::numeric_limits<float>::infinity();
+    /// The window's details, above `keptAbove` and up to `keptUpTo`, at which every picture in
+    /// is kept as it should be.
+    float keptAbove = 0;
+    float keptUpTo = std::numeric_limits<float>::infinity();
     int64_t reservedPixels = 0;
     int64_t placedPixels = 0;
     std::unique_ptr<Packer> packer;

@@ -29,7 +29,9 @@ public:
     Rect Place(const Texture& texture);
     /// See `Atlas::Preload`.
     bool Preload(const Texture& texture, int64_t pixels) { return atlas.Preload(texture, pixels); }
-    bool Holds(const Texture& texture) const { return atlas.Holds(texture); }
+    /// Between frames: see `Atlas::SetDetail`.
+    void SetDetail(float windowPixelsPerFieldPixel) { atlas.SetDetail(windowPixelsPerFieldPixel); }
+    int64_t KeptPixels(const Texture& texture) const { return atlas.KeptPixels(texture); }
     /// Empties the atlas; what is drawn next is placed anew.
     void ClearAtlas() {
         Flush();

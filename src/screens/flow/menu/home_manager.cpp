@@ -46,18 +46,38 @@ constexpr const char* boardsOfTheMenu[] = {
     boardInventory,    boardQuest,          boardDailyLogin, boardBattlePass,
     boardTalents,      boardChallenges,     boardProfile,    boardSettings,
     boardProgressPath, boardOfflineRewards, boardTournament, boardArena};
+/// Pictures that the boards' code picks by a number or a word, which no template names: rich
+/// text's inline sprites, gift frames and flags, challenge missions, treasure packs, login
+/// rewards, supply icons, the pilots' portraits, and the gear that the equipment board's ship
+/// wears, with the effects it draws. The ships' icons and skills are picked by number too.
+constexpr const char* pickedByTheBoards[] = {"inline",
+                                             "common",
+                                             "challenges/missions",
+                                             "shop/treasures",
+                                             "rewards/login",
+                                             "items/icons",
+                                             "equipment/pilots",
+                                             "cannons",
+                                             "guns",
+                                             "drones",
+                                             "fx"};
 
 /// What the menu's boards will draw, to go in while the player looks at the home board: first
 /// what every board draws and the icons of the gear and the ships, which the equipment and
-/// inventory boards pick by number; then each chapter's sky, world and boss, which the chapter
-/// board lists and the map swipes through, the player's own chapter and those nearest it first;
-/// then what the boards' templates name, and the icons that code picks for the kinds of things.
+/// inventory boards pick by number, and what else the boards' code picks; then each chapter's
+/// sky, world and boss, which the chapter board lists and the map swipes through, the player's
+/// own chapter and those nearest it first; then what the boards' templates name, and the icons
+/// that code picks for the kinds of things.
 std::vector<const SpriteFrame*> DrawnLaterInTheMenu() {
     SpriteFinder finder;
     finder.Add(*Resources::Template(boardBase));
     for (const SpriteFrame* icon : SpriteFrame::FindAll("gear")) finder.Add(icon);
     for (const SpriteFrame* ship : SpriteFrame::FindAll("ships")) {
-        if (ship->Name().starts_with("icon-")) finder.Add(ship);
+        if (ship->Name().starts_with("icon-") || ship->Name().starts_with("skill-"))
+            finder.Add(ship);
+    }
+    for (const char* folder : pickedByTheBoards) {
+        for (const SpriteFrame* sprite : SpriteFrame::FindAll(folder)) finder.Add(sprite);
     }
     std::array<int, DataBalancePlay::NumberChapter> chapters{};
     std::iota(chapters.begin(), chapters.end(), 0);
