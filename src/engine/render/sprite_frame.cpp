@@ -30,7 +30,9 @@ Frames ReadIndex(const std::filesystem::path& folder) {
             break;
         }
         const Rect bounds{{corner.x, -corner.y - size.y}, {corner.x + size.x, -corner.y}};
-        const float density = static_cast<float>(width) / size.x;
+        // A sliced picture's middle is drawn stretched, which samples its full detail at any
+        // size of window: it keeps all of it.
+        const float density = border == SliceBorder{} ? static_cast<float>(width) / size.x : 0;
         std::unique_ptr<SpriteFrame> frame(new SpriteFrame{
             path, bounds, border, Texture(width, height, density, folder / pack, offset, length)});
         frames.try_emplace(frame->path, std::move(frame));

@@ -31,7 +31,8 @@ public:
     /// Transparent until written.
     Texture(int width, int height);
     /// Baked pixels, read from `file` whenever the atlas needs them; `density` is their texels to
-    /// a field pixel, which tells the atlas how much of their detail a window can show.
+    /// a field pixel, which tells the atlas how much of their detail a window can show, or 0 to
+    /// keep it all.
     Texture(int width, int height, float density, std::filesystem::path file, uint64_t offset,
             uint64_t length);
     Texture(const Texture&) = delete;
