@@ -112,9 +112,16 @@ void Report(benchmark::State& state, Costs costs, std::string_view heading = {})
     state.counters["max_ms"] = costs.back().first;
 }
 
-/// Frames until the load under way has ended, each drawn; answers its wall clock and longest frame.
-std::pair<double, double> FinishLoad() {
+struct LoadCost {
+    double ms = 0;
+    double longestFrameMs = 0;
+    int templatesRead = 0;
+};
+
+/// Frames until the load under way has ended, each drawn.
+LoadCost FinishLoad() {
     double longest = 0;
+    const int readBefore = Resources::TemplatesRead();
     const double spent = Milliseconds([&] {
         for (int frame = 0; frame < longestLoadFrames; ++frame) {
             const FrameCost cost = RunDrawnFrame();
@@ -122,17 +129,18 @@ std::pair<double, double> FinishLoad() {
             if (frame > 0 && !ScenesManager::IsLoading()) break;
         }
     });
-    return {spent, longest};
+    return {spent, longest, Resources::TemplatesRead() - readBefore};
 }
 
-void ReportLoad(benchmark::State& state, std::pair<double, double> load) {
-    state.counters["load_ms"] = load.first;
-    state.counters["load_longest_frame_ms"] = load.second;
+void ReportLoad(benchmark::State& state, LoadCost load) {
+    state.counters["load_ms"] = load.ms;
+    state.counters["load_longest_frame_ms"] = load.longestFrameMs;
+    state.counters["load_templates_read"] = load.templatesRead;
 }
 
 /// From the title to the menu, as a player past the lessons, once for the process. Answers the
 /// load of the menu.
-std::pair<double, double> Launch() {
+LoadCost Launch() {
     static const auto load = [] {
         Log::SetFilter(LogLevel::Error);
         Audio::OpenLoopback();
@@ -238,7 +246,7 @@ void Tap(const Ref<Node>& board, std::string_view path) {
 
 /// Through the picker on the settings board, as a player does, up to OK; then to the end of the
 /// new menu's load: its wall clock and longest frame.
-std::pair<double, double> ChangeLanguage(const char* ownName) {
+LoadCost ChangeLanguage(const char* ownName) {
     const Ref<Node> settings = BoardUIManager::OpenBoard(BoardNames::boardSettings)->node;
     RunDrawnFrame();
     Tap(settings, "Language");

@@ -9,7 +9,6 @@ REGISTER_COMPONENT(PoolingManager);
 
 namespace {
 
-constexpr std::string_view resourcesPaths = "PoolingObjects";
 constexpr std::string_view enemyBulletPaths = "PoolingObjects/Bullets/BulletEnemy/";
 /// Long enough for whatever still holds a dead enemy to be done with it.
 constexpr float externalDestroyDelay = 3;
@@ -17,7 +16,7 @@ constexpr int maxExternalDestroyPerFrame = 4;
 
 struct Catalogue {
     Catalogue() {
-        for (const std::string& path : Resources::List(resourcesPaths)) Add(path);
+        for (const std::string& path : Resources::List(PoolingManager::templatesFolder)) Add(path);
     }
 
     // Bases that other templates extend have no id of their own.
@@ -43,11 +42,6 @@ const Catalogue& Templates() {
 
 auto& instance = *new Ref<PoolingManager>;
 
-struct ReadingAhead {
-    std::vector<std::string> paths = Resources::List(resourcesPaths);
-    size_t next = 0;
-};
-
 bool IsGone(const Ref<Node>& copy) { return !copy; }
 
 Ref<IPooling> PoolingOf(const Node& object) {
@@ -66,14 +60,6 @@ void PoolingManager::Wake() {
 Ref<Node> PoolingManager::TemplateOf(int id) {
     const auto found = Templates().templates.find(id);
     return found == Templates().templates.end() ? nullptr : found->second;
-}
-
-bool PoolingManager::ReadAhead(int count) {
-    static auto& reading = *new ReadingAhead;
-    for (; count > 0 && reading.next < reading.paths.size(); --count) {
-        Resources::Template(reading.paths[reading.next++]);
-    }
-    return reading.next < reading.paths.size();
 }
 
 Ref<Node> PoolingManager::GetObject(int id, Vec2 position, float z, float angle) {

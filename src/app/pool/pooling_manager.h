@@ -6,13 +6,15 @@
 
 #include "app/pool/object_pool.h"
 
-/// Hands out and takes back copies of the templates under "PoolingObjects" by pool id. Each scene
+/// Hands out and takes back copies of the templates under `templatesFolder` by pool id. Each scene
 /// that needs one has its own; without one `GetObject` answers empty and the rest do nothing.
 class PoolingManager final : public Component {
 public:
     static constexpr Vec2 unplaced{-255, -255};
     /// Past this many live copies of one enemy bullet, the oldest is recalled.
     static constexpr size_t MaxActiveBulletsPerId = 200;
+    /// Where the templates lie. A scene that has a pool reads them all as it wakes.
+    static constexpr std::string_view templatesFolder = "PoolingObjects";
 
     /// An inactive copy: set it up, then activate it. Empty, with a warning, for an unknown id.
     static Ref<Node> GetObject(int id, Vec2 position = unplaced, float z = 0, float angle = 0);
@@ -29,9 +31,6 @@ public:
     static int TrimIdle(int keepPerId = 0);
     /// The template of an id; empty if there is none.
     static Ref<Node> TemplateOf(int id);
-    /// Reads up to `count` more of the templates ahead of the first scene that has a pool, which
-    /// would otherwise read them all as it wakes. Answers whether any are left.
-    static bool ReadAhead(int count);
 
     void Wake() override;
 

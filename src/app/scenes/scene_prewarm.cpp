@@ -12,17 +12,24 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_finder.h"
 #include "engine/render/sprite_frame.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/fonts.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
+#include "ui/frame/board_ui_manager.h"
 
 namespace ScenePrewarm {
 namespace {
 
-// While the title waits its frames must stay short; behind the cover a share is some 20 ms on a
-// quiet machine.
-constexpr int templatesPerTitleFrame = 6;
+/// Enough that a player who goes on at once, after the title's shortest stay and the cover's
+/// fade, finds nearly all read; few enough that a title frame stays within a sixtieth of a second.
+constexpr int templatesPerTitleFrame = 12;
+constexpr std::string_view scenesFolder = "Scenes";
+/// What the boards show of the ships, their pilots and the gift boxes.
+constexpr std::string_view skeletonsFolder = "Skeletons";
+constexpr std::string_view interfaceFolder = "UI";
+// Behind the cover a share is some 20 ms on a quiet machine.
 constexpr int64_t pixelsPerCoveredFrame = 1'500'000;
 /// What the load of a scene that goes on placing while it waits on its player places: what it
 /// shows, in some four covered frames, and the rest in its idle frames. Any other scene, a stage,
@@ -184,12 +191,34 @@ private:
     int64_t largePlaced = 0;
 };
 
+/// What the scene after the title reads as it starts, from its own template on. The boards come
+/// after the pieces they are built of, so that no one frame reads a whole board and all it names,
+/// and the pool, whose templates each cost little, last, so that what a short stay leaves to the
+/// load is cheap.
+std::vector<std::string> ReadByTheNextScene() {
+    std::vector<std::string> paths = Resources::List(scenesFolder);
+    const std::vector<std::string> skeletons = Resources::List(skeletonsFolder);
+    paths.insert(paths.end(), skeletons.begin(), skeletons.end());
+    std::vector<std::string> boards;
+    for (std::string& path : Resources::List(interfaceFolder)) {
+        (path.starts_with(BoardUIManager::boardsFolder) ? boards : paths)
+            .push_back(std::move(path));
+    }
+    paths.insert(paths.end(), boards.begin(), boards.end());
+    const std::vector<std::string> pool = Resources::List(PoolingManager::templatesFolder);
+    paths.insert(paths.end(), pool.begin(), pool.end());
+    return paths;
+}
+
 }  // namespace
 
 Routine IEReadAhead() {
     PreloadClipsOnce();
-    for (bool reading = true, opening = true; reading || opening; co_await NextFrame()) {
-        if (reading) reading = PoolingManager::ReadAhead(templatesPerTitleFrame);
+    const std::vector<std::string> paths = ReadByTheNextScene();
+    size_t next = 0;
+    for (bool opening = true; opening || next < paths.size(); co_await NextFrame()) {
+        const size_t end = std::min(paths.size(), next + templatesPerTitleFrame);
+        for (; next < end; ++next) Resources::Template(paths[next]);
         if (opening) opening = Fonts::OpenNextScript();
     }
 }

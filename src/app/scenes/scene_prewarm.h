@@ -12,8 +12,9 @@ struct SpriteFrame;
 /// Clips are decoded on a thread of their own.
 namespace ScenePrewarm {
 
-/// Starts decoding the clips, and reads the pool's templates a few a frame and opens the fonts of
-/// a script a frame.
+/// Starts decoding the clips, reads a few a frame the templates that the scene after the title
+/// reads as it starts (its boards and what they are built of, and the pool's), and opens the fonts
+/// of a script a frame. Run on the title.
 Routine IEReadAhead();
 /// Names a template that the scene being loaded will show later, such as a stage's enemy. Outside
 /// a load it does nothing.

@@ -13,6 +13,7 @@ namespace {
 auto& templates = *new std::map<std::string, Ref<Node>, std::less<>>;
 auto& assets = *new std::map<std::string, const Asset*, std::less<>>;
 auto& assetStore = *new std::vector<std::unique_ptr<Asset>>;
+int templatesRead = 0;
 
 std::map<std::string_view, AssetType::Create>& AssetTypes() {
     static std::map<std::string_view, AssetType::Create> types;
@@ -75,6 +76,7 @@ Ref<Node> Resources::Template(std::string_view path) {
     try {
         const Data& file = *ResourceFiles::Find(path);
         if (IsAssetFile(file)) return {};
+        ++templatesRead;
         // Known before its fields are read, so that templates can name each other.
         TemplateBuilder builder(file, LastPart(path));
         root = builder.BuildNodes();
@@ -101,6 +103,8 @@ const Asset* Resources::LoadAsset(std::string_view path) {
     }
     return entry;
 }
+
+int Resources::TemplatesRead() { return templatesRead; }
 
 std::vector<Ref<Node>> Resources::Templates(std::string_view folder) {
     std::vector<Ref<Node>> found;

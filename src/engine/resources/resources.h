@@ -18,6 +18,8 @@ bool Exists(std::string_view path);
 /// The paths below a folder, sub-folders included, in alphabetical order.
 std::vector<std::string> List(std::string_view folder);
 std::vector<Ref<Node>> Templates(std::string_view folder);
+/// How many templates this process has read from their files, those that failed included.
+int TemplatesRead();
 
 template <class T>
 const T* Load(std::string_view path) {

@@ -150,6 +150,16 @@ TEST_F(ScenePrewarmTest, ALanguageChosenInThePickerHasItsGlyphsDrawnBehindTheCov
     EXPECT_EQ(GlyphsDrawnInDrawnFrames(1), 0);
 }
 
+// A returning player who goes on at once gives the title its shortest stay.
+TEST_F(ScenePrewarmTest, TheTitleReadsAheadEveryTemplateTheMenusLoadWouldRead) {
+    Game::Start();
+    ASSERT_TRUE(RunUntil(ScenesManager::IsLoading));
+    const int readBeforeTheLoad = Resources::TemplatesRead();
+    ASSERT_TRUE(RunUntil([] { return !ScenesManager::IsLoading(); }));
+    EXPECT_EQ(Scenes::Current(), "Menu");
+    EXPECT_EQ(Resources::TemplatesRead(), readBeforeTheLoad);
+}
+
 TEST_F(ScenePrewarmTest, WhileTheMenuWaitsOnThePlayerWhatItsBoardsDrawGoesIn) {
     Renderer::Draw();
     ScenesManager::LoadScene(Scene::Menu);
