@@ -23,8 +23,9 @@ namespace ScenePrewarm {
 namespace {
 
 /// Enough that a player who goes on at once, after the title's shortest stay and the cover's
-/// fade, finds nearly all read; few enough that a title frame stays within a sixtieth of a second.
-constexpr int templatesPerTitleFrame = 12;
+/// fade (some fifty frames), finds all read with room for more, in about forty frames; few enough
+/// that a title frame stays within a sixtieth of a second.
+constexpr int templatesPerTitleFrame = 14;
 constexpr std::string_view scenesFolder = "Scenes";
 /// What the boards show of the ships, their pilots and the gift boxes.
 constexpr std::string_view skeletonsFolder = "Skeletons";
@@ -191,22 +192,35 @@ private:
     int64_t largePlaced = 0;
 };
 
+/// The same paths in an order in which neighbours, such as the boards or a folder of bosses, each
+/// dearer than most, fall into different frames' shares.
+std::vector<std::string> Spread(std::vector<std::string> paths) {
+    const size_t frames = (paths.size() + templatesPerTitleFrame - 1) / templatesPerTitleFrame;
+    std::vector<std::string> spread;
+    spread.reserve(paths.size());
+    for (size_t first = 0; first < frames; ++first) {
+        for (size_t each = first; each < paths.size(); each += frames) {
+            spread.push_back(std::move(paths[each]));
+        }
+    }
+    return spread;
+}
+
 /// What the scene after the title reads as it starts, from its own template on. The boards come
-/// after the pieces they are built of, so that no one frame reads a whole board and all it names,
-/// and the pool, whose templates each cost little, last, so that what a short stay leaves to the
-/// load is cheap.
+/// after the pieces they are built of, so that no one frame reads a whole board and all it names;
+/// they share their frames with the pool's templates.
 std::vector<std::string> ReadByTheNextScene() {
     std::vector<std::string> paths = Resources::List(scenesFolder);
     const std::vector<std::string> skeletons = Resources::List(skeletonsFolder);
     paths.insert(paths.end(), skeletons.begin(), skeletons.end());
-    std::vector<std::string> boards;
+    std::vector<std::string> boardsAndPool;
     for (std::string& path : Resources::List(interfaceFolder)) {
-        (path.starts_with(BoardUIManager::boardsFolder) ? boards : paths)
+        (path.starts_with(BoardUIManager::boardsFolder) ? boardsAndPool : paths)
             .push_back(std::move(path));
     }
-    paths.insert(paths.end(), boards.begin(), boards.end());
     const std::vector<std::string> pool = Resources::List(PoolingManager::templatesFolder);
-    paths.insert(paths.end(), pool.begin(), pool.end());
+    boardsAndPool.insert(boardsAndPool.end(), pool.begin(), pool.end());
+    for (std::string& path : Spread(std::move(boardsAndPool))) paths.push_back(std::move(path));
     return paths;
 }
 
@@ -214,9 +228,10 @@ std::vector<std::string> ReadByTheNextScene() {
 
 Routine IEReadAhead() {
     PreloadClipsOnce();
+    bool opening = Fonts::OpenNextScript();
+    co_await NextFrame();  // the templates after the first picture
     const std::vector<std::string> paths = ReadByTheNextScene();
-    size_t next = 0;
-    for (bool opening = true; opening || next < paths.size(); co_await NextFrame()) {
+    for (size_t next = 0; opening || next < paths.size(); co_await NextFrame()) {
         const size_t end = std::min(paths.size(), next + templatesPerTitleFrame);
         for (; next < end; ++next) Resources::Template(paths[next]);
         if (opening) opening = Fonts::OpenNextScript();
