@@ -23,8 +23,8 @@ namespace ScenePrewarm {
 namespace {
 
 /// Enough that a player who goes on at once, after the title's shortest stay and the cover's
-/// fade (some fifty frames), finds all read with room for more, in about forty frames; few enough
-/// that a title frame stays within a sixtieth of a second.
+/// fade (some fifty frames), finds all read with room for more, in about forty frames. A share
+/// costs the title's frame a few milliseconds; one with a board or a boss, some more.
 constexpr int templatesPerTitleFrame = 14;
 constexpr std::string_view scenesFolder = "Scenes";
 /// What the boards show of the ships, their pilots and the gift boxes.
