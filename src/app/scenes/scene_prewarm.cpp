@@ -42,8 +42,8 @@ constexpr int64_t mostPixelsAheadOfIdle = 6'000'000;
 /// second.
 constexpr int64_t pixelsPerIdleFrame = 250'000;
 /// Of large pictures, each on a texture of its own, placed while idle, in the pixels kept: at
-/// 540 wide every one that the menu's boards draw, 17 Mpx, some 90 MB with their levels; the
-/// skies and worlds of every chapter are 12.4 Mpx of it. A larger window keeps more of each
+/// 540 wide every one that the menu's boards draw, some 13.4 Mpx, some 70 MB with their levels;
+/// the skies and worlds of every chapter are 8.7 Mpx of it. A larger window keeps more of each
 /// picture, and the boards visited least then place theirs when first opened, rather than cost
 /// more memory.
 constexpr int64_t mostLargePixelsWhileIdle = 18'000'000;
