@@ -153,23 +153,32 @@ LoadCost Launch() {
     return load;
 }
 
+/// Opens every board of the menu once, one after another, and tells of each its first frame and
+/// what that frame's drawing took over the next one's.
+void OpenEachBoardOnce(
+    const std::function<void(const std::string&, const FrameCost&, double)>& tell) {
+    for (const std::string& path : Resources::List("UI/Boards")) {
+        const std::string name = path.substr(path.rfind('/') + 1);
+        if (!BoardUIManager::OpenBoard(name)) continue;
+        const FrameCost first = RunDrawnFrame();
+        const FrameCost again = RunDrawnFrame();
+        tell(name, first, first.drawMs - again.drawMs);
+        BoardUIManager::CloseAll();
+        RunDrawnFrame();
+    }
+}
+
 void FirstBoardOpen(benchmark::State& state) {
     ReportLoad(state, Launch());
     for (int frame = 0; frame < 2 * Time::framesPerSecond; ++frame) RunDrawnFrame();
     Costs costs;
     double mostPlaced = 0;
     for (auto _ : state) {
-        for (const std::string& path : Resources::List("UI/Boards")) {
-            const std::string name = path.substr(path.rfind('/') + 1);
-            if (!BoardUIManager::OpenBoard(name)) continue;
-            const FrameCost first = RunDrawnFrame();
-            const FrameCost again = RunDrawnFrame();
-            costs.emplace_back(first.drawMs - again.drawMs,
+        OpenEachBoardOnce([&](const std::string& name, const FrameCost& first, double overAgain) {
+            costs.emplace_back(overAgain,
                                fmt::format("{} ({:.2f} Mpx)", name, first.placedMegapixels));
             mostPlaced = std::max(mostPlaced, first.placedMegapixels);
-            BoardUIManager::CloseAll();
-            RunDrawnFrame();
-        }
+        });
     }
     state.counters["most_placed_mpx"] = mostPlaced;
     Report(state, std::move(costs));
@@ -299,19 +308,12 @@ void FirstBoardGlyphs(benchmark::State& state) {
         std::ranges::sort(idle);
         state.counters["idle_p50_ms"] = idle[idle.size() / 2];
         state.counters["idle_max_ms"] = idle.back();
-        for (const std::string& path : Resources::List("UI/Boards")) {
-            const std::string name = path.substr(path.rfind('/') + 1);
-            if (!BoardUIManager::OpenBoard(name)) continue;
-            const FrameCost first = RunDrawnFrame();
-            const FrameCost again = RunDrawnFrame();
-            costs.emplace_back(first.drawMs - again.drawMs,
-                               fmt::format("{} ({} glyphs, {:.2f} Mpx)", name, first.glyphsDrawn,
-                                           first.placedMegapixels));
+        OpenEachBoardOnce([&](const std::string& name, const FrameCost& first, double overAgain) {
+            costs.emplace_back(overAgain, fmt::format("{} ({} glyphs, {:.2f} Mpx)", name,
+                                                      first.glyphsDrawn, first.placedMegapixels));
             glyphs += first.glyphsDrawn;
             mostGlyphs = std::max(mostGlyphs, first.glyphsDrawn);
-            BoardUIManager::CloseAll();
-            RunDrawnFrame();
-        }
+        });
     }
     Report(state, std::move(costs), EnumName(language));
     state.counters["glyphs"] = static_cast<double>(glyphs);
