@@ -62,6 +62,15 @@ constexpr const char* pickedByTheBoards[] = {"inline",
                                              "drones",
                                              "fx"};
 
+/// The boards whose labels the menu shows later, with the popups they hold.
+std::vector<Ref<Node>> BoardsOfTheMenu() {
+    std::vector<Ref<Node>> boards;
+    for (const char* name : boardsOfTheMenu) {
+        boards.push_back(Resources::Template(std::string(BoardUIManager::boardsFolder) + name));
+    }
+    return boards;
+}
+
 /// What the menu's boards will draw, to go in while the player looks at the home board: first
 /// what every board draws and the icons of the gear and the ships, which the equipment and
 /// inventory boards pick by number, and what else the boards' code picks; then each chapter's
@@ -90,20 +99,9 @@ std::vector<const SpriteFrame*> DrawnLaterInTheMenu() {
         finder.Add(
             ChapterLooks::BossPortrait((chapter + 1) * DataBalancePlay::stagesPerChapter - 1));
     }
-    for (const char* name : boardsOfTheMenu) {
-        finder.Add(*Resources::Template(std::string(BoardUIManager::boardsFolder) + name));
-    }
+    for (const Ref<Node>& board : BoardsOfTheMenu()) finder.Add(*board);
     for (const SpriteFrame* icon : SpriteFrame::FindAll("icons")) finder.Add(icon);
     return finder.Found();
-}
-
-/// The boards whose labels the menu shows later, with the popups they hold.
-std::vector<Ref<Node>> BoardsOfTheMenu() {
-    std::vector<Ref<Node>> boards;
-    for (const char* name : boardsOfTheMenu) {
-        boards.push_back(Resources::Template(std::string(BoardUIManager::boardsFolder) + name));
-    }
-    return boards;
 }
 
 }  // namespace
