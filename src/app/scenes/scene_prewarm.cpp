@@ -14,6 +14,7 @@
 #include "engine/render/sprite_frame.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/draw_text.h"
 #include "engine/text/fonts.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
@@ -101,6 +102,7 @@ void PrepareGlyphsOfScene() {
     for (const Ref<Label>& label : Scenes::Top().GetAllInChildren<Label>(Search::Active)) {
         label->PrepareGlyphs(pixelsPerUnit);
     }
+    CopyGlyphsIn();
 }
 
 /// A label of a template and the text it will show.
@@ -147,6 +149,7 @@ public:
             drawn += ahead.label->PrepareGlyphsAhead(ahead.text, screenPixels);
             drawn += ahead.label->PrepareGlyphsAhead(figures, screenPixels);
         }
+        CopyGlyphsIn();
     }
 
 private:
@@ -280,6 +283,8 @@ Routine IEWarmWhileIdle() {
         text.Draw();
         co_await NextFrame();
     }
+    // Text that no one foresaw, which code writes as a board opens, finds a page waiting.
+    for (;; co_await NextFrame()) CopyGlyphsIn();
 }
 
 }  // namespace ScenePrewarm

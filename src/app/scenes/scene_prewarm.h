@@ -35,7 +35,8 @@ void ExpectWhileIdle(std::vector<const SpriteFrame*> sprites);
 void ExpectTextWhileIdle(std::vector<Ref<Node>> trees);
 /// Once the load has ended, places what `ExpectWhileIdle` named and what the load left of the
 /// scene, and draws the glyphs of what `ExpectTextWhileIdle` named, a small share of each in each
-/// frame. Run on the scene, whose end stops it.
+/// frame; then keeps a page for new glyphs waiting in the atlas. Run on the scene, whose end stops
+/// it.
 Routine IEWarmWhileIdle();
 
 }  // namespace ScenePrewarm

@@ -124,6 +124,10 @@ bool Renderer::Preload(const Texture& texture, int64_t pixels) {
     return graphics && graphics->batcher.Preload(texture, pixels);
 }
 
+void Renderer::CopyIn(const Texture& texture) {
+    if (graphics) graphics->batcher.CopyIn(texture);
+}
+
 int64_t Renderer::KeptPixels(const Texture& texture) {
     return graphics ? graphics->batcher.KeptPixels(texture)
                     : int64_t{texture.Width()} * texture.Height();

@@ -51,6 +51,10 @@ float PixelsPerUnit();
 /// been drawn. The atlas is emptied whenever a scene ends, so that each scene starts with room for
 /// what it shows, and whenever the window's size changes the detail its pictures are kept at.
 bool Preload(const Texture& texture, int64_t pixels = std::numeric_limits<int64_t>::max());
+/// Copies what was written to a texture that frames draw without notice, such as a page of
+/// glyphs drawn ahead, into the room the atlas keeps for those, so that the frame that first
+/// draws it need not. Nothing before anything has been drawn, or when that room is full.
+void CopyIn(const Texture& texture);
 /// Of a texture, the pixels that the atlas keeps and copies in: a baked picture that the window
 /// shows at half its size or less is kept without its full-size level, at a quarter of its pixels.
 int64_t KeptPixels(const Texture& texture);

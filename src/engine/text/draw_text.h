@@ -23,6 +23,10 @@ void DrawText(Painter& painter, const TextLayout& layout, Vec2 topLeft, float fo
 /// that first shows them need not. Answers how many it drew. Drawing ahead stops short of filling
 /// the glyph pages, which would empty them in the middle of play.
 int PrepareText(const TextLayout& layout, float screenPixels, const TextInk& ink);
+/// Copies the pages of the glyphs prepared since the last call into the atlas, so that the frame
+/// that first shows them need not, and a page started ahead for the glyphs after them: once a
+/// frame, after all that it prepares, and in idle frames.
+void CopyGlyphsIn();
 /// Lets go of every glyph drawn, for when the words on show change all at once: what a language
 /// left would otherwise crowd out the next.
 void ForgetGlyphs();

@@ -1,5 +1,6 @@
 #include "engine/text/glyph_atlas.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -8,7 +9,6 @@
 namespace {
 
 constexpr int pageSide = 512;
-constexpr size_t mostPages = 12;
 constexpr int margin = 2;  // clear pixels round a glyph, so that filtering stays clean
 constexpr double italicSlant = 0.2;
 
@@ -87,14 +87,25 @@ int GlyphAtlas::PixelsFor(float screenPixels) {
 
 const GlyphAtlas::Picture& GlyphAtlas::Find(const Key& key) {
     if (const auto found = pictures.find(key); found != pictures.end()) return found->second;
-    if (pages.size() > mostPages) Clear();
     ++drawnCount;
-    return pictures[key] = Draw(key);
+    const Picture drawn = Draw(key);  // which may empty the pages, and the pictures with them
+    return pictures[key] = drawn;
+}
+
+const GlyphAtlas::Picture& GlyphAtlas::Prepare(const Key& key) {
+    const Picture& picture = Find(key);
+    if (picture.page && std::ranges::find(prepared, picture.page) == prepared.end()) {
+        prepared.push_back(picture.page);
+    }
+    return picture;
 }
 
 void GlyphAtlas::Clear() {
     pictures.clear();
     pages.clear();
+    prepared.clear();
+    filling = 0;
+    ++clearCount;
 }
 
 GlyphAtlas::Picture GlyphAtlas::Draw(const Key& key) {
@@ -103,21 +114,34 @@ GlyphAtlas::Picture GlyphAtlas::Draw(const Key& key) {
     if (bounds.width == 0) return {};
 
     const PixelRect source = Reserve(bounds.width, bounds.height);
-    pages.back().Write(source, Stencil(key, bounds).Paint());
+    Texture& page = pages[filling];
+    page.Write(source, Stencil(key, bounds).Paint());
     const Vec2 bottomLeft = Vec2(bounds.x, -bounds.y - bounds.height) / key.pixels;
-    return {&pages.back(),
-            source,
-            {bottomLeft, bottomLeft + Vec2(bounds.width, bounds.height) / key.pixels}};
+    return {
+        &page, source, {bottomLeft, bottomLeft + Vec2(bounds.width, bounds.height) / key.pixels}};
 }
 
 PixelRect GlyphAtlas::Reserve(int width, int height) {
     if (shelf.width + width > pageSide) shelf = {.y = shelf.y + shelf.height};
-    if (pages.empty() || shelf.y + height > pageSide) {
-        pages.emplace_back(pageSide, pageSide);
-        shelf = {};
-    }
+    if (pages.empty() || shelf.y + height > pageSide) NextPage();
     const PixelRect place{shelf.width, shelf.y, width, height};
     shelf.width += width;
     shelf.height = std::max(shelf.height, height);
     return place;
+}
+
+void GlyphAtlas::NextPage() {
+    shelf = {};
+    if (filling + 1 < pages.size()) {
+        ++filling;
+        return;
+    }
+    if (pages.size() == mostPages) Clear();  // what is on show is drawn again as it is shown
+    pages.emplace_back(pageSide, pageSide);
+    filling = pages.size() - 1;
+}
+
+void GlyphAtlas::StartPageAhead() {
+    if (pages.empty() || filling + 1 < pages.size() || pages.size() == mostPages) return;
+    prepared.push_back(&pages.emplace_back(pageSide, pageSide));
 }

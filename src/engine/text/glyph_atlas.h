@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
@@ -11,6 +13,10 @@
 /// White pictures of glyphs, drawn when first asked for and packed into pages.
 class GlyphAtlas {
 public:
+    /// As many as the atlas keeps room for beside the pictures, where a 540-wide window shows
+    /// every board's text in Chinese with room to spare.
+    static constexpr size_t mostPages = 14;
+
     struct Key {
         int face = 0;
         uint32_t shape = 0;
@@ -32,21 +38,37 @@ public:
     /// text that swells or shrinks does not draw its glyphs anew at every frame.
     static int PixelsFor(float screenPixels);
 
-    /// Valid until the next call.
+    /// Valid until the pages are next emptied.
     const Picture& Find(const Key& key);
+    /// The same, for a glyph drawn ahead of the frame that shows it: its page is noted among
+    /// those to copy into the atlas ahead of that frame too.
+    const Picture& Prepare(const Key& key);
+    /// The pages that glyphs prepared since the last call are on.
+    std::vector<const Texture*> TakePrepared() { return std::exchange(prepared, {}); }
     /// How many glyphs it has drawn, each time it was asked for one it did not hold.
     int64_t DrawnCount() const { return drawnCount; }
-    /// Once they pass a dozen, the next new glyph empties them all.
+    /// Once they pass `mostPages`, the next new glyph empties them all.
     size_t PageCount() const { return pages.size(); }
+    /// Unless one is waiting already, or there is no room, starts the page after the one being
+    /// filled now, among the prepared, so that the frame that shows the glyph that moves on to it
+    /// need not copy a whole page into the atlas.
+    void StartPageAhead();
     /// Empties them now.
     void Clear();
+    /// How many times they have been emptied.
+    int64_t ClearCount() const { return clearCount; }
 
 private:
     Picture Draw(const Key& key);
     PixelRect Reserve(int width, int height);
+    /// Moves on to the page after the one being filled, starting it if need be.
+    void NextPage();
 
     std::map<Key, Picture> pictures;
     std::deque<Texture> pages;
-    PixelRect shelf;  // the row being filled on the last page
+    std::vector<const Texture*> prepared;
+    size_t filling = 0;  // the page being filled; any after it was started ahead
+    PixelRect shelf;     // the row being filled on it
     int64_t drawnCount = 0;
+    int64_t clearCount = 0;
 };

@@ -123,11 +123,13 @@ TEST_F(ScenePrewarmTest, AfterAStageLoadsNothingItShowsIsCopiedIntoTheAtlas) {
 
 TEST_F(ScenePrewarmTest, WhileTheMenuWaitsOnThePlayerItDrawsTheGlyphsOfItsBoards) {
     LoadTheMenuAndWait();
-    // Their labels, the popups they hold, and the figures that code writes into them.
+    // Their labels, the popups they hold, and the figures that code writes into them; and the
+    // pages they are on are in the atlas already.
     for (const char* board :
          {BoardNames::boardSettings, BoardNames::boardQuest, BoardNames::boardTalents}) {
         BoardUIManager::OpenBoard(board);
         EXPECT_EQ(GlyphsDrawnInDrawnFrames(1), 0) << board;
+        EXPECT_EQ(Renderer::PlacedPixels(), 0) << board;
         BoardUIManager::CloseAll();
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <cstring>
+#include <deque>
 
 #include "engine/input/raw_input.h"
 #include "engine/render/camera.h"
@@ -61,6 +62,16 @@ public:
     Texture texture{Texture::maxSide, Texture::maxSide};
 };
 
+/// Draws a texture that it does not own.
+class Page : public Drawable {
+public:
+    void Draw(Painter& painter) override {
+        painter.DrawPart(*texture, {0, 0, 8, 8}, Rect::Around({}, {1, 1}));
+    }
+
+    const Texture* texture = nullptr;
+};
+
 class Cheats : public DeveloperTool {
 public:
     void DrawOverlay() override {
@@ -80,7 +91,7 @@ public:
     int draws = 0;
 };
 
-REGISTER_COMPONENT(Board, Tally);
+REGISTER_COMPONENT(Board, Page, Tally);
 
 TEST_F(RendererTest, EveryLookOfASpriteIsDrawn) {
     const std::pair<const char*, const char*> cases[] = {
@@ -224,6 +235,37 @@ TEST_F(RendererTest, APreloadNeverEmptiesTheAtlasAndTheEndOfASceneDoes) {
     Renderer::Draw();
     EXPECT_EQ(Renderer::PlacedPixels(), Renderer::KeptPixels(small)) << "placed again";
     EXPECT_TRUE(Renderer::Preload(second));
+}
+
+TEST_F(RendererTest, PagesOfGlyphsFindRoomOnceThePreloadsHaveFilledTheirsAndMayGoInAhead) {
+    Renderer::Draw();
+    const auto draw = [](const Texture& texture) {
+        Node::Create("Page")->Add<Page>()->texture = &texture;
+    };
+    constexpr int pageSide = 512;
+    std::deque<Texture> preloaded;
+    while (Renderer::Preload(preloaded.emplace_back(pageSide, pageSide))) continue;
+    preloaded.pop_back();
+    EXPECT_GE(preloaded.size(), 30u);
+    for (const Texture& texture : preloaded) draw(texture);
+
+    // Two rows of seven are kept for what frames draw unannounced.
+    std::deque<Texture> pages;
+    for (int page = 0; page < 14; ++page) draw(pages.emplace_back(pageSide, pageSide));
+    Renderer::Draw();
+    EXPECT_EQ(Renderer::PlacedPixels(), 14 * Renderer::KeptPixels(pages[0]))
+        << "the pages, and nothing placed again";
+    Renderer::Draw();
+    EXPECT_EQ(Renderer::PlacedPixels(), 0);
+
+    Texture& written = pages.back();
+    written.Write({0, 0, 16, 16}, std::vector(16 * 16, Pixel{255, 255, 255, 255}));
+    Renderer::CopyIn(written);
+    Renderer::Draw();
+    EXPECT_EQ(Renderer::PlacedPixels(), 0) << "copied in ahead of the frame";
+    written.Write({16, 0, 16, 16}, std::vector(16 * 16, Pixel{255, 255, 255, 255}));
+    Renderer::Draw();
+    EXPECT_GT(Renderer::PlacedPixels(), 0) << "what was written since goes in as it is drawn";
 }
 
 TEST_F(RendererTest, ALargePictureIsDrawnFromATextureOfItsOwnThatMayFillABandAtATime) {

@@ -13,9 +13,11 @@ constexpr int levels = 4;
 constexpr int cell = 1 << (levels - 1);
 /// A picture's edge is repeated this far, so that filtering never reaches its neighbour.
 constexpr int gutter = cell / 2;
-/// Of the shared texture, what a preload may fill: the rest is kept for what frames draw
-/// without notice (glyphs, pictures that code picks), which would otherwise empty it mid-play.
-constexpr double preloadedShare = 0.65;
+/// Of the shared texture, the upper rows, in cells, are what preloads fill. The rows below are
+/// kept for what frames draw without notice (pages of glyphs, pictures that code picks), which
+/// would otherwise find no room once the preloads had filled theirs, and empty it mid-play: at
+/// the full side, two rows of seven glyph pages and a strip.
+constexpr double preloadedShare = 0.7;
 /// A picture shown at this many of its texels to a pixel of the window or more is kept without
 /// its full-size level. There the batcher's bias still samples that level, but at half size a
 /// bilinear sample falls between four texels and weighs them alike, which is what a texel of the
@@ -95,9 +97,24 @@ int64_t Upload(PixelRect slot, std::span<const Pixel> pixels, PixelRect area, in
 
 }  // namespace
 
+/// Slots in a band of whole rows of cells.
 struct Atlas::Packer {
     stbrp_context context;
     std::array<stbrp_node, wantedSide / cell> nodes;
+    int top = 0;  // in cells
+
+    void Start(int across, int firstRow, int rows) {
+        top = firstRow;
+        stbrp_init_target(&context, across, rows, nodes.data(), across);
+    }
+    /// The top left cell of a slot, if there is room.
+    std::optional<std::pair<int, int>> Pack(Cells cells) {
+        stbrp_rect rect{};
+        rect.w = static_cast<stbrp_coord>(cells.across);
+        rect.h = static_cast<stbrp_coord>(cells.down);
+        if (!stbrp_pack_rects(&context, &rect, 1)) return std::nullopt;
+        return std::pair{int{rect.x}, top + rect.y};
+    }
 };
 
 /// A large picture's own texture, whole cells of it, which may be filled a band at a time.
@@ -109,7 +126,7 @@ struct Atlas::Apart {
     std::vector<Pixel> pending;
 };
 
-Atlas::Atlas() : packer(std::make_unique<Packer>()) {
+Atlas::Atlas() : ahead(std::make_unique<Packer>()), unannounced(std::make_unique<Packer>()) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
     side = std::min(side, wantedSide);
     name = MakeTexture(side, side);
@@ -124,9 +141,10 @@ Atlas::~Atlas() {
 void Atlas::ClearShared() {
     static int lastGeneration = 0;  // textures outlive any one atlas
     generation = ++lastGeneration;
-    reservedPixels = 0;
-    stbrp_init_target(&packer->context, side / cell, side / cell, packer->nodes.data(),
-                      static_cast<int>(packer->nodes.size()));
+    const int cells = side / cell;
+    const int aheadRows = static_cast<int>(cells * preloadedShare);
+    ahead->Start(cells, 0, aheadRows);
+    unannounced->Start(cells, aheadRows, cells - aheadRows);
 }
 
 void Atlas::Clear() {
@@ -171,7 +189,10 @@ std::optional<Atlas::Place> Atlas::Find(const Texture& texture) {
                       {1.f * texture.width / (CellsFor(texture.width, unit) * unit), 0}}};
     }
     auto& slot = texture.slot;
-    if (slot.generation != generation && !Reserve(texture)) return std::nullopt;
+    if (slot.generation != generation && !Reserve(texture, *unannounced) &&
+        !Reserve(texture, *ahead)) {
+        return std::nullopt;
+    }
     const int dropped = DroppedLevels(texture);
     if (slot.stale.width > 0) {
         glBindTexture(GL_TEXTURE_2D, name);
@@ -197,14 +218,11 @@ bool Atlas::Preload(const Texture& texture, int64_t pixels) {
              std::min(static_cast<int>(keptRows) << dropped, texture.height));
         return true;
     }
-    if (texture.slot.generation != generation) {
-        const Cells cells = CellsOf(texture);
-        if (reservedPixels + cells.Pixels() > preloadedShare * side * side) return false;
-    }
+    if (texture.slot.generation != generation && !Reserve(texture, *ahead)) return false;
     return Find(texture).has_value();
 }
 
-int64_t Atlas::Cells::Pixels() const { return int64_t{across} * down * cell * cell; }
+void Atlas::CopyIn(const Texture& texture) { Find(texture); }
 
 Atlas::Cells Atlas::CellsOf(const Texture& texture) const {
     const int dropped = DroppedLevels(texture);
@@ -212,16 +230,12 @@ Atlas::Cells Atlas::CellsOf(const Texture& texture) const {
             CellsFor(Kept(texture.height, dropped) + 2 * gutter)};
 }
 
-bool Atlas::Reserve(const Texture& texture) {
-    const Cells cells = CellsOf(texture);
-    stbrp_rect rect{};
-    rect.w = static_cast<stbrp_coord>(cells.across);
-    rect.h = static_cast<stbrp_coord>(cells.down);
-    if (!stbrp_pack_rects(&packer->context, &rect, 1)) return false;
-    reservedPixels += cells.Pixels();
+bool Atlas::Reserve(const Texture& texture, Packer& band) {
+    const std::optional<std::pair<int, int>> at = band.Pack(CellsOf(texture));
+    if (!at) return false;
     NoteKept(texture);
     texture.slot = {
-        generation, rect.x * cell, rect.y * cell, {0, 0, texture.width, texture.height}};
+        generation, at->first * cell, at->second * cell, {0, 0, texture.width, texture.height}};
     return true;
 }
 

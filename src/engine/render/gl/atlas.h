@@ -28,10 +28,14 @@ public:
     /// Where to draw the texture from, its pixels copied in if need be. Nothing when it belongs
     /// in the shared texture and that has no room.
     std::optional<Place> Find(const Texture& texture);
-    /// Copies a texture in ahead of its use, but never empties the shared texture, nor fills it
-    /// past the share kept for what frames draw unannounced. A large picture goes in as far as its
-    /// first `pixels` of those kept reach, rounded up to whole rows; the rest is left for later.
+    /// Copies a texture in ahead of its use, but never empties the shared texture, nor takes the
+    /// rows kept for what frames draw unannounced. A large picture goes in as far as its first
+    /// `pixels` of those kept reach, rounded up to whole rows; the rest is left for later.
     bool Preload(const Texture& texture, int64_t pixels);
+    /// Copies in what was written to a texture that frames draw unannounced, such as a page of
+    /// glyphs, in the room kept for those, ahead of the frame that draws it. Never empties the
+    /// shared texture: what finds no room waits for that frame.
+    void CopyIn(const Texture& texture);
     /// The window's pixels to a field pixel, which tells how much of each baked picture's detail
     /// is ever sampled. Empties the atlas when a picture in it would now be kept otherwise.
     void SetDetail(float windowPixelsPerFieldPixel);
@@ -51,7 +55,6 @@ private:
     struct Cells {
         int across = 0;
         int down = 0;
-        int64_t Pixels() const;
     };
 
     /// 1 for a picture kept without its full-size level, else 0.
@@ -60,7 +63,8 @@ private:
     /// suits this picture too.
     void NoteKept(const Texture& texture);
     Cells CellsOf(const Texture& texture) const;
-    bool Reserve(const Texture& texture);
+    /// A slot in `band`.
+    bool Reserve(const Texture& texture, Packer& band);
     Apart& ApartOf(const Texture& texture);
     void Fill(Apart& apart, const Texture& texture, int rows);
 
@@ -73,8 +77,10 @@ private:
     /// is kept as it should be.
     float keptAbove = 0;
     float keptUpTo = std::numeric_limits<float>::infinity();
-    int64_t reservedPixels = 0;
     int64_t placedPixels = 0;
-    std::unique_ptr<Packer> packer;
+    /// The rows that preloads fill, and those below, which frames fill first with what they draw
+    /// unannounced, and then what room is left above.
+    std::unique_ptr<Packer> ahead;
+    std::unique_ptr<Packer> unannounced;
     std::unordered_map<const Texture*, Apart> aparts;
 };

@@ -29,6 +29,8 @@ public:
     Rect Place(const Texture& texture);
     /// See `Atlas::Preload`.
     bool Preload(const Texture& texture, int64_t pixels) { return atlas.Preload(texture, pixels); }
+    /// See `Atlas::CopyIn`.
+    void CopyIn(const Texture& texture) { atlas.CopyIn(texture); }
     /// Between frames: see `Atlas::SetDetail`.
     void SetDetail(float windowPixelsPerFieldPixel) { atlas.SetDetail(windowPixelsPerFieldPixel); }
     int64_t KeptPixels(const Texture& texture) const { return atlas.KeptPixels(texture); }
