@@ -49,4 +49,11 @@ const std::string* LanguageAssets::GetText(std::string_view key) const {
     return &listValue[found - listKey.begin()];
 }
 
+std::span<const std::string> LanguageAssets::KeysStartingWith(std::string_view prefix) const {
+    const auto first = std::lower_bound(listKey.begin(), listKey.end(), prefix);
+    const auto last = std::find_if_not(
+        first, listKey.end(), [&](const std::string& key) { return key.starts_with(prefix); });
+    return {first, last};
+}
+
 }  // namespace language

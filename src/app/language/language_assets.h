@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,8 @@ struct LanguageAssets {
 
     /// Null when the key is absent.
     const std::string* GetText(std::string_view key) const;
+    /// The keys that start with `prefix`, in order.
+    std::span<const std::string> KeysStartingWith(std::string_view prefix) const;
 };
 
 }  // namespace language

@@ -64,4 +64,12 @@ std::string GetText(std::string_view key) {
     return text ? *text : std::string(key);
 }
 
+std::vector<std::string> GetTextsStartingWith(std::string_view prefix) {
+    std::vector<std::string> texts;
+    for (const std::string& key : AssetsOf(defaultLanguage).KeysStartingWith(prefix)) {
+        texts.push_back(GetText(key));
+    }
+    return texts;
+}
+
 }  // namespace language::LanguageManager

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/language/language.h"
 #include "engine/scene/signal.h"
@@ -21,5 +22,8 @@ inline Signal<>& onChangeLanguage = *new Signal<>;
 
 /// The text of `key` in the current language, else in English, else the key itself.
 std::string GetText(std::string_view key);
+/// As `GetText`, of every key that starts with `prefix`, such as the names that code picks by a
+/// number.
+std::vector<std::string> GetTextsStartingWith(std::string_view prefix);
 
 }  // namespace language::LanguageManager

@@ -65,7 +65,7 @@ auto& expected = *new Expected;
 /// `IEWarmWhileIdle`, once the load is over.
 auto& leftOver = *new std::vector<const SpriteFrame*>;
 /// What `ExpectTextWhileIdle` named, for the next `IEWarmWhileIdle`.
-auto& textWhileIdle = *new std::vector<Ref<Node>>;
+auto& textWhileIdle = *new std::vector<TextOfATemplate>;
 
 void PreloadClipsOnce() {
     static bool started = false;
@@ -111,10 +111,11 @@ struct TextAhead {
     std::string text;
 };
 
-/// The labels of the trees, each with its text in the current language.
-std::vector<TextAhead> TextsOf(const std::vector<Ref<Node>>& trees) {
+/// The labels of each template, each with its text in the current language, then the words that
+/// code writes into some of them.
+std::vector<TextAhead> TextsOf(const std::vector<TextOfATemplate>& templates) {
     std::vector<TextAhead> texts;
-    for (const Ref<Node>& tree : trees) {
+    for (const auto& [tree, words] : templates) {
         std::unordered_map<const Label*, std::string> translated;
         for (const Ref<LanguageText>& filler : tree->GetAllInChildren<LanguageText>(Search::All)) {
             if (const Label* label = filler->Target()) translated[label] = filler->Text();
@@ -123,6 +124,9 @@ std::vector<TextAhead> TextsOf(const std::vector<Ref<Node>>& trees) {
             const auto found = translated.find(label.Get());
             texts.push_back(
                 {label.Get(), found != translated.end() ? found->second : label->Text()});
+        }
+        for (const auto& [label, shown] : words) {
+            for (const std::string& text : shown) texts.push_back({label.Get(), text});
         }
     }
     return texts;
@@ -253,8 +257,8 @@ void ExpectWhileIdle(std::vector<const SpriteFrame*> sprites) {
     if (ScenesManager::IsLoading()) expected.whileIdle = std::move(sprites);
 }
 
-void ExpectTextWhileIdle(std::vector<Ref<Node>> trees) {
-    if (ScenesManager::IsLoading()) textWhileIdle = std::move(trees);
+void ExpectTextWhileIdle(std::vector<TextOfATemplate> templates) {
+    if (ScenesManager::IsLoading()) textWhileIdle = std::move(templates);
 }
 
 Routine IEWarm() {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/behaviour.h"
+#include "engine/text/label.h"
 
 struct SpriteFrame;
 
@@ -29,10 +33,21 @@ Routine IEWarm();
 /// that its buttons open. That load then places only what the scene shows and what it expects;
 /// `IEWarmWhileIdle` places these and then the rest. Outside a load it does nothing.
 void ExpectWhileIdle(std::vector<const SpriteFrame*> sprites);
-/// Names templates, such as boards, whose labels a scene that waits on its player will show later.
-/// `IEWarmWhileIdle` draws their glyphs ahead, in the language of the moment. Outside a load it
-/// does nothing.
-void ExpectTextWhileIdle(std::vector<Ref<Node>> trees);
+/// A template whose labels a scene that waits on its player will show later, such as a board, and
+/// the texts that code writes into some of them as it shows, such as the names that it picks by a
+/// number, which the template does not hold.
+struct TextOfATemplate {
+    struct Words {
+        Ref<Label> label;
+        std::vector<std::string> texts;
+    };
+
+    Ref<Node> tree;
+    std::vector<Words> words;
+};
+/// Names what `IEWarmWhileIdle` is to draw the glyphs of ahead, in the language of the moment,
+/// the first named first. Outside a load it does nothing.
+void ExpectTextWhileIdle(std::vector<TextOfATemplate> templates);
 /// Once the load has ended, places what `ExpectWhileIdle` named and what the load left of the
 /// scene, and draws the glyphs of what `ExpectTextWhileIdle` named, a small share of each in each
 /// frame; then keeps a page for new glyphs waiting in the atlas. Run on the scene, whose end stops

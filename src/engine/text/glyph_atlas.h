@@ -13,9 +13,9 @@
 /// White pictures of glyphs, drawn when first asked for and packed into pages.
 class GlyphAtlas {
 public:
-    /// As many as the atlas keeps room for beside the pictures, where a 540-wide window shows
-    /// every board's text in Chinese with room to spare.
-    static constexpr size_t mostPages = 14;
+    /// A page fewer than the atlas keeps room for beside the pictures, which leaves that for
+    /// pictures that frames draw unannounced.
+    static constexpr size_t mostPages = 20;
 
     struct Key {
         int face = 0;

@@ -62,7 +62,13 @@ void Label::PrepareGlyphs(float pixelsPerUnit) {
 int Label::PrepareGlyphsAhead(std::string_view shown, float screenPixels) const {
     if (color.a <= 0 || shown.empty()) return 0;
     const RichText parsed = rich ? RichText::Parse(shown, size) : RichText::Plain(shown);
-    return PrepareText(TextLayout::Shape(parsed, Options()), size * screenPixels,
+    // Shrunk to fit as it will be, which picks the size of its glyphs; a template's box that takes
+    // its size from a parent not laid out yet has none, and then the text shows at full size.
+    const Vec2 space = Room();
+    const FittedText laidOut = space.x > 0 && space.y > 0
+                                   ? Fit(parsed, space)
+                                   : FittedText{TextLayout::Shape(parsed, Options())};
+    return PrepareText(laidOut.layout, size * laidOut.scale * screenPixels,
                        {color, edgeColor, edge});
 }
 
@@ -125,14 +131,22 @@ const RichText& Label::Parsed() {
 }
 
 const FittedText& Label::Fitted() {
-    const auto box = node->Get<Box>();
-    const Vec2 space = box ? box->Size() : Vec2{OrUnbounded(room.x), OrUnbounded(room.y)};
+    const Vec2 space = Room();
     if (!fitted || space != fittedRoom) {
         fittedRoom = space;
-        const float smallestScale = Clamp(minSize.value_or(size / 2) / size, 0.1f, 1);
-        fitted = FittedText::Fit(Parsed(), Options(), space / size, wrap, smallestScale);
+        fitted = Fit(Parsed(), space);
     }
     return *fitted;
+}
+
+Vec2 Label::Room() const {
+    const auto box = node->Get<Box>();
+    return box ? box->Size() : Vec2{OrUnbounded(room.x), OrUnbounded(room.y)};
+}
+
+FittedText Label::Fit(const RichText& text, Vec2 space) const {
+    const float smallestScale = Clamp(minSize.value_or(size / 2) / size, 0.1f, 1);
+    return FittedText::Fit(text, Options(), space / size, wrap, smallestScale);
 }
 
 TextLayout::Options Label::Options() const {

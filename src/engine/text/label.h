@@ -65,6 +65,10 @@ private:
     const RichText& Parsed();
     const FittedText& Fitted();
     TextLayout::Options Options() const;
+    /// The room it has, in its units.
+    Vec2 Room() const;
+    /// `text` at the largest size at which it fits `space`.
+    FittedText Fit(const RichText& text, Vec2 space) const;
     /// Local units to a pixel.
     float Unit() const;
     Rect Area() const;

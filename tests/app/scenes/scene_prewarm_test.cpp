@@ -134,6 +134,14 @@ TEST_F(ScenePrewarmTest, WhileTheMenuWaitsOnThePlayerItDrawsTheGlyphsOfItsBoards
     }
 }
 
+TEST_F(ScenePrewarmTest, TheNamesThatABoardsCodeWritesAreDrawnAheadToo) {
+    // In a script of many letters each name brings new ones.
+    language::LanguageManager::SetLanguage(language::Language::Japanese);
+    LoadTheMenuAndWait();
+    BoardUIManager::OpenBoard(BoardNames::boardChapter);
+    EXPECT_EQ(GlyphsDrawnInDrawnFrames(1), 0) << "the chapters' names";
+}
+
 TEST_F(ScenePrewarmTest, ALanguageChosenInThePickerHasItsGlyphsDrawnBehindTheCoverAndAhead) {
     // Japanese fills the glyph pages as far as drawing ahead may; Thai must find room of its own.
     language::LanguageManager::SetLanguage(language::Language::Japanese);

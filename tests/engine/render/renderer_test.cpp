@@ -249,11 +249,11 @@ TEST_F(RendererTest, PagesOfGlyphsFindRoomOnceThePreloadsHaveFilledTheirsAndMayG
     EXPECT_GE(preloaded.size(), 30u);
     for (const Texture& texture : preloaded) draw(texture);
 
-    // Two rows of seven are kept for what frames draw unannounced.
+    // Three rows of seven are kept for what frames draw unannounced.
     std::deque<Texture> pages;
-    for (int page = 0; page < 14; ++page) draw(pages.emplace_back(pageSide, pageSide));
+    for (int page = 0; page < 21; ++page) draw(pages.emplace_back(pageSide, pageSide));
     Renderer::Draw();
-    EXPECT_EQ(Renderer::PlacedPixels(), 14 * Renderer::KeptPixels(pages[0]))
+    EXPECT_EQ(Renderer::PlacedPixels(), 21 * Renderer::KeptPixels(pages[0]))
         << "the pages, and nothing placed again";
     Renderer::Draw();
     EXPECT_EQ(Renderer::PlacedPixels(), 0);

@@ -5,19 +5,22 @@
 
 namespace {
 
-/// Just short of a power of two, whose rows would fight over the same lines of the processor's
-/// cache under software rendering.
-constexpr int wantedSide = 4048;
 constexpr int levels = 4;
 /// Slots are whole cells, so that no two share a pixel of the smallest level.
 constexpr int cell = 1 << (levels - 1);
 /// A picture's edge is repeated this far, so that filtering never reaches its neighbour.
 constexpr int gutter = cell / 2;
-/// Of the shared texture, the upper rows, in cells, are what preloads fill. The rows below are
-/// kept for what frames draw without notice (pages of glyphs, pictures that code picks), which
-/// would otherwise find no room once the preloads had filled theirs, and empty it mid-play: at
-/// the full side, two rows of seven glyph pages and a strip.
-constexpr double preloadedShare = 0.7;
+/// Just short of a power of two, whose rows would fight over the same lines of the processor's
+/// cache under software rendering.
+constexpr int wantedWidth = 4048;
+/// Of the shared texture, the upper rows, in cells, are what preloads fill: all that the menu's
+/// boards draw, at the detail of a 540-wide window. The rows below are kept for what frames draw
+/// without notice, which would otherwise find no room once the preloads had filled theirs, and
+/// empty it mid-play: three rows of seven pages of glyphs (520 texels with their gutter), as many
+/// as the menu's text takes in Chinese, and a strip for pictures that code picks.
+constexpr int aheadCells = 354;
+constexpr int keptCells = 216;
+constexpr int wantedHeight = (aheadCells + keptCells) * cell;
 /// A picture shown at this many of its texels to a pixel of the window or more is kept without
 /// its full-size level. There the batcher's bias still samples that level, but at half size a
 /// bilinear sample falls between four texels and weighs them alike, which is what a texel of the
@@ -100,7 +103,7 @@ int64_t Upload(PixelRect slot, std::span<const Pixel> pixels, PixelRect area, in
 /// Slots in a band of whole rows of cells.
 struct Atlas::Packer {
     stbrp_context context;
-    std::array<stbrp_node, wantedSide / cell> nodes;
+    std::array<stbrp_node, wantedWidth / cell> nodes;
     int top = 0;  // in cells
 
     void Start(int across, int firstRow, int rows) {
@@ -127,9 +130,11 @@ struct Atlas::Apart {
 };
 
 Atlas::Atlas() : ahead(std::make_unique<Packer>()), unannounced(std::make_unique<Packer>()) {
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
-    side = std::min(side, wantedSide);
-    name = MakeTexture(side, side);
+    int most = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &most);
+    width = std::min(most, wantedWidth);
+    height = std::min(most, wantedHeight);
+    name = MakeTexture(width, height);
     Clear();
 }
 
@@ -141,10 +146,10 @@ Atlas::~Atlas() {
 void Atlas::ClearShared() {
     static int lastGeneration = 0;  // textures outlive any one atlas
     generation = ++lastGeneration;
-    const int cells = side / cell;
-    const int aheadRows = static_cast<int>(cells * preloadedShare);
-    ahead->Start(cells, 0, aheadRows);
-    unannounced->Start(cells, aheadRows, cells - aheadRows);
+    const int rows = height / cell;
+    const int aheadRows = rows * aheadCells / (aheadCells + keptCells);
+    ahead->Start(width / cell, 0, aheadRows);
+    unannounced->Start(width / cell, aheadRows, rows - aheadRows);
 }
 
 void Atlas::Clear() {
@@ -202,8 +207,9 @@ std::optional<Atlas::Place> Atlas::Find(const Texture& texture) {
         slot.stale = {};
     }
     // The top row comes first in the atlas, so `max` has the smaller y.
-    const auto at = [&, texel = 1.f / side, kept = 1.f / (1 << dropped)](int x, int y) {
-        return Vec2{(slot.x + gutter + x * kept) * texel, (slot.y + gutter + y * kept) * texel};
+    const auto at = [&, across = 1.f / width, down = 1.f / height, kept = 1.f / (1 << dropped)](
+                        int x, int y) {
+        return Vec2{(slot.x + gutter + x * kept) * across, (slot.y + gutter + y * kept) * down};
     };
     return Place{name, {at(0, texture.height), at(texture.width, 0)}};
 }

@@ -69,7 +69,8 @@ private:
     void Fill(Apart& apart, const Texture& texture, int rows);
 
     unsigned name = 0;
-    int side = 0;
+    int width = 0;
+    int height = 0;
     int generation = 0;
     /// Before the first frame, full detail.
     float detail = std::numeric_limits<float>::infinity();

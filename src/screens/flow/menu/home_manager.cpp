@@ -5,6 +5,7 @@
 
 #include "app/audio/audio_manager.h"
 #include "app/boot_timeline.h"
+#include "app/language/language_manager.h"
 #include "app/scenes/loading_manager.h"
 #include "app/scenes/scene_prewarm.h"
 #include "data/balance/data_balance_play.h"
@@ -16,6 +17,7 @@
 #include "engine/render/sprite_finder.h"
 #include "engine/render/sprite_frame.h"
 #include "engine/resources/resources.h"
+#include "engine/text/label.h"
 #include "play/run/game_main_threads.h"
 #include "play/run/game_setup.h"
 #include "play/run/game_timer.h"
@@ -39,13 +41,13 @@ bool IsBrandNewPlayer() {
 
 /// What every board extends.
 constexpr char boardBase[] = "UI/Controls/Board";
-/// What the menu's buttons may open, the most visited first. The arena's come last: it is shut. A
-/// run places its own boards as it loads.
+/// What the menu's buttons may open, the most visited first. The arena's come last: it is shut; the
+/// home board, on show, for what it shows later. A run places its own boards as it loads.
 constexpr const char* boardsOfTheMenu[] = {
-    boardEquipment,    boardShop,           boardChapter,    boardStage,
-    boardInventory,    boardQuest,          boardDailyLogin, boardBattlePass,
-    boardTalents,      boardChallenges,     boardProfile,    boardSettings,
-    boardProgressPath, boardOfflineRewards, boardTournament, boardArena};
+    boardEquipment,      boardSpaceship,  boardShop,       boardChapter,    boardStage,
+    boardInventory,      boardQuest,      boardDailyLogin, boardBattlePass, boardEvents,
+    boardTalents,        boardChallenges, boardProfile,    boardSettings,   boardProgressPath,
+    boardOfflineRewards, boardTournament, boardArena,      boardHome};
 /// Pictures that the boards' code picks by a number or a word, which no template names: rich
 /// text's inline sprites, gift frames and flags, challenge missions, treasure packs, login
 /// rewards, supply icons, the pilots' portraits, and the gear that the equipment board's ship
@@ -62,13 +64,62 @@ constexpr const char* pickedByTheBoards[] = {"inline",
                                              "drones",
                                              "fx"};
 
+/// Words that the boards' code writes as they open, which no template holds, by the keys of their
+/// texts, with the label of the board that shows them: what costs a board's first frame most in
+/// the scripts of many letters, names above all.
+struct WordsOfABoard {
+    const char* board;
+    const char* label;  // the end of its path
+    const char* keys;   // what they start with
+};
+constexpr WordsOfABoard wordsPickedByTheBoards[] = {
+    {boardChapter, "Chapter 1/Name", "txt_chapter_name_"},
+    {boardChapter, "Chapter 1/Need", "txt_required_chapter"},
+    {boardChapter, "TopBar/Title", "txt_chapter"},
+    {boardStage, "Scene/Name/Text", "txt_chapter_name_"},
+    {boardChallenges, "Missions/Emp/Name", "txt_challenge_mission_name_"},
+    {boardChallenges, "Rescue/Title", "txt_challenge_name_"},
+    {boardChallenges, "Body/Time", "txt_reset_after"},
+    {boardSpaceship, "Sheet/Skill/Words", "txt_spaceship_skill_"},
+    {boardSpaceship, "Showcase/Title", "txt_fuselage_name_"},
+    {boardEquipment, "Fuselage/Filled/Name", "txt_fuselage_name_"},
+    {boardEquipment, "Talk/Bubble/Words", "txt_instruction_talk_"},
+    {boardProgressPath, "Node/Plate/Texts/Name", "txt_equipment_name_"},
+    {boardQuest, "Content/Quest/Name", "txt_daily_quest_"},
+    {boardDailyLogin, "Body/Info", "txt_daily_login_info"},
+    {boardOfflineRewards, "Store/Time", "txt_offline_time"},
+    {boardOfflineRewards, "Store/Limit", "txt_max_offline_time"},
+    {boardTournament, "Challenges/Hint", "txt_challenges_tip"},
+    {boardTournament, "Arena/Hint", "txt_unlock_at_stage"},
+    {boardHome, "NewItem/Stage/Ribbon/Text", "txt_now_available"},
+    {boardHome, "NewItem/Stage/Legend/Title", "txt_equipment_name_"},
+};
+
+Ref<Node> BoardTemplate(const char* name) {
+    return Resources::Template(std::string(BoardUIManager::boardsFolder) + name);
+}
+
 /// The boards whose labels the menu shows later, with the popups they hold.
 std::vector<Ref<Node>> BoardsOfTheMenu() {
     std::vector<Ref<Node>> boards;
-    for (const char* name : boardsOfTheMenu) {
-        boards.push_back(Resources::Template(std::string(BoardUIManager::boardsFolder) + name));
-    }
+    for (const char* name : boardsOfTheMenu) boards.push_back(BoardTemplate(name));
     return boards;
+}
+
+/// The boards' labels, and what code will write into them, in the language of the moment.
+std::vector<ScenePrewarm::TextOfATemplate> TextOfTheMenu() {
+    std::vector<ScenePrewarm::TextOfATemplate> text;
+    for (const char* name : boardsOfTheMenu) {
+        ScenePrewarm::TextOfATemplate& board = text.emplace_back(BoardTemplate(name));
+        for (const auto& [ofBoard, label, keys] : wordsPickedByTheBoards) {
+            if (std::string_view(ofBoard) != name) continue;
+            const std::vector<Ref<Node>> found = board.tree->FindAllEndingIn(label);
+            if (found.empty()) continue;  // a board that shows none
+            board.words.push_back(
+                {found[0]->Get<Label>(), language::LanguageManager::GetTextsStartingWith(keys)});
+        }
+    }
+    return text;
 }
 
 /// What the menu's boards will draw, to go in while the player looks at the home board: first
@@ -130,7 +181,7 @@ void HomeManager::Start() {
     GameTrialSetup::IdTrial = noItem;
     Run(IEReveal());
     ScenePrewarm::ExpectWhileIdle(DrawnLaterInTheMenu());
-    ScenePrewarm::ExpectTextWhileIdle(BoardsOfTheMenu());
+    ScenePrewarm::ExpectTextWhileIdle(TextOfTheMenu());
     Run(ScenePrewarm::IEWarmWhileIdle());
 }
 
