@@ -246,7 +246,7 @@ TEST_F(RendererTest, PagesOfGlyphsFindRoomOnceThePreloadsHaveFilledTheirsAndMayG
     std::deque<Texture> preloaded;
     while (Renderer::Preload(preloaded.emplace_back(pageSide, pageSide))) continue;
     preloaded.pop_back();
-    EXPECT_GE(preloaded.size(), 30u);
+    EXPECT_GE(preloaded.size(), 25u);
     for (const Texture& texture : preloaded) draw(texture);
 
     // Three rows of seven are kept for what frames draw unannounced.

@@ -18,7 +18,7 @@ constexpr int wantedWidth = 4048;
 /// without notice, which would otherwise find no room once the preloads had filled theirs, and
 /// empty it mid-play: three rows of seven pages of glyphs (520 texels with their gutter), as many
 /// as the menu's text takes in Chinese, and a strip for pictures that code picks.
-constexpr int aheadCells = 354;
+constexpr int aheadCells = 320;
 constexpr int keptCells = 216;
 constexpr int wantedHeight = (aheadCells + keptCells) * cell;
 /// A picture shown at this many of its texels to a pixel of the window or more is kept without
