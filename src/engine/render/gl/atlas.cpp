@@ -202,8 +202,12 @@ std::optional<Atlas::Place> Atlas::Find(const Texture& texture) {
     if (slot.stale.width > 0) {
         glBindTexture(GL_TEXTURE_2D, name);
         const PixelRect at{slot.x, slot.y, texture.width, texture.height};
-        placedPixels += Upload(at, texture.pixels.empty() ? texture.ReadBaked() : texture.pixels,
-                               slot.stale, gutter, dropped);
+        // A written texture, such as a page of glyphs, is copied from where it is, not copied
+        // whole first.
+        const std::vector<Pixel> baked =
+            texture.pixels.empty() ? texture.ReadBaked() : std::vector<Pixel>{};
+        placedPixels += Upload(at, texture.pixels.empty() ? baked : texture.pixels, slot.stale,
+                               gutter, dropped);
         slot.stale = {};
     }
     // The top row comes first in the atlas, so `max` has the smaller y.
