@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/fonts.h"
 #include "platform/build_settings.h"
 #include "platform/platform.h"
 #include "screens/rewards/time_manager.h"
@@ -32,6 +33,7 @@ void AddPreferencesFile() {
 }
 
 void BeforeFirstScene() {
+    Fonts::LoadAhead();
     DisableInfoLogs();
     ScenesManager::ResetRunnerState();
     LoadingManager::ResetDeferredCalls();

@@ -24,8 +24,9 @@ namespace ScenePrewarm {
 namespace {
 
 /// Enough that a player who goes on at once, after the title's shortest stay and the cover's
-/// fade (some fifty frames), finds all read with room for more, in about forty frames. A share
-/// costs the title's frame a few milliseconds; one with a board or a boss, some more.
+/// fade (some fifty frames), finds all read in about forty frames, and the fonts of every script
+/// opened in the seven after. A share costs the title's frame a few milliseconds; one with a board
+/// or a boss, some more.
 constexpr int templatesPerTitleFrame = 14;
 constexpr std::string_view scenesFolder = "Scenes";
 /// What the boards show of the ships, their pilots and the gift boxes.
@@ -235,14 +236,15 @@ std::vector<std::string> ReadByTheNextScene() {
 
 Routine IEReadAhead() {
     PreloadClipsOnce();
-    bool opening = Fonts::OpenNextScript();
-    co_await NextFrame();  // the templates after the first picture
+    Fonts::OpenNextScript();  // Latin, which the title's own text needs
+    co_await NextFrame();     // the templates after the first picture
     const std::vector<std::string> paths = ReadByTheNextScene();
-    for (size_t next = 0; opening || next < paths.size(); co_await NextFrame()) {
+    for (size_t next = 0; next < paths.size(); co_await NextFrame()) {
         const size_t end = std::min(paths.size(), next + templatesPerTitleFrame);
         for (; next < end; ++next) Resources::Template(paths[next]);
-        if (opening) opening = Fonts::OpenNextScript();
     }
+    // The dearest scripts cost as much as a share of templates, so each has a frame to itself.
+    while (Fonts::OpenNextScript()) co_await NextFrame();
 }
 
 void Expect(Ref<Node> tree) {

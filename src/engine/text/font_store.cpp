@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <string_view>
+#include <thread>
+#include <utility>
+
+#include <fontconfig/fontconfig.h>
 
 #include "engine/text/fonts.h"
 
@@ -14,6 +18,23 @@ constexpr const char* families = "Play,Noto Sans,Noto Sans Arabic,Noto Sans Thai
 constexpr std::string_view scripts[] = {
     "Aa09", "ạảấệỹđơư ăâ ğış čřž", "Пп", "ไทย", "日本語かカ", "简体中文", "한국어", "عربي",
 };
+constexpr std::string_view thai = scripts[3];
+
+/// What the first text in any script waits for and no font map holds, so that any thread may do
+/// it: fontconfig loading its configuration and its caches of the system's fonts, some 10 ms, and
+/// the dictionary by which Thai lines break, some 6 ms.
+void LoadWhatEveryThreadShares() {
+    FcInit();
+    PangoLogAttr breaks[thai.size() + 1];
+    pango_get_log_attrs(thai.data(), static_cast<int>(thai.size()), -1,
+                        pango_language_from_string("th"), breaks,
+                        static_cast<int>(std::size(breaks)));
+}
+
+std::jthread& Loading() {
+    static std::jthread loading;  // joined at exit if no text ever came
+    return loading;
+}
 
 PangoContext* MakeContext() {
     PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
@@ -38,6 +59,9 @@ PangoContext* MakeContext() {
 }  // namespace
 
 FontStore::FontStore() {
+    // So that the font map finds fontconfig loaded, and Thai is never broken on two threads at
+    // once.
+    if (Loading().joinable()) Loading().join();
     PangoContext* context = MakeContext();
     layout = pango_layout_new(context);
     g_object_unref(context);
@@ -54,6 +78,11 @@ int FontStore::FaceIndex(PangoFont* font) {
     const size_t index = std::ranges::find(faces, face) - faces.begin();
     if (index == faces.size()) faces.push_back(cairo_font_face_reference(face));
     return static_cast<int>(index);
+}
+
+void Fonts::LoadAhead() {
+    static bool started = false;
+    if (!std::exchange(started, true)) Loading() = std::jthread(LoadWhatEveryThreadShares);
 }
 
 bool Fonts::OpenNextScript() {
