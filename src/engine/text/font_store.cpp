@@ -15,8 +15,10 @@ namespace {
 constexpr const char* families = "Play,Noto Sans,Noto Sans Arabic,Noto Sans Thai,sans-serif";
 
 /// A few letters of each script that the faces above cover, with the accents that Play lacks.
+/// Han characters before kana: they open the CJK face, and the kana then add a few milliseconds
+/// where Japanese first costs some 10 to 14 ms, the dearest of all, and Chinese next almost none.
 constexpr std::string_view scripts[] = {
-    "Aa09", "ạảấệỹđơư ăâ ğış čřž", "Пп", "ไทย", "日本語かカ", "简体中文", "한국어", "عربي",
+    "Aa09", "ạảấệỹđơư ăâ ğış čřž", "Пп", "ไทย", "简体中文", "日本語かカ", "한국어", "عربي",
 };
 constexpr std::string_view thai = scripts[3];
 
