@@ -97,7 +97,7 @@ bool Fonts::OpenNextScript() {
     const std::string_view sample = scripts[next++];
     pango_layout_set_text(layout, sample.data(), static_cast<int>(sample.size()));
     pango_layout_get_lines_readonly(layout);
-    return next < std::size(scripts);
+    return true;
 }
 
 void Fonts::SetLanguage(const std::string& tag) {

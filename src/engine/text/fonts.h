@@ -13,7 +13,7 @@ void SetLanguage(const std::string& tag);
 void LoadAhead();
 /// Finds and opens the faces of one more script that players may write in, as the language tag
 /// picks them: the dearest part by far of the first text in a script once `LoadAhead` is done,
-/// 3 to 12 ms. False once every script is open.
+/// 3 to 7 ms. False, and nothing done, once every script is open.
 bool OpenNextScript();
 
 }  // namespace Fonts

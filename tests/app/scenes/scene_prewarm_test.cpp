@@ -17,6 +17,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/draw_text.h"
+#include "engine/text/fonts.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -161,9 +162,10 @@ TEST_F(ScenePrewarmTest, ALanguageChosenInThePickerHasItsGlyphsDrawnBehindTheCov
 }
 
 // A returning player who goes on at once gives the title its shortest stay.
-TEST_F(ScenePrewarmTest, TheTitleReadsAheadEveryTemplateTheMenusLoadWouldRead) {
+TEST_F(ScenePrewarmTest, TheTitleReadsAheadEveryTemplateTheMenusLoadWouldReadAndOpensEveryScript) {
     Game::Start();
     ASSERT_TRUE(RunUntil(ScenesManager::IsLoading));
+    EXPECT_FALSE(Fonts::OpenNextScript()) << "a script's faces left for the menu's first use";
     const int readBeforeTheLoad = Resources::TemplatesRead();
     ASSERT_TRUE(RunUntil([] { return !ScenesManager::IsLoading(); }));
     EXPECT_EQ(Scenes::Current(), "Menu");
