@@ -25,7 +25,7 @@ namespace {
 
 /// Enough that a player who goes on at once, after the title's shortest stay and the cover's
 /// fade (some fifty frames), finds all read in about forty frames, and the fonts of every script
-/// opened in the seven after. A share costs the title's frame a few milliseconds; one with a board
+/// opened in the six after. A share costs the title's frame a few milliseconds; one with a board
 /// or a boss, some more.
 constexpr int templatesPerTitleFrame = 14;
 constexpr std::string_view scenesFolder = "Scenes";

@@ -14,13 +14,14 @@ namespace {
 // The system adds the CJK face that suits the language, and whatever else a player may type.
 constexpr const char* families = "Play,Noto Sans,Noto Sans Arabic,Noto Sans Thai,sans-serif";
 
-/// A few letters of each script that the faces above cover, with the accents that Play lacks.
-/// Han characters before kana: they open the CJK face, and the kana then add a few milliseconds
-/// where Japanese first costs some 10 to 14 ms, the dearest of all, and Chinese next almost none.
+/// A few letters of each script that the faces above cover, with the accents that Play lacks,
+/// each some 3 to 7 ms to open. The accents and Cyrillic, some 3 ms each, go together. Han
+/// characters before kana: they open the CJK face, and the kana then add a few milliseconds, where
+/// Japanese first costs some 10 to 14 ms, the dearest of all, and Chinese next almost none.
 constexpr std::string_view scripts[] = {
-    "Aa09", "ạảấệỹđơư ăâ ğış čřž", "Пп", "ไทย", "简体中文", "日本語かカ", "한국어", "عربي",
+    "Aa09", "ạảấệỹđơư ăâ ğış čřž Пп", "ไทย", "简体中文", "日本語かカ", "한국어", "عربي",
 };
-constexpr std::string_view thai = scripts[3];
+constexpr std::string_view thai = scripts[2];
 
 /// What the first text in any script waits for and no font map holds, so that any thread may do
 /// it: fontconfig loading its configuration and its caches of the system's fonts, some 10 ms, and
