@@ -62,8 +62,7 @@ PangoContext* MakeContext() {
 }  // namespace
 
 FontStore::FontStore() {
-    // So that the font map finds fontconfig loaded, and Thai is never broken on two threads at
-    // once.
+    // So that fontconfig loads once, and Thai is never broken on two threads at once.
     if (Loading().joinable()) Loading().join();
     PangoContext* context = MakeContext();
     layout = pango_layout_new(context);
