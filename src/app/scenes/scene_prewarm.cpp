@@ -8,6 +8,7 @@
 #include "app/scenes/scenes_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/core/enum_names.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_finder.h"
@@ -214,11 +215,12 @@ std::vector<std::string> Spread(std::vector<std::string> paths) {
     return spread;
 }
 
-/// What the scene after the title reads as it starts, from its own template on. The boards come
-/// after the pieces they are built of, so that no one frame reads a whole board and all it names;
-/// they share their frames with the pool's templates.
+/// What the scene after the title reads as it starts, from its own template on: the menu's, as a
+/// new player's first run loads behind a cover of its own. The boards come after the pieces they
+/// are built of, so that no one frame reads a whole board and all it names; they share their
+/// frames with the pool's templates.
 std::vector<std::string> ReadByTheNextScene() {
-    std::vector<std::string> paths = Resources::List(scenesFolder);
+    std::vector<std::string> paths{fmt::format("{}/{}", scenesFolder, EnumName(Scene::Menu))};
     const std::vector<std::string> skeletons = Resources::List(skeletonsFolder);
     paths.insert(paths.end(), skeletons.begin(), skeletons.end());
     std::vector<std::string> boardsAndPool;
