@@ -320,6 +320,49 @@ void FirstBoardGlyphs(benchmark::State& state) {
     state.counters["most_glyphs"] = static_cast<double>(mostGlyphs);
 }
 
+/// What the menu's idle frames cost after its load, as the player sees them.
+void ReportMenuFrames(benchmark::State& state) {
+    std::vector<double> frames;
+    for (int frame = 0; frame < idleFrames; ++frame) {
+        const FrameCost cost = RunDrawnFrame();
+        frames.push_back(cost.logicMs + cost.drawMs);
+    }
+    state.counters["first_ms"] = frames.front();
+    std::vector<double> after(frames.begin() + 1, frames.end());
+    std::ranges::sort(after);
+    state.counters["after_p99_ms"] = after[after.size() * 99 / 100];
+    state.counters["after_max_ms"] = after.back();
+    state.counters["over_a_sixtieth"] = static_cast<double>(
+        std::ranges::count_if(after, [](double ms) { return ms > 1000.0 / 60; }));
+}
+
+/// The menu's frames at full size after each way into it: from the title, after a language change
+/// through the picker, and back from a stage.
+void FirstMenuFrames(benchmark::State& state) {
+    Launch();
+    const DrawnAtFullSize fullSize;
+    for (auto _ : state) {
+        switch (state.range(0)) {
+            case 0:
+                ScenesManager::LoadScene(Scene::Logon);
+                FinishLoad();
+                while (!ScenesManager::IsLoading()) RunDrawnFrame();
+                FinishLoad();
+                break;
+            case 1: ChangeLanguage(scriptsOfLanguages[1].second); break;
+            default:
+                GameSetup::SetNewGameCampaign(stages[0], 0, 0);
+                ScenesManager::LoadScene(Scene::Play);
+                FinishLoad();
+                for (int frame = 0; frame < Time::framesPerSecond; ++frame) RunDrawnFrame();
+                ScenesManager::LoadScene(Scene::Menu);
+                FinishLoad();
+                break;
+        }
+        ReportMenuFrames(state);
+    }
+}
+
 /// A name in a script that the language does not use, which nothing foresees: its first frame.
 void FirstGlyphsOfATypedName(benchmark::State& state) {
     Launch();
@@ -381,6 +424,7 @@ BENCHMARK(FirstGlyphsAfterALanguageChange)
     ->DenseRange(0, std::size(scriptsOfLanguages) - 1)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstMenuFrames)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstSoundPlay)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -41,9 +41,18 @@ constexpr int64_t pixelsPerCoveredFrame = 1'500'000;
 /// kept, large pictures included, within the atlas's share for preloads, which leaves the rest of
 /// it for a fight's glyphs and what code picks.
 constexpr int64_t mostPixelsAheadOfIdle = 6'000'000;
-/// A few milliseconds on top of a frame of the menu, so that it stays within its sixtieth of a
-/// second.
+/// What a scene that waits on its player places a frame, on average: a few milliseconds on top
+/// of a frame of the menu, so that it stays within its sixtieth of a second.
 constexpr int64_t pixelsPerIdleFrame = 250'000;
+/// Under software rendering a frame's drawing costs the area it paints, some 2.5 ms a view at
+/// 540x960 on a quiet machine, and placing 0.1 Mpx some 1 ms. So an idle frame places what the
+/// last frame's painting leaves room for: the menu's home board paints a view and a quarter, the
+/// cover fading out over it or a popup's veil four or five. Frames with more room catch up on
+/// what those placed less, so that the fill ends when it would with the same share in each.
+constexpr int64_t idleFrameRoom = 700'000;
+constexpr int64_t pixelsPerViewPainted = 100'000;
+constexpr int64_t leastPixelsPerIdleFrame = 50'000;
+constexpr int64_t mostPixelsPerIdleFrame = 500'000;
 /// Of large pictures, each on a texture of its own, placed while idle, in the pixels kept: at
 /// 540 wide every one that the menu's boards draw, some 13.4 Mpx, some 70 MB with their levels;
 /// the skies and worlds of every chapter are 8.7 Mpx of it. A larger window keeps more of each
@@ -164,42 +173,83 @@ private:
 };
 
 /// Goes through a list of sprites a share of pixels at a time. Large pictures may take several.
+/// While a frame goes on, the pictures of the next share are read and unpacked on another thread;
+/// each frame still places its whole share, waiting for them if need be.
 class Placing {
 public:
     explicit Placing(std::vector<const SpriteFrame*> sprites) : sprites(std::move(sprites)) {}
-
-    bool IsDone() const { return next == sprites.size(); }
-    /// Places up to `share` pixels, but no more than `most` of large pictures in all.
-    void Place(int64_t share, int64_t mostLarge = std::numeric_limits<int64_t>::max()) {
-        while (share > 0 && !IsDone()) {
-            const Texture& texture = sprites[next]->texture;
-            const int64_t size = PixelsOf(*sprites[next]);
-            if (texture.IsLarge() && largePlaced + size - ofNext > mostLarge) {
-                ++next;
-                continue;
-            }
-            const int64_t taken = texture.IsLarge() ? std::min(share, size - ofNext) : size;
-            Renderer::Preload(texture, ofNext + taken);  // nothing to do for what is in already
-            ofNext += taken;
-            share -= taken;
-            placed += taken;
-            if (texture.IsLarge()) largePlaced += taken;
-            if (ofNext == size) ++next, ofNext = 0;
+    Placing(const Placing&) = delete;
+    Placing& operator=(const Placing&) = delete;
+    ~Placing() {
+        for (size_t each = at.next; each < sprites.size(); ++each) {
+            sprites[each]->texture.DropReadAhead();
         }
     }
+
+    bool IsDone() const { return at.next == sprites.size(); }
+    /// Places up to `share` pixels, but no more than `most` of large pictures in all, and reads
+    /// ahead what a share of `nextShare` will place after them.
+    void Place(int64_t share, int64_t nextShare,
+               int64_t mostLarge = std::numeric_limits<int64_t>::max()) {
+        Walk(at, share, mostLarge, [&](const Texture& texture, int64_t from, int64_t to) {
+            Renderer::Preload(texture, to);  // nothing to do for what is in already
+            if (to == Renderer::KeptPixels(texture)) texture.DropReadAhead();  // if not taken
+            placed += to - from;
+        });
+        Position ahead = at;
+        Walk(ahead, nextShare, mostLarge, [](const Texture& texture, int64_t from, int64_t) {
+            if (from == 0) texture.ReadAhead();
+        });
+    }
     int64_t Placed() const { return placed; }
+    /// What is left, with what was read ahead of it, for another placing to take.
     std::vector<const SpriteFrame*> Rest() && {
-        sprites.erase(sprites.begin(), sprites.begin() + static_cast<std::ptrdiff_t>(next));
-        return std::move(sprites);
+        std::vector<const SpriteFrame*> rest(sprites.begin() + static_cast<std::ptrdiff_t>(at.next),
+                                             sprites.end());
+        sprites.clear();
+        at = {};
+        return rest;
     }
 
 private:
+    struct Position {
+        size_t next = 0;
+        int64_t ofNext = 0;  // of a large picture, what is in
+        int64_t largePlaced = 0;
+    };
+
+    /// Goes a share on from `position`, telling `reach` of each picture reached how far in its
+    /// kept pixels the share takes it, from where.
+    template <typename Reach>
+    void Walk(Position& position, int64_t share, int64_t mostLarge, const Reach& reach) const {
+        while (share > 0 && position.next < sprites.size()) {
+            const Texture& texture = sprites[position.next]->texture;
+            const int64_t size = PixelsOf(*sprites[position.next]);
+            const int64_t from = position.ofNext;
+            if (texture.IsLarge() && position.largePlaced + size - from > mostLarge) {
+                texture.DropReadAhead();  // never to be placed
+                ++position.next;
+                continue;
+            }
+            const int64_t taken = texture.IsLarge() ? std::min(share, size - from) : size;
+            reach(texture, from, from + taken);
+            position.ofNext += taken;
+            share -= taken;
+            if (texture.IsLarge()) position.largePlaced += taken;
+            if (position.ofNext == size) ++position.next, position.ofNext = 0;
+        }
+    }
+
     std::vector<const SpriteFrame*> sprites;
-    size_t next = 0;
-    int64_t ofNext = 0;  // of a large picture, what is in
+    Position at;
     int64_t placed = 0;
-    int64_t largePlaced = 0;
 };
+
+/// What this idle frame may place, from what the last one painted.
+int64_t IdleShare() {
+    const auto painted = static_cast<int64_t>(Renderer::ViewsPainted() * pixelsPerViewPainted);
+    return std::clamp(idleFrameRoom - painted, leastPixelsPerIdleFrame, mostPixelsPerIdleFrame);
+}
 
 /// The same paths in an order in which neighbours, such as the boards or a folder of bosses, each
 /// dearer than most, fall into different frames' shares.
@@ -272,7 +322,11 @@ Routine IEWarm() {
     const int64_t most =
         expected.whileIdle ? mostPixelsAheadOfIdle : std::numeric_limits<int64_t>::max();
     while (!placing.IsDone() && placing.Placed() < most) {
-        placing.Place(pixelsPerCoveredFrame);
+        // Of a scene that goes on while idle, the last covered share reads ahead the first idle
+        // one.
+        const int64_t leftAfter = most - placing.Placed() - pixelsPerCoveredFrame;
+        placing.Place(pixelsPerCoveredFrame,
+                      std::clamp(leftAfter, pixelsPerIdleFrame, pixelsPerCoveredFrame));
         co_await NextFrame();
     }
     std::vector<const SpriteFrame*> rest = std::move(placing).Rest();
@@ -286,8 +340,13 @@ Routine IEWarmWhileIdle() {
     for (const SpriteFrame* sprite : std::exchange(leftOver, {})) finder.Add(sprite);
     Placing placing(finder.Found());
     TextDrawing text(TextsOf(std::exchange(textWhileIdle, {})));
+    int64_t owed = 0;  // of the pixels the frames so far would each have placed
     while (!placing.IsDone() || !text.IsDone()) {
-        placing.Place(pixelsPerIdleFrame, mostLargePixelsWhileIdle);
+        owed += pixelsPerIdleFrame;
+        const int64_t share = std::min(owed, IdleShare());
+        owed -= share;
+        placing.Place(share, std::min(owed + pixelsPerIdleFrame, mostPixelsPerIdleFrame),
+                      mostLargePixelsWhileIdle);
         text.Draw();
         co_await NextFrame();
     }

@@ -1,7 +1,11 @@
 #include "engine/render/texture.h"
 
+#include <condition_variable>
+#include <deque>
 #include <fstream>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include <zstd.h>
 
@@ -18,6 +22,89 @@ PixelRect Union(PixelRect a, PixelRect b) {
 }
 
 }  // namespace
+
+/// A baked picture's pixels, unpacked by whichever comes first: the reader's thread, or the
+/// `ReadBaked` that wants them, which otherwise waits for the thread to finish.
+struct Texture::Reading {
+    std::filesystem::path file;
+    uint64_t offset = 0;
+    uint64_t length = 0;
+    size_t count = 0;
+
+    std::mutex guard;
+    std::condition_variable finished;
+    bool started = false;
+    bool done = false;
+    std::vector<Pixel> pixels;
+    bool whole = false;
+
+    /// Answers whether the pixels came out whole.
+    bool Unpack() {
+        std::vector<char> packed(length);
+        std::ifstream(file, std::ios::binary)
+            .seekg(static_cast<std::streamoff>(offset))
+            .read(packed.data(), std::ssize(packed));
+        pixels.resize(count);
+        const size_t size = count * sizeof(Pixel);
+        return ZSTD_decompress(pixels.data(), size, packed.data(), packed.size()) == size;
+    }
+    /// On the reader's thread, unless the taker has begun.
+    void UnpackAhead() {
+        {
+            const std::scoped_lock lock(guard);
+            if (std::exchange(started, true)) return;
+        }
+        const bool unpacked = Unpack();
+        const std::scoped_lock lock(guard);
+        whole = unpacked;
+        done = true;
+        finished.notify_all();
+    }
+    std::vector<Pixel> Take() {
+        std::unique_lock lock(guard);
+        if (!std::exchange(started, true)) {
+            lock.unlock();
+            whole = Unpack();
+        } else {
+            finished.wait(lock, [&] { return done; });
+        }
+        if (!whole) Log::Error("{}: a picture is missing or damaged", file.string());
+        return std::move(pixels);
+    }
+};
+
+/// Unpacks pictures in the order they were asked for on a thread of its own, skipping those
+/// that nothing wants any more.
+struct Texture::Reader {
+    std::mutex guard;
+    std::condition_variable_any asked;
+    std::deque<std::weak_ptr<Reading>> waiting;
+    std::jthread worker{[this](const std::stop_token& stop) { Work(stop); }};  // stops first
+
+    static Reader& Instance() {
+        static Reader reader;
+        return reader;
+    }
+    void Ask(const std::shared_ptr<Reading>& reading) {
+        {
+            const std::scoped_lock lock(guard);
+            waiting.push_back(reading);
+        }
+        asked.notify_one();
+    }
+    void Work(const std::stop_token& stop) {
+        while (true) {
+            std::shared_ptr<Reading> next;
+            {
+                std::unique_lock lock(guard);
+                if (!asked.wait(lock, stop, [&] { return !waiting.empty(); })) return;
+                next = waiting.front().lock();
+                waiting.pop_front();
+            }
+            if (next) next->UnpackAhead();
+        }
+    }
+};
 
 Texture::Texture(int width, int height) : width(width), height(height) {
     if (std::min(width, height) < 1 || std::max(width, height) > maxSide) {
@@ -54,14 +141,20 @@ void Texture::Write(PixelRect area, std::span<const Pixel> rows) {
 }
 
 std::vector<Pixel> Texture::ReadBaked() const {
-    std::vector<char> packed(length);
-    std::ifstream(file, std::ios::binary)
-        .seekg(static_cast<std::streamoff>(offset))
-        .read(packed.data(), std::ssize(packed));
-    std::vector<Pixel> baked(static_cast<size_t>(width) * height);
-    const size_t size = baked.size() * sizeof(Pixel);
-    if (ZSTD_decompress(baked.data(), size, packed.data(), packed.size()) != size) {
-        Log::Error("{}: a picture is missing or damaged", file.string());
-    }
-    return baked;
+    return (ahead ? std::exchange(ahead, {}) : NewReading())->Take();
+}
+
+void Texture::ReadAhead() const {
+    if (ahead || file.empty()) return;
+    ahead = NewReading();
+    Reader::Instance().Ask(ahead);
+}
+
+std::shared_ptr<Texture::Reading> Texture::NewReading() const {
+    auto reading = std::make_shared<Reading>();
+    reading->file = file;
+    reading->offset = offset;
+    reading->length = length;
+    reading->count = static_cast<size_t>(width) * height;
+    return reading;
 }

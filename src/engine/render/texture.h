@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -49,11 +50,21 @@ public:
     int Height() const { return height; }
     /// Replaces `area` with `rows`, top row first. Not for baked textures.
     void Write(PixelRect area, std::span<const Pixel> rows);
-    /// The pixels of a baked texture, top row first.
+    /// The pixels of a baked texture, top row first: those read ahead, waited for if need be,
+    /// or else read now.
     std::vector<Pixel> ReadBaked() const;
+    /// Starts reading and unpacking a baked texture's pixels on a thread of their own, for the
+    /// `ReadBaked` that copies it in soon after, which then costs its frame next to nothing.
+    void ReadAhead() const;
+    /// Lets go of what was read ahead and not taken, or gives up reading it.
+    void DropReadAhead() const { ahead.reset(); }
 
 private:
     friend class Atlas;
+    struct Reading;
+    struct Reader;
+
+    std::shared_ptr<Reading> NewReading() const;
 
     int width;
     int height;
@@ -63,6 +74,7 @@ private:
     std::filesystem::path file;
     uint64_t offset = 0;
     uint64_t length = 0;
+    mutable std::shared_ptr<Reading> ahead;
 
     /// Where the atlas keeps it; void once the atlas has moved on to another generation.
     mutable struct {

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <stb_rect_pack.h>
+#include <algorithm>
 
 namespace {
 
@@ -28,26 +29,48 @@ constexpr int wantedHeight = (aheadCells + keptCells) * cell;
 /// that rounding leaves a hair under it. One level and no more, as a picture may be drawn a
 /// little larger than its size (a pop, a zoom); below that the bias has a margin of its own.
 constexpr float droppedFrom = 1.99f;
+/// Of the block that pictures are copied through, what is kept for the next copy: a frame's
+/// share of the menu's placing while it waits.
+constexpr size_t mostPixelsKeptForCopies = 600'000;
 
 constexpr int CellsFor(int length, int unit = cell) { return (length + unit - 1) / unit; }
 /// Of a length of a picture, what is kept without `dropped` levels.
 constexpr int Kept(int length, int dropped) { return CellsFor(length, 1 << dropped); }
+
+/// Writes the means of each two by two pixels of two rows `width` long.
+Pixel* HalveRows(const Pixel* upper, const Pixel* lower, int width, Pixel* out) {
+    const auto mean = [](int a, int b, int c, int d) {
+        return static_cast<uint8_t>((a + b + c + d + 2) >> 2);
+    };
+    for (int x = 0; x < width; x += 2) {
+        const Pixel& a = upper[x];
+        const Pixel& b = upper[x + 1];
+        const Pixel& c = lower[x];
+        const Pixel& d = lower[x + 1];
+        *out++ = {mean(a.r, b.r, c.r, d.r), mean(a.g, b.g, c.g, d.g), mean(a.b, b.b, c.b, d.b),
+                  mean(a.a, b.a, c.a, d.a)};
+    }
+    return out;
+}
 
 /// In place: the result takes the first quarter.
 void Halve(std::vector<Pixel>& pixels, int width, int height) {
     Pixel* out = pixels.data();
     for (int y = 0; y < height; y += 2) {
         const Pixel* upper = pixels.data() + y * width;
-        const Pixel* lower = upper + width;
-        for (int x = 0; x < width; x += 2) {
-            const auto mean = [&](uint8_t Pixel::* channel) {
-                return static_cast<uint8_t>((upper[x].*channel + upper[x + 1].*channel +
-                                             lower[x].*channel + lower[x + 1].*channel + 2) /
-                                            4);
-            };
-            *out++ = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
-        }
+        out = HalveRows(upper, upper + width, width, out);
     }
+}
+
+/// Writes `count` pixels of `row` from `first` on, those beyond either end repeating it.
+Pixel* CopyRow(std::span<const Pixel> row, int first, int count, Pixel* out) {
+    const int rowWidth = static_cast<int>(row.size());
+    const int before = Clamp(-first, 0, count);
+    const int from = std::max(first, 0);
+    const int inside = Clamp(rowWidth - from, 0, count - before);
+    out = std::fill_n(out, before, row.front());
+    out = std::copy_n(row.data() + from, inside, out);
+    return std::fill_n(out, count - before - inside, row.back());
 }
 
 /// A GL texture with the atlas's filtering and levels, bound.
@@ -78,23 +101,42 @@ int64_t Upload(PixelRect slot, std::span<const Pixel> pixels, PixelRect area, in
     const int width = CellsFor(area.x + area.width + 2 * margin, unit) * unit - left;
     const int height = CellsFor(area.y + area.height + 2 * margin, unit) * unit - top;
 
-    std::vector<Pixel> block(static_cast<size_t>(width) * height);
+    const auto row = [&](int y) {
+        return std::span(&pixels[Clamp(y, 0, slot.height - 1) * slot.width],
+                         static_cast<size_t>(slot.width));
+    };
+    // The block holds a level at a time, from the largest kept. A dropped level is made from two
+    // rows at a time, never held whole. Both are kept from one copy to the next, their pages
+    // already touched, up to a size.
+    static std::vector<Pixel> block;
+    static std::vector<Pixel> rows;
+    const int first = std::min(dropped, 1);
+    block.resize(static_cast<size_t>(width >> first) * (height >> first));
     Pixel* out = block.data();
-    for (int y = top - margin; y < top - margin + height; ++y) {
-        const Pixel* row = &pixels[Clamp(y, 0, slot.height - 1) * slot.width];
-        for (int x = left - margin; x < left - margin + width; ++x) {
-            *out++ = row[Clamp(x, 0, slot.width - 1)];
+    if (first == 0) {
+        for (int y = top - margin; y < top - margin + height; ++y) {
+            out = CopyRow(row(y), left - margin, width, out);
+        }
+    } else {
+        rows.resize(2 * static_cast<size_t>(width));
+        Pixel* const lower = rows.data() + width;
+        for (int y = top - margin; y < top - margin + height; y += 2) {
+            CopyRow(row(y), left - margin, width, rows.data());
+            CopyRow(row(y + 1), left - margin, width, lower);
+            out = HalveRows(rows.data(), lower, width, out);
         }
     }
     const int x = slot.x + (left >> dropped);
     const int y = slot.y + (top >> dropped);
-    for (int level = 0; level < dropped + levels; ++level) {
+    for (int level = first; level < dropped + levels; ++level) {
         if (const int kept = level - dropped; kept >= 0) {
             glTexSubImage2D(GL_TEXTURE_2D, kept, x >> kept, y >> kept, width >> level,
                             height >> level, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
         }
         if (level + 1 < dropped + levels) Halve(block, width >> level, height >> level);
     }
+    if (block.capacity() > mostPixelsKeptForCopies) std::vector<Pixel>().swap(block);
+    if (rows.capacity() > mostPixelsKeptForCopies) std::vector<Pixel>().swap(rows);
     return int64_t{Kept(area.width, dropped)} * Kept(area.height, dropped);
 }
 
