@@ -12,8 +12,9 @@ struct SpriteFrame;
 /// otherwise do inside a frame of play: a little in each frame while the title waits, the most
 /// behind the cover of each load, where a long frame goes unseen, and in a scene that waits on
 /// its player the rest a little in each of its frames. Each frame's share is counted in templates
-/// and pixels rather than measured, so a run takes the same frames on any machine, drawn or not.
-/// Clips are decoded on a thread of their own.
+/// and pixels rather than measured, so a run takes the same frames on any machine; in a scene that
+/// waits, the share is smaller where the last frame painted more. Clips are decoded, and the
+/// pictures of the next share unpacked, on threads of their own.
 namespace ScenePrewarm {
 
 /// Starts decoding the clips, reads a few a frame the templates that the scene after the title

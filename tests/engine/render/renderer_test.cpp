@@ -1,7 +1,9 @@
 #include "engine/render/renderer.h"
 
+#include <chrono>
 #include <cstring>
 #include <deque>
+#include <thread>
 
 #include "engine/input/raw_input.h"
 #include "engine/render/camera.h"
@@ -302,6 +304,33 @@ TEST_F(RendererTest, ALargePictureIsDrawnFromATextureOfItsOwnThatMayFillABandAtA
         std::memcmp(whole.pixels.data(), banded.pixels.data(), whole.pixels.size() * sizeof(Pixel)),
         0)
         << "placed whole where it is first drawn, it looks the same";
+}
+
+TEST_F(RendererTest, PicturesReadAheadOnAnotherThreadOrLetGoLookTheSameWhenDrawn) {
+    const std::vector<const Texture*> textures = {
+        &SpriteFrame::Find("test/shapes/quarters")->texture,
+        &SpriteFrame::Find("test/shapes/large-quarters")->texture};
+    const auto show = [] {
+        Build("Sprite: {sprite: test/shapes/quarters}");
+        Build("{at: [0, -5], Sprite: {sprite: test/shapes/large-quarters}}");
+        return Renderer::Capture();
+    };
+    const Snapshot readWhenDrawn = show();
+    Resources::Define("Scenes/Empty", "children: {}");
+    for (const bool letGo : {false, true}) {
+        Scenes::LoadNow("Empty");  // which empties the atlas
+        for (const Texture* texture : textures) texture->ReadAhead();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // mostly unpacked by then
+        for (const Texture* texture : textures) {
+            if (letGo) texture->DropReadAhead();
+        }
+        const Snapshot shown = show();
+        ASSERT_EQ(shown.pixels.size(), readWhenDrawn.pixels.size());
+        EXPECT_EQ(std::memcmp(shown.pixels.data(), readWhenDrawn.pixels.data(),
+                              shown.pixels.size() * sizeof(Pixel)),
+                  0)
+            << (letGo ? "let go of, then read when drawn" : "read ahead");
+    }
 }
 
 TEST_F(RendererTest, BakedPicturesKeepTheDetailTheWindowShowsAndOthersKeepAll) {
