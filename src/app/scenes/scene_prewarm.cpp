@@ -196,6 +196,7 @@ public:
             if (to == Renderer::KeptPixels(texture)) texture.DropReadAhead();  // if not taken
             placed += to - from;
         });
+        if (Renderer::PixelsPerUnit() <= 0) return;  // nothing is drawn, so nothing is copied
         Position ahead = at;
         Walk(ahead, nextShare, mostLarge, [](const Texture& texture, int64_t from, int64_t) {
             if (from == 0) texture.ReadAhead();
