@@ -7,6 +7,7 @@
 // on top of a fight's frame would be a hitch.
 
 #include <chrono>
+#include <ctime>
 #include <ranges>
 
 #include <benchmark/benchmark.h>
@@ -79,16 +80,26 @@ struct FrameCost {
     double drawMs = 0;
     double placedMegapixels = 0;
     int64_t glyphsDrawn = 0;  // by the drawing itself, not ahead
+    /// Of the game's own thread, which a crowded machine disturbs less than the wall clock.
+    double threadMs = 0;
 };
+
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 FrameCost RunDrawnFrame() {
     FrameCost cost;
     const int64_t glyphsBefore = GlyphsDrawnOnShow();
+    const double threadBefore = ThreadMilliseconds();
     const double whole = Milliseconds(
         [&] { Game::RunFrame([&] { cost.drawMs = Milliseconds([] { Renderer::Draw(); }); }); });
     cost.logicMs = whole - cost.drawMs;
     cost.placedMegapixels = static_cast<double>(Renderer::PlacedPixels()) / 1e6;
     cost.glyphsDrawn = GlyphsDrawnOnShow() - glyphsBefore;
+    cost.threadMs = ThreadMilliseconds() - threadBefore;
     return cost;
 }
 
@@ -320,20 +331,28 @@ void FirstBoardGlyphs(benchmark::State& state) {
     state.counters["most_glyphs"] = static_cast<double>(mostGlyphs);
 }
 
-/// What the menu's idle frames cost after its load, as the player sees them.
+/// What the menu's idle frames cost after its load, as the player sees them, and on the game's
+/// own thread.
 void ReportMenuFrames(benchmark::State& state) {
     std::vector<double> frames;
+    std::vector<double> threads;
     for (int frame = 0; frame < idleFrames; ++frame) {
         const FrameCost cost = RunDrawnFrame();
         frames.push_back(cost.logicMs + cost.drawMs);
+        threads.push_back(cost.threadMs);
     }
     state.counters["first_ms"] = frames.front();
-    std::vector<double> after(frames.begin() + 1, frames.end());
-    std::ranges::sort(after);
-    state.counters["after_p99_ms"] = after[after.size() * 99 / 100];
-    state.counters["after_max_ms"] = after.back();
-    state.counters["over_a_sixtieth"] = static_cast<double>(
-        std::ranges::count_if(after, [](double ms) { return ms > 1000.0 / 60; }));
+    state.counters["first_thread_ms"] = threads.front();
+    const auto afterTheFirst = [&](std::vector<double> costs, const std::string& name) {
+        costs.erase(costs.begin());
+        std::ranges::sort(costs);
+        state.counters["after_" + name + "p99_ms"] = costs[costs.size() * 99 / 100];
+        state.counters["after_" + name + "max_ms"] = costs.back();
+    };
+    afterTheFirst(frames, "");
+    afterTheFirst(threads, "thread_");
+    state.counters["over_a_sixtieth"] = static_cast<double>(std::ranges::count_if(
+        frames | std::views::drop(1), [](double ms) { return ms > 1000.0 / 60; }));
 }
 
 /// The menu's frames at full size after each way into it: from the title, after a language change
