@@ -44,11 +44,11 @@ constexpr int64_t mostPixelsAheadOfIdle = 6'000'000;
 /// What a scene that waits on its player places a frame, on average: a few milliseconds on top
 /// of a frame of the menu, so that it stays within its sixtieth of a second.
 constexpr int64_t pixelsPerIdleFrame = 250'000;
-/// Under software rendering a frame's drawing costs the area it paints, some 2.5 ms a view at
-/// 540x960 on a quiet machine, and placing 0.1 Mpx some 1 ms. So an idle frame places what the
-/// last frame's painting leaves room for: the menu's home board paints a view and a quarter, the
-/// cover fading out over it or a popup's veil four or five. Frames with more room catch up on
-/// what those placed less, so that the fill ends when it would with the same share in each.
+/// Under software rendering a frame's drawing costs the area it paints, 2 to 3 ms a view at
+/// 540x960, and placing 0.1 Mpx well under a millisecond. So an idle frame places what the
+/// last frame's painting leaves room for: the menu's home board paints one to four views, the
+/// cover fading out over it or a popup's veil five or six. Frames with more room catch up on what
+/// those placed less, so that the fill ends about when it would with the same share in each.
 constexpr int64_t idleFrameRoom = 700'000;
 constexpr int64_t pixelsPerViewPainted = 100'000;
 constexpr int64_t leastPixelsPerIdleFrame = 50'000;
