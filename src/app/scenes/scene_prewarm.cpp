@@ -46,9 +46,10 @@ constexpr int64_t mostPixelsAheadOfIdle = 6'000'000;
 constexpr int64_t pixelsPerIdleFrame = 250'000;
 /// Under software rendering a frame's drawing costs the area it paints, 2 to 3 ms a view at
 /// 540x960, and placing 0.1 Mpx well under a millisecond. So an idle frame places what the
-/// last frame's painting leaves room for: the menu's home board paints one to four views, the
-/// cover fading out over it or a popup's veil five or six. Frames with more room catch up on what
-/// those placed less, so that the fill ends about when it would with the same share in each.
+/// last frame's painting leaves room for: the menu's home board paints four views or a little
+/// more, the cover fading out over it or a popup's veil five or six, a popup whose backdrop hides
+/// the board one or two. Frames with more room catch up on what those placed less, so that the
+/// fill ends about when it would with the same share in each.
 constexpr int64_t idleFrameRoom = 700'000;
 constexpr int64_t pixelsPerViewPainted = 100'000;
 constexpr int64_t leastPixelsPerIdleFrame = 50'000;
