@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <malloc.h>
 #include <condition_variable>
 #include <deque>
 #include <fstream>
@@ -21,6 +22,9 @@ PixelRect Union(PixelRect a, PixelRect b) {
             std::max(a.y + a.height, b.y + b.height) - y};
 }
 
+/// Bytes from which an allocation is mapped on its own: a picture of a quarter megapixel and up.
+constexpr int mappedFrom = 1024 * 1024;
+
 }  // namespace
 
 /// A baked picture's pixels, unpacked by whichever comes first: the reader's thread, or the
@@ -35,18 +39,28 @@ struct Texture::Reading {
     std::condition_variable finished;
     bool started = false;
     bool done = false;
+    std::vector<char> packed;
     std::vector<Pixel> pixels;
     bool whole = false;
 
+    /// Takes the memory on the game's thread, to be filled on the reader's: memory the reader took
+    /// would come from an arena of its own, which gives less of it back to the system.
+    void Reserve() {
+        packed.reserve(length);
+        pixels.reserve(count);
+    }
     /// Answers whether the pixels came out whole.
     bool Unpack() {
-        std::vector<char> packed(length);
+        packed.resize(length);
         std::ifstream(file, std::ios::binary)
             .seekg(static_cast<std::streamoff>(offset))
             .read(packed.data(), std::ssize(packed));
         pixels.resize(count);
         const size_t size = count * sizeof(Pixel);
-        return ZSTD_decompress(pixels.data(), size, packed.data(), packed.size()) == size;
+        const bool unpacked =
+            ZSTD_decompress(pixels.data(), size, packed.data(), packed.size()) == size;
+        std::vector<char>().swap(packed);
+        return unpacked;
     }
     /// On the reader's thread, unless the taker has begun.
     void UnpackAhead() {
@@ -82,7 +96,12 @@ struct Texture::Reader {
     std::jthread worker{[this](const std::stop_token& stop) { Work(stop); }};  // stops first
 
     static Reader& Instance() {
-        static Reader reader;
+        static Reader reader = [] {
+            // Pictures unpacked ahead live across frames among smaller allocations, which would
+            // hold the heap up after they are freed; mapped on their own, they go back at once.
+            mallopt(M_MMAP_THRESHOLD, mappedFrom);
+            return Reader{};
+        }();
         return reader;
     }
     void Ask(const std::shared_ptr<Reading>& reading) {
@@ -147,6 +166,7 @@ std::vector<Pixel> Texture::ReadBaked() const {
 void Texture::ReadAhead() const {
     if (ahead || file.empty()) return;
     ahead = NewReading();
+    ahead->Reserve();
     Reader::Instance().Ask(ahead);
 }
 
