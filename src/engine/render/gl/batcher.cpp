@@ -106,12 +106,12 @@ void Batcher::Begin(const Rect& view) {
 Rect Batcher::Place(const Texture& picture) {
     std::optional<Atlas::Place> place = atlas.Find(picture);
     if (!place) {
-        Flush();  // before what it drew from is overwritten
+        Flush();
         atlas.ClearShared();
         place = atlas.Find(picture).value();
     }
     if (place->texture != texture) {
-        EndBatch();
+        Flush();
         texture = place->texture;
     }
     return place->uv;
@@ -128,30 +128,20 @@ std::span<BatchVertex> Batcher::AddPolygon(int corners) {
     return std::span(vertices).subspan(first);
 }
 
-void Batcher::EndBatch() {
-    const size_t first = batches.empty() ? 0 : batches.back().first + batches.back().count;
-    if (indices.size() > first) batches.push_back({texture, first, indices.size() - first});
-}
-
 void Batcher::Flush() {
     placedPixels += atlas.TakePlacedPixels();
-    EndBatch();
-    if (batches.empty()) return;
+    if (indices.empty()) return;
     for (size_t first = 0; first + 2 < indices.size(); first += 3) {
         const Vec2 corner = vertices[indices[first]].position;
         paintedArea += std::abs(Cross(vertices[indices[first + 1]].position - corner,
                                       vertices[indices[first + 2]].position - corner)) /
                        2;
     }
+    glBindTexture(GL_TEXTURE_2D, texture);
     Stream(GL_ARRAY_BUFFER, vertices);
     Stream(GL_ELEMENT_ARRAY_BUFFER, indices);
-    for (const Batch& batch : batches) {
-        glBindTexture(GL_TEXTURE_2D, batch.texture);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(batch.first * sizeof(uint32_t)));
-    }
-    drawCalls += static_cast<int>(batches.size());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    ++drawCalls;
     vertices.clear();
     indices.clear();
-    batches.clear();
 }

@@ -16,10 +16,7 @@ struct BatchVertex {
     uint8_t grey = 0;
 };
 
-/// Collects a frame's polygons and draws them together: a batch for each run of polygons drawn
-/// from one texture, all sent at the end of the frame. Under software rendering a copy into a
-/// texture waits for every draw already sent that reads it, so the copies that a frame's first
-/// uses make come before any. Needs a current GL context.
+/// Collects a frame's polygons and draws them together. Needs a current GL context.
 class Batcher {
 public:
     Batcher();
@@ -44,7 +41,6 @@ public:
     }
     /// The corners of a convex polygon, to be filled in at once.
     std::span<BatchVertex> AddPolygon(int corners);
-    /// Sends what was collected to be drawn.
     void Flush();
     /// Since `Begin`.
     int DrawCalls() const { return drawCalls; }
@@ -53,20 +49,9 @@ public:
     int64_t PlacedPixels() const { return placedPixels; }
 
 private:
-    /// Polygons drawn from one texture, a run of `indices`.
-    struct Batch {
-        unsigned texture = 0;
-        size_t first = 0;
-        size_t count = 0;
-    };
-
-    /// Ends the run of polygons drawn from the texture so far.
-    void EndBatch();
-
     Atlas atlas;
     std::vector<BatchVertex> vertices;
     std::vector<uint32_t> indices;
-    std::vector<Batch> batches;
     unsigned program = 0;
     unsigned vertexArray = 0;
     std::array<unsigned, 2> buffers{};
