@@ -290,9 +290,10 @@ std::vector<std::string> ReadByTheNextScene() {
 
 Routine IEReadAhead() {
     PreloadClipsOnce();
+    const std::vector<std::string> paths = ReadByTheNextScene();
+    Resources::ParseAhead(paths);
     Fonts::OpenNextScript();  // Latin, which the title's own text needs
     co_await NextFrame();     // the templates after the first picture
-    const std::vector<std::string> paths = ReadByTheNextScene();
     for (size_t next = 0; next < paths.size(); co_await NextFrame()) {
         const size_t end = std::min(paths.size(), next + templatesPerTitleFrame);
         for (; next < end; ++next) Resources::Template(paths[next]);

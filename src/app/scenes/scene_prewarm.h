@@ -13,13 +13,13 @@ struct SpriteFrame;
 /// behind the cover of each load, where a long frame goes unseen, and in a scene that waits on
 /// its player the rest a little in each of its frames. Each frame's share is counted in templates
 /// and pixels rather than measured, so a run takes the same frames on any machine; in a scene that
-/// waits, the share is smaller where the last frame painted more. Clips are decoded, and the
-/// pictures of the next share unpacked, on threads of their own.
+/// waits, the share is smaller where the last frame painted more. Clips are decoded, the files of
+/// the templates parsed and the pictures of the next share unpacked, on threads of their own.
 namespace ScenePrewarm {
 
-/// Starts decoding the clips, reads a few a frame the templates that the scene after the title
-/// reads as it starts (its boards and what they are built of, and the pool's), and opens the fonts
-/// of a script a frame. Run on the title.
+/// Starts decoding the clips and parsing the files of the templates that the scene after the
+/// title reads as it starts (its boards and what they are built of, and the pool's), builds a few
+/// of those a frame, and opens the fonts of a script a frame. Run on the title.
 Routine IEReadAhead();
 /// Names a template that the scene being loaded will show later, such as a stage's enemy. Outside
 /// a load it does nothing.

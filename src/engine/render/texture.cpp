@@ -1,16 +1,13 @@
 #include "engine/render/texture.h"
 
 #include <malloc.h>
-#include <condition_variable>
-#include <deque>
 #include <fstream>
-#include <mutex>
 #include <stdexcept>
-#include <thread>
 
 #include <zstd.h>
 
 #include "engine/core/log.h"
+#include "engine/core/work_ahead.h"
 
 namespace {
 
@@ -27,18 +24,13 @@ constexpr int mappedFrom = 1024 * 1024;
 
 }  // namespace
 
-/// A baked picture's pixels, unpacked by whichever comes first: the reader's thread, or the
-/// `ReadBaked` that wants them, which otherwise waits for the thread to finish.
-struct Texture::Reading {
+/// A baked picture's pixels, unpacked on the reader's thread or by the `ReadBaked` that wants them.
+struct Texture::Reading : AheadJob {
     std::filesystem::path file;
     uint64_t offset = 0;
     uint64_t length = 0;
     size_t count = 0;
 
-    std::mutex guard;
-    std::condition_variable finished;
-    bool started = false;
-    bool done = false;
     std::vector<char> packed;
     std::vector<Pixel> pixels;
     bool whole = false;
@@ -49,81 +41,35 @@ struct Texture::Reading {
         packed.reserve(length);
         pixels.reserve(count);
     }
-    /// Answers whether the pixels came out whole.
-    bool Unpack() {
+    void Do() override {
         packed.resize(length);
         std::ifstream(file, std::ios::binary)
             .seekg(static_cast<std::streamoff>(offset))
             .read(packed.data(), std::ssize(packed));
         pixels.resize(count);
         const size_t size = count * sizeof(Pixel);
-        const bool unpacked =
-            ZSTD_decompress(pixels.data(), size, packed.data(), packed.size()) == size;
+        whole = ZSTD_decompress(pixels.data(), size, packed.data(), packed.size()) == size;
         std::vector<char>().swap(packed);
-        return unpacked;
-    }
-    /// On the reader's thread, unless the taker has begun.
-    void UnpackAhead() {
-        {
-            const std::scoped_lock lock(guard);
-            if (std::exchange(started, true)) return;
-        }
-        const bool unpacked = Unpack();
-        const std::scoped_lock lock(guard);
-        whole = unpacked;
-        done = true;
-        finished.notify_all();
     }
     std::vector<Pixel> Take() {
-        std::unique_lock lock(guard);
-        if (!std::exchange(started, true)) {
-            lock.unlock();
-            whole = Unpack();
-        } else {
-            finished.wait(lock, [&] { return done; });
-        }
+        Finish();
         if (!whole) Log::Error("{}: a picture is missing or damaged", file.string());
         return std::move(pixels);
     }
 };
 
-/// Unpacks pictures in the order they were asked for on a thread of its own, skipping those
-/// that nothing wants any more.
-struct Texture::Reader {
-    std::mutex guard;
-    std::condition_variable_any asked;
-    std::deque<std::weak_ptr<Reading>> waiting;
-    std::jthread worker{[this](const std::stop_token& stop) { Work(stop); }};  // stops first
+namespace {
 
-    static Reader& Instance() {
-        static Reader reader = [] {
-            // Pictures unpacked ahead live across frames among smaller allocations, which would
-            // hold the heap up after they are freed; mapped on their own, they go back at once.
-            mallopt(M_MMAP_THRESHOLD, mappedFrom);
-            return Reader{};
-        }();
-        return reader;
-    }
-    void Ask(const std::shared_ptr<Reading>& reading) {
-        {
-            const std::scoped_lock lock(guard);
-            waiting.push_back(reading);
-        }
-        asked.notify_one();
-    }
-    void Work(const std::stop_token& stop) {
-        while (true) {
-            std::shared_ptr<Reading> next;
-            {
-                std::unique_lock lock(guard);
-                if (!asked.wait(lock, stop, [&] { return !waiting.empty(); })) return;
-                next = waiting.front().lock();
-                waiting.pop_front();
-            }
-            if (next) next->UnpackAhead();
-        }
-    }
-};
+/// Unpacks pictures in the order they were asked for on a thread of its own.
+WorkAhead& Reader() {
+    // Pictures unpacked ahead live across frames among smaller allocations, which would hold the
+    // heap up after they are freed; mapped on their own, they go back at once.
+    [[maybe_unused]] static const int mapped = mallopt(M_MMAP_THRESHOLD, mappedFrom);
+    static WorkAhead reader;
+    return reader;
+}
+
+}  // namespace
 
 Texture::Texture(int width, int height) : width(width), height(height) {
     if (std::min(width, height) < 1 || std::max(width, height) > maxSide) {
@@ -167,7 +113,7 @@ void Texture::ReadAhead() const {
     if (ahead || file.empty()) return;
     ahead = NewReading();
     ahead->Reserve();
-    Reader::Instance().Ask(ahead);
+    Reader().Ask(ahead);
 }
 
 std::shared_ptr<Texture::Reading> Texture::NewReading() const {

@@ -62,7 +62,6 @@ public:
 private:
     friend class Atlas;
     struct Reading;
-    struct Reader;
 
     std::shared_ptr<Reading> NewReading() const;
 

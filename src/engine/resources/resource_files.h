@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <string>
+
 #include "engine/resources/data.h"
 
 /// The files behind `Resources`, parsed once each.
@@ -7,6 +10,9 @@ namespace ResourceFiles {
 
 /// Empty if there is no such file. Throws if it is not YAML.
 const Data* Find(std::string_view path);
+/// Starts reading and parsing these files on a thread of their own, in this order, for the
+/// `Find` of each soon after, which then only waits if it comes first.
+void ParseAhead(std::span<const std::string> paths);
 /// The file that an `extends` value names, for as long as the result lives; a file that comes to
 /// extend itself fails.
 class Base {

@@ -104,6 +104,8 @@ const Asset* Resources::LoadAsset(std::string_view path) {
     return entry;
 }
 
+void Resources::ParseAhead(std::span<const std::string> paths) { ResourceFiles::ParseAhead(paths); }
+
 int Resources::TemplatesRead() { return templatesRead; }
 
 std::vector<Ref<Node>> Resources::Templates(std::string_view folder) {

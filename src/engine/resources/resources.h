@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,9 @@ namespace Resources {
 /// The template's own copy, which never wakes. Read it or `Clone` it.
 Ref<Node> Template(std::string_view path);
 const Asset* LoadAsset(std::string_view path);
+/// Starts reading and parsing the files of these paths, in this order, on a thread of their own,
+/// so that their `Template` or `LoadAsset` soon after only builds what they describe.
+void ParseAhead(std::span<const std::string> paths);
 bool Exists(std::string_view path);
 /// The paths below a folder, sub-folders included, in alphabetical order.
 std::vector<std::string> List(std::string_view folder);

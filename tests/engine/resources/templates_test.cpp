@@ -119,6 +119,20 @@ TEST_F(Templates, AFaultNamesItsFileAndLine) {
     EXPECT_FALSE(Resources::Template("Not There")) << "and that is no error";
 }
 
+TEST_F(Templates, AFileParsedAheadReadsAsItWouldHaveAtOnce) {
+    Resources::Define("Ahead", "extends: Turret\nwith: {shots: 6}");
+    Resources::Define("Ahead Fault", "tag: a\nat: [1, 2}");
+    Resources::Define("Ahead Redefined", "tag: old");
+    const std::vector<std::string> paths{"Ahead", "Ahead Fault", "Ahead Redefined", "Turret"};
+    Resources::ParseAhead(paths);
+    Resources::Define("Ahead Redefined", "tag: new");
+
+    EXPECT_EQ(Spawn("Ahead")->Get<TestGun>()->shots, 6);
+    EXPECT_FALSE(Resources::Template("Ahead Fault"));
+    EXPECT_THAT(TakeLog(), testing::StartsWith("Ahead Fault.yaml:2: "));
+    EXPECT_EQ(Resources::Template("Ahead Redefined")->tag, "new");
+}
+
 using Content = SceneTest;
 
 TEST_F(Content, EveryResourceLoads) {
