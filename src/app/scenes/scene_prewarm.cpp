@@ -24,11 +24,8 @@
 namespace ScenePrewarm {
 namespace {
 
-/// Enough that a player who goes on at once, after the title's shortest stay and the cover's
-/// fade (some fifty frames), finds all read in about forty frames, and the fonts of every script
-/// opened in the six after. A share costs the title's frame a few milliseconds; one with a board
-/// or a boss, some more.
-constexpr int templatesPerTitleFrame = 14;
+/// About how many of the paths fall into one frame's share, as they are read.
+constexpr size_t templatesPerTitleFrame = 18;
 constexpr std::string_view scenesFolder = "Scenes";
 /// What the boards show of the ships, their pilots and the gift boxes.
 constexpr std::string_view skeletonsFolder = "Skeletons";
@@ -294,10 +291,20 @@ Routine IEReadAhead() {
     Resources::ParseAhead(paths);
     Fonts::OpenNextScript();  // Latin, which the title's own text needs
     co_await NextFrame();     // the templates after the first picture
-    for (size_t next = 0; next < paths.size(); co_await NextFrame()) {
-        const size_t end = std::min(paths.size(), next + templatesPerTitleFrame);
-        for (; next < end; ++next) Resources::Template(paths[next]);
+    // The title's text, set as its first frame ended: its glyphs go in before this frame draws.
+    PrepareGlyphsOfScene();
+    int64_t share = 0;
+    for (const std::string& path : paths) {
+        const int64_t written = Resources::WrittenSize(path);
+        if (written > writtenPerTitleFrame) continue;
+        if (share > 0 && share + written > writtenPerTitleFrame) {
+            co_await NextFrame();
+            share = 0;
+        }
+        Resources::Template(path);
+        share += written;
     }
+    co_await NextFrame();
     // The dearest scripts cost as much as a share of templates, so each has a frame to itself.
     while (Fonts::OpenNextScript()) co_await NextFrame();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,15 @@ struct SpriteFrame;
 /// waits, the share is smaller where the last frame painted more. Clips are decoded, the files of
 /// the templates parsed and the pictures of the next share unpacked, on threads of their own.
 namespace ScenePrewarm {
+
+/// What a frame of the title builds, in the text that its templates are written in with what they
+/// extend (`Resources::WrittenSize`), the files parsed ahead: some 5 ms of building at the most on
+/// a quiet machine, 7 with a boss, so that the frame stays within its sixtieth, and all is built
+/// in some 35 frames, and the fonts of every script opened in the six after, before a player who
+/// goes on at once leaves the title (after its shortest stay and the cover's fade, some fifty
+/// frames). A template written at greater length is left to the load that reads it, behind its
+/// cover: the menu's largest boards and its map, 10 to 17 ms each to build.
+constexpr int64_t writtenPerTitleFrame = 80'000;
 
 /// Starts decoding the clips and parsing the files of the templates that the scene after the
 /// title reads as it starts (its boards and what they are built of, and the pool's), builds a few

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
 
 #include "engine/core/data_folder.h"
@@ -19,21 +20,24 @@ std::string ReadWhole(const fs::path& location) {
     return std::move(text).str();
 }
 
+/// The names of other files that a file's templates extend or name (`@path`), which building them
+/// will read.
+void AppendNamed(const Data& data, std::vector<std::string>& named) {
+    if (data.key == "extends" && data.IsScalar()) named.push_back(data.text);
+    if (data.IsScalar() && data.text.starts_with('@')) named.push_back(data.text.substr(1));
+    for (const Data& item : data.items) AppendNamed(item, named);
+}
+
 /// A file's text read and parsed on the parser's thread, or by the `Find` that wants it first.
 struct Parsing : AheadJob {
     fs::path location;
     std::string yaml;
     const std::string* shownName;
     std::optional<Data> data;
+    int64_t length = 0;
     std::exception_ptr fault;
 
-    void Do() override {
-        try {
-            data = Data::Parse(location.empty() ? yaml : ReadWhole(location), *shownName);
-        } catch (const DataError&) {
-            fault = std::current_exception();
-        }
-    }
+    void Do() override;
     void Wait() { Finish(); }
     /// Throws what the parse threw.
     Data Take() {
@@ -43,32 +47,58 @@ struct Parsing : AheadJob {
     }
 };
 
+/// Guards what the parser's thread reads and starts: the index's entries, and whether each file
+/// is parsed or being parsed. Never held while a parse is waited for.
+std::mutex shared;
+
 struct File {
     std::string shownName;
     fs::path location;  // empty for a file defined from a text
     std::string yaml;
     std::optional<Data> data;
+    int64_t length = 0;  // of its text, once parsed
     std::shared_ptr<Parsing> ahead;
+    std::optional<int64_t> writtenSize;
 
     void Parse() {
-        if (data) return;
-        if (ahead) {
+        std::shared_ptr<Parsing> parsing;
+        {
+            const std::scoped_lock lock(shared);
+            if (data) return;
             // Taken even if it throws, so that the next `Find` reads the file itself.
-            const std::shared_ptr<Parsing> parsing = std::exchange(ahead, {});
-            data = parsing->Take();
-        } else {
-            data = Data::Parse(location.empty() ? yaml : ReadWhole(location), shownName);
+            parsing = std::exchange(ahead, {});
         }
+        Data parsed;
+        int64_t parsedLength = 0;
+        if (parsing) {
+            parsed = parsing->Take();
+            parsedLength = parsing->length;
+        } else {
+            const std::string text = location.empty() ? yaml : ReadWhole(location);
+            parsed = Data::Parse(text, shownName);
+            parsedLength = std::ssize(text);
+        }
+        const std::scoped_lock lock(shared);
+        data = std::move(parsed);
+        length = parsedLength;
+        ahead.reset();  // asked for by the parser's thread meanwhile
     }
+    /// With `shared` held.
+    void ParseAhead();
 };
 
 using Index = std::map<std::string, File, std::less<>>;
 
 /// Adds a file, or replaces one once nothing reads it ahead.
 void Put(Index& index, const std::string& path, File file) {
-    if (const auto known = index.find(path); known != index.end() && known->second.ahead) {
-        known->second.ahead->Wait();
+    std::shared_ptr<Parsing> parsing;
+    {
+        const std::scoped_lock lock(shared);
+        if (const auto known = index.find(path); known != index.end())
+            parsing = known->second.ahead;
     }
+    if (parsing) parsing->Wait();
+    const std::scoped_lock lock(shared);
     index[path] = std::move(file);
 }
 
@@ -91,9 +121,38 @@ Index& Files() {
     return index;
 }
 
+/// With `shared` held.
+void AskToParse(std::string_view path) {
+    if (const auto found = Files().find(path); found != Files().end()) found->second.ParseAhead();
+}
+
 WorkAhead& Parser() {
     static WorkAhead parser;
     return parser;
+}
+
+void File::ParseAhead() {
+    if (data || ahead) return;
+    ahead = std::make_shared<Parsing>();
+    ahead->location = location;
+    ahead->yaml = yaml;
+    ahead->shownName = &shownName;
+    Parser().Ask(ahead);
+}
+
+void Parsing::Do() {
+    std::vector<std::string> named;
+    try {
+        const std::string text = location.empty() ? yaml : ReadWhole(location);
+        length = std::ssize(text);
+        data = Data::Parse(text, *shownName);
+        AppendNamed(*data, named);
+    } catch (const DataError&) {
+        fault = std::current_exception();
+    }
+    // What they name comes next, so that building them finds it parsed too.
+    const std::scoped_lock lock(shared);
+    for (const std::string& path : named) AskToParse(path);
 }
 
 std::vector<const Data*> basesInUse;
@@ -115,18 +174,38 @@ const Data* ResourceFiles::Find(std::string_view path) {
     return &*file.data;
 }
 
-void ResourceFiles::ParseAhead(std::span<const std::string> paths) {
-    for (const std::string& path : paths) {
-        const auto found = Files().find(path);
-        if (found == Files().end()) continue;
-        File& file = found->second;
-        if (file.data || file.ahead) continue;
-        file.ahead = std::make_shared<Parsing>();
-        file.ahead->location = file.location;
-        file.ahead->yaml = file.yaml;
-        file.ahead->shownName = &file.shownName;
-        Parser().Ask(file.ahead);
+namespace {
+
+int64_t WrittenSizeOfBases(const Data& data) {
+    int64_t size = 0;
+    if (const Data* extends = data.Find("extends"); extends && extends->IsScalar()) {
+        size += ResourceFiles::WrittenSize(extends->text);
     }
+    for (const Data& item : data.items) size += WrittenSizeOfBases(item);
+    return size;
+}
+
+}  // namespace
+
+int64_t ResourceFiles::WrittenSize(std::string_view path) {
+    const auto found = Files().find(path);
+    if (found == Files().end()) return 0;
+    File& file = found->second;
+    if (file.writtenSize) return *file.writtenSize;
+    file.writtenSize = 0;  // while its bases are counted, so that one that extends itself ends
+    try {
+        file.Parse();
+        file.writtenSize = file.length + WrittenSizeOfBases(*file.data);
+    } catch (const DataError&) {
+        // Reading it tells what is wrong.
+    }
+    return *file.writtenSize;
+}
+
+void ResourceFiles::ParseAhead(std::span<const std::string> paths) {
+    Files();  // scanned before the lock is taken
+    const std::scoped_lock lock(shared);
+    for (const std::string& path : paths) AskToParse(path);
 }
 
 ResourceFiles::Base::Base(const Data& path) : data(FindBase(path)) { basesInUse.push_back(&data); }

@@ -106,6 +106,8 @@ const Asset* Resources::LoadAsset(std::string_view path) {
 
 void Resources::ParseAhead(std::span<const std::string> paths) { ResourceFiles::ParseAhead(paths); }
 
+int64_t Resources::WrittenSize(std::string_view path) { return ResourceFiles::WrittenSize(path); }
+
 int Resources::TemplatesRead() { return templatesRead; }
 
 std::vector<Ref<Node>> Resources::Templates(std::string_view folder) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ const Asset* LoadAsset(std::string_view path);
 /// Starts reading and parsing the files of these paths, in this order, on a thread of their own,
 /// so that their `Template` or `LoadAsset` soon after only builds what they describe.
 void ParseAhead(std::span<const std::string> paths);
+/// How much text a template or asset is written in, counting what it extends each time it does:
+/// a measure of the work of building it. 0 if it is missing or faulty.
+int64_t WrittenSize(std::string_view path);
 bool Exists(std::string_view path);
 /// The paths below a folder, sub-folders included, in alphabetical order.
 std::vector<std::string> List(std::string_view folder);

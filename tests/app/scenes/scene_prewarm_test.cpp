@@ -162,14 +162,19 @@ TEST_F(ScenePrewarmTest, ALanguageChosenInThePickerHasItsGlyphsDrawnBehindTheCov
 }
 
 // A returning player who goes on at once gives the title its shortest stay.
-TEST_F(ScenePrewarmTest, TheTitleReadsAheadEveryTemplateTheMenusLoadWouldReadAndOpensEveryScript) {
+TEST_F(ScenePrewarmTest, TheTitleReadsAheadWhatTheMenusLoadWouldReadButItsLongestBoards) {
     Game::Start();
     ASSERT_TRUE(RunUntil(ScenesManager::IsLoading));
     EXPECT_FALSE(Fonts::OpenNextScript()) << "a script's faces left for the menu's first use";
     const int readBeforeTheLoad = Resources::TemplatesRead();
     ASSERT_TRUE(RunUntil([] { return !ScenesManager::IsLoading(); }));
     EXPECT_EQ(Scenes::Current(), "Menu");
-    EXPECT_EQ(Resources::TemplatesRead(), readBeforeTheLoad);
+    const auto longerThanATitleFrameBuilds =
+        std::ranges::count_if(Resources::List("UI"), [](const std::string& path) {
+            return Resources::WrittenSize(path) > ScenePrewarm::writtenPerTitleFrame;
+        });
+    EXPECT_GT(longerThanATitleFrameBuilds, 0);
+    EXPECT_LE(Resources::TemplatesRead() - readBeforeTheLoad, longerThanATitleFrameBuilds);
 }
 
 TEST_F(ScenePrewarmTest, WhileTheMenuWaitsOnThePlayerWhatItsBoardsDrawGoesIn) {

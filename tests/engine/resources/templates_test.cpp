@@ -133,6 +133,18 @@ TEST_F(Templates, AFileParsedAheadReadsAsItWouldHaveAtOnce) {
     EXPECT_EQ(Resources::Template("Ahead Redefined")->tag, "new");
 }
 
+TEST_F(Templates, TheWrittenSizeCountsWhatATemplateExtendsEachTimeItDoes) {
+    const std::string base = "tag: base";
+    const std::string twice = "children: {A: {extends: Sized Base}, B: {extends: Sized Base}}";
+    Resources::Define("Sized Base", base);
+    Resources::Define("Sized Twice", twice);
+    Resources::Define("Sized Loop", "extends: Sized Loop");
+
+    EXPECT_EQ(Resources::WrittenSize("Sized Twice"), std::ssize(twice) + 2 * std::ssize(base));
+    EXPECT_EQ(Resources::WrittenSize("Sized Loop"), std::ssize("extends: Sized Loop") - 1);
+    EXPECT_EQ(Resources::WrittenSize("Not There"), 0);
+}
+
 using Content = SceneTest;
 
 TEST_F(Content, EveryResourceLoads) {
