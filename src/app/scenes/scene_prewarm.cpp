@@ -289,12 +289,16 @@ std::vector<std::string> ReadByTheNextScene() {
 
 Routine IEReadAhead() {
     PreloadClipsOnce();
+    Fonts::OpenNextScript();  // Latin, which the title's own text needs
+    // Parsing from here on leaves the first picture the processors.
+    co_await EndOfFrame();
     const std::vector<std::string> paths = ReadByTheNextScene();
     Resources::ParseAhead(paths);
-    Fonts::OpenNextScript();  // Latin, which the title's own text needs
-    co_await NextFrame();     // the templates after the first picture
-    // The title's text, set as its first frame ended: its glyphs go in before this frame draws.
+    co_await NextFrame();
+    // The title's text, set as its first frame ended: its glyphs go in before this frame draws,
+    // and the parser has the frame to get ahead of the first share.
     PrepareGlyphsOfScene();
+    co_await NextFrame();
     int64_t share = 0;
     for (const std::string& path : paths) {
         const int64_t written = Resources::WrittenSize(path);

@@ -35,6 +35,14 @@ void WorkAhead::Ask(const std::shared_ptr<AheadJob>& job) {
     asked.notify_one();
 }
 
+void WorkAhead::AskNext(const std::shared_ptr<AheadJob>& job) {
+    {
+        const std::scoped_lock lock(guard);
+        waiting.push_front(job);
+    }
+    asked.notify_one();
+}
+
 void WorkAhead::Work(const std::stop_token& stop) {
     while (true) {
         std::shared_ptr<AheadJob> next;

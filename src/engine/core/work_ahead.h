@@ -38,6 +38,8 @@ private:
 class WorkAhead {
 public:
     void Ask(const std::shared_ptr<AheadJob>& job);
+    /// Before all that waits.
+    void AskNext(const std::shared_ptr<AheadJob>& job);
 
 private:
     void Work(const std::stop_token& stop);

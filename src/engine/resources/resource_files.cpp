@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <ranges>
 #include <sstream>
 
 #include "engine/core/data_folder.h"
@@ -83,8 +84,8 @@ struct File {
         length = parsedLength;
         ahead.reset();  // asked for by the parser's thread meanwhile
     }
-    /// With `shared` held.
-    void ParseAhead();
+    /// With `shared` held. `next` puts it before all that waits.
+    void ParseAhead(bool next = false);
 };
 
 using Index = std::map<std::string, File, std::less<>>;
@@ -122,8 +123,10 @@ Index& Files() {
 }
 
 /// With `shared` held.
-void AskToParse(std::string_view path) {
-    if (const auto found = Files().find(path); found != Files().end()) found->second.ParseAhead();
+void AskToParse(std::string_view path, bool next = false) {
+    if (const auto found = Files().find(path); found != Files().end()) {
+        found->second.ParseAhead(next);
+    }
 }
 
 WorkAhead& Parser() {
@@ -131,13 +134,13 @@ WorkAhead& Parser() {
     return parser;
 }
 
-void File::ParseAhead() {
+void File::ParseAhead(bool next) {
     if (data || ahead) return;
     ahead = std::make_shared<Parsing>();
     ahead->location = location;
     ahead->yaml = yaml;
     ahead->shownName = &shownName;
-    Parser().Ask(ahead);
+    next ? Parser().AskNext(ahead) : Parser().Ask(ahead);
 }
 
 void Parsing::Do() {
@@ -152,7 +155,7 @@ void Parsing::Do() {
     }
     // What they name comes next, so that building them finds it parsed too.
     const std::scoped_lock lock(shared);
-    for (const std::string& path : named) AskToParse(path);
+    for (const std::string& path : named | std::views::reverse) AskToParse(path, true);
 }
 
 std::vector<const Data*> basesInUse;
