@@ -43,14 +43,13 @@ constexpr int64_t mostPixelsAheadOfIdle = 6'000'000;
 constexpr int64_t pixelsPerIdleFrame = 250'000;
 /// Under software rendering a frame's drawing costs the area it paints, 2 to 3 ms a view at
 /// 540x960, and placing 0.1 Mpx well under a millisecond. So an idle frame places what the
-/// last frame's painting leaves room for: the menu's home board paints three to five views, a
-/// popup whose backdrop hides the board one or two. The cover fading out over the menu, or a
-/// popup's veil as it opens, paints five or six, which leaves no room: the frame after places and
-/// draws nothing. Frames with more room catch up on what those placed less, so that the fill
-/// ends about when it would with the same share in each.
+/// last frame's painting leaves room for: the menu's home board paints four views or a little
+/// more, the cover fading out over it or a popup's veil five or six, a popup whose backdrop hides
+/// the board one or two. Frames with more room catch up on what those placed less, so that the
+/// fill ends about when it would with the same share in each.
 constexpr int64_t idleFrameRoom = 700'000;
 constexpr int64_t pixelsPerViewPainted = 100'000;
-constexpr int64_t mostPaintedWhileIdle = 500'000;
+constexpr int64_t leastPixelsPerIdleFrame = 50'000;
 constexpr int64_t mostPixelsPerIdleFrame = 500'000;
 /// Of large pictures, each on a texture of its own, placed while idle, in the pixels kept: at
 /// 540 wide every one that the menu's boards draw, some 13.4 Mpx, some 70 MB with their levels;
@@ -248,8 +247,7 @@ private:
 /// What this idle frame may place, from what the last one painted.
 int64_t IdleShare() {
     const auto painted = static_cast<int64_t>(Renderer::ViewsPainted() * pixelsPerViewPainted);
-    if (painted >= mostPaintedWhileIdle) return 0;
-    return std::min(idleFrameRoom - painted, mostPixelsPerIdleFrame);
+    return std::clamp(idleFrameRoom - painted, leastPixelsPerIdleFrame, mostPixelsPerIdleFrame);
 }
 
 /// The same paths in an order in which neighbours, such as the boards or a folder of bosses, each
@@ -359,13 +357,11 @@ Routine IEWarmWhileIdle() {
     int64_t owed = 0;  // of the pixels the frames so far would each have placed
     while (!placing.IsDone() || !text.IsDone()) {
         owed += pixelsPerIdleFrame;
-        if (const int64_t room = IdleShare(); room > 0) {
-            const int64_t share = std::min(owed, room);
-            owed -= share;
-            placing.Place(share, std::min(owed + pixelsPerIdleFrame, mostPixelsPerIdleFrame),
-                          mostLargePixelsWhileIdle);
-            text.Draw();
-        }
+        const int64_t share = std::min(owed, IdleShare());
+        owed -= share;
+        placing.Place(share, std::min(owed + pixelsPerIdleFrame, mostPixelsPerIdleFrame),
+                      mostLargePixelsWhileIdle);
+        text.Draw();
         co_await NextFrame();
     }
     // Text that no one foresaw, which code writes as a board opens, finds a page waiting.
