@@ -6,6 +6,7 @@
 #include "app/language/language_text.h"
 #include "app/pool/pooling_manager.h"
 #include "app/scenes/scenes_manager.h"
+#include "app/scenes/screen_loading.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/enum_names.h"
@@ -45,8 +46,9 @@ constexpr int64_t pixelsPerIdleFrame = 250'000;
 /// 540x960, and placing 0.1 Mpx well under a millisecond. So an idle frame places what the
 /// last frame's painting leaves room for: the menu's home board paints four views or a little
 /// more, the cover fading out over it or a popup's veil five or six, a popup whose backdrop hides
-/// the board one or two. Frames with more room catch up on what those placed less, so that the
-/// fill ends about when it would with the same share in each.
+/// the board one or two. While the cover fades out over the menu, six views, nothing is placed.
+/// Frames with more room catch up on what those placed less, so that the fill ends about when it
+/// would with the same share in each.
 constexpr int64_t idleFrameRoom = 700'000;
 constexpr int64_t pixelsPerViewPainted = 100'000;
 constexpr int64_t leastPixelsPerIdleFrame = 50'000;
@@ -59,6 +61,9 @@ constexpr int64_t mostPixelsPerIdleFrame = 500'000;
 constexpr int64_t mostLargePixelsWhileIdle = 18'000'000;
 /// Some 0.1 ms each at the sizes of a full screen, and as much again for the copy into the atlas.
 constexpr int glyphsPerIdleFrame = 24;
+/// While the cover fades out over the menu, which then paints six views: a few, as put off until
+/// the fade had ended, the text of a Chinese menu crowded its pictures out of the atlas.
+constexpr int glyphsPerCoveredIdleFrame = 8;
 /// Shaping a label costs a little even when all its glyphs are in.
 constexpr int labelsPerIdleFrame = 20;
 /// What code writes into many labels as they open: counts, prices, times and shares.
@@ -152,11 +157,11 @@ public:
     explicit TextDrawing(std::vector<TextAhead> texts) : texts(std::move(texts)) {}
 
     bool IsDone() const { return next == texts.size(); }
-    void Draw() {
+    void Draw(int glyphs) {
         const float screenPixels = ScreenPixelsPerCanvasPixel();
         if (screenPixels <= 0) next = texts.size();  // nothing is drawn, so nothing is wanted
         int drawn = 0;
-        for (int labels = 0; labels < labelsPerIdleFrame && drawn < glyphsPerIdleFrame && !IsDone();
+        for (int labels = 0; labels < labelsPerIdleFrame && drawn < glyphs && !IsDone();
              ++labels, ++next) {
             const TextAhead& ahead = texts[next];
             drawn += ahead.label->PrepareGlyphsAhead(ahead.text, screenPixels);
@@ -357,11 +362,14 @@ Routine IEWarmWhileIdle() {
     int64_t owed = 0;  // of the pixels the frames so far would each have placed
     while (!placing.IsDone() || !text.IsDone()) {
         owed += pixelsPerIdleFrame;
-        const int64_t share = std::min(owed, IdleShare());
-        owed -= share;
-        placing.Place(share, std::min(owed + pixelsPerIdleFrame, mostPixelsPerIdleFrame),
-                      mostLargePixelsWhileIdle);
-        text.Draw();
+        const bool covered = ScreenLoading::IsCovering();
+        if (!covered) {
+            const int64_t share = std::min(owed, IdleShare());
+            owed -= share;
+            placing.Place(share, std::min(owed + pixelsPerIdleFrame, mostPixelsPerIdleFrame),
+                          mostLargePixelsWhileIdle);
+        }
+        text.Draw(covered ? glyphsPerCoveredIdleFrame : glyphsPerIdleFrame);
         co_await NextFrame();
     }
     // Text that no one foresaw, which code writes as a board opens, finds a page waiting.
