@@ -21,6 +21,18 @@ std::string ReadWhole(const fs::path& location) {
     return std::move(text).str();
 }
 
+/// A file's data, and the length of the text it was parsed from.
+struct Parsed {
+    Data data;
+    int64_t length = 0;
+};
+
+Parsed ReadAndParse(const fs::path& location, const std::string& yaml,
+                    const std::string& shownName) {
+    const std::string text = location.empty() ? yaml : ReadWhole(location);
+    return {Data::Parse(text, shownName), std::ssize(text)};
+}
+
 /// The names of other files that a file's templates extend or name (`@path`), which building them
 /// will read.
 void AppendNamed(const Data& data, std::vector<std::string>& named) {
@@ -34,17 +46,16 @@ struct Parsing : AheadJob {
     fs::path location;
     std::string yaml;
     const std::string* shownName;
-    std::optional<Data> data;
-    int64_t length = 0;
+    std::optional<Parsed> parsed;
     std::exception_ptr fault;
 
     void Do() override;
     void Wait() { Finish(); }
     /// Throws what the parse threw.
-    Data Take() {
+    Parsed Take() {
         Finish();
         if (fault) std::rethrow_exception(fault);
-        return *std::move(data);
+        return *std::move(parsed);
     }
 };
 
@@ -69,19 +80,10 @@ struct File {
             // Taken even if it throws, so that the next `Find` reads the file itself.
             parsing = std::exchange(ahead, {});
         }
-        Data parsed;
-        int64_t parsedLength = 0;
-        if (parsing) {
-            parsed = parsing->Take();
-            parsedLength = parsing->length;
-        } else {
-            const std::string text = location.empty() ? yaml : ReadWhole(location);
-            parsed = Data::Parse(text, shownName);
-            parsedLength = std::ssize(text);
-        }
+        Parsed parsed = parsing ? parsing->Take() : ReadAndParse(location, yaml, shownName);
         const std::scoped_lock lock(shared);
-        data = std::move(parsed);
-        length = parsedLength;
+        data = std::move(parsed.data);
+        length = parsed.length;
         ahead.reset();  // asked for by the parser's thread meanwhile
     }
     /// With `shared` held. `next` puts it before all that waits.
@@ -146,10 +148,8 @@ void File::ParseAhead(bool next) {
 void Parsing::Do() {
     std::vector<std::string> named;
     try {
-        const std::string text = location.empty() ? yaml : ReadWhole(location);
-        length = std::ssize(text);
-        data = Data::Parse(text, *shownName);
-        AppendNamed(*data, named);
+        parsed = ReadAndParse(location, yaml, *shownName);
+        AppendNamed(parsed->data, named);
     } catch (const DataError&) {
         fault = std::current_exception();
     }
