@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <GLES3/gl3.h>
+#include <SDL.h>
 #include <stb_image_write.h>
 
 #include "engine/render/camera.h"
@@ -65,6 +66,8 @@ struct Graphics {
     Framebuffer reduced;
     Framebuffer offScreen;
     float pixelsPerUnit = 0;
+    /// A picture was sent to be painted and is not yet finished.
+    bool isPainting = false;
 };
 
 /// Left alone at exit, when the driver's own statics may already be gone.
@@ -103,9 +106,23 @@ SDL_Window& Renderer::OpenWindow(const std::string& title) {
 void Renderer::Close() { delete std::exchange(graphics, nullptr); }
 
 void Renderer::Draw() {
-    if (Started().surface.Window()) return graphics->DrawScreen(0, Screen::Viewport());
-    graphics->DrawOffScreen(1);
-    glFinish();
+    Show();
+    if (Started().surface.Window()) {
+        graphics->DrawScreen(0, Screen::Viewport());
+    } else {
+        graphics->DrawOffScreen(1);
+    }
+    glFlush();
+    graphics->isPainting = true;
+}
+
+void Renderer::Show() {
+    if (!graphics || !std::exchange(graphics->isPainting, false)) return;
+    if (SDL_Window* window = graphics->surface.Window()) {
+        SDL_GL_SwapWindow(window);
+    } else {
+        glFinish();
+    }
 }
 
 Snapshot Renderer::Capture(int sizeMultiplier) {

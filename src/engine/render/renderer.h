@@ -30,8 +30,13 @@ SDL_Window& OpenWindow(const std::string& title);
 /// Lets go of OpenGL and the window.
 void Close();
 
-/// Draws the scene as it stands: for the window to show, or else off screen and to the last pixel.
+/// Draws the scene as it stands, for the window or else off screen. The picture is painted while
+/// the next frame's logic runs, so that under software rendering the two share the frame rather
+/// than follow each other: it is finished, and the window shows it, when the next is drawn or
+/// `Show` is called.
 void Draw();
+/// Finishes the picture last drawn, if it is not, and puts it in the window.
+void Show();
 /// Draws the scene as it stands, at a multiple of the window's size and with the detail that size
 /// shows.
 Snapshot Capture(int sizeMultiplier = 1);

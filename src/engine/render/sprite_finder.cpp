@@ -1,6 +1,7 @@
 #include "engine/render/sprite_finder.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/sprite_frame.h"
 #include "engine/resources/fields.h"
@@ -48,6 +49,12 @@ void SpriteFinder::Add(const Node& tree) {
         }
     }
     for (const Ref<Node>& child : tree.Children()) AddNode(child.Get());
+}
+
+void SpriteFinder::AddWhole(const Node& tree) {
+    const bool wasSearchingHidden = std::exchange(searchingHidden, true);
+    Add(tree);
+    searchingHidden = wasSearchingHidden;
 }
 
 void SpriteFinder::AddHidden() {

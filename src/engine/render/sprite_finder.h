@@ -18,6 +18,8 @@ public:
 
     /// Each tree is searched once.
     void Add(const Node& tree);
+    /// A tree that code is about to show, its hidden parts too.
+    void AddWhole(const Node& tree);
     /// A sprite that no tree names, such as one that code picks.
     void Add(const SpriteFrame* sprite);
     /// Then the hidden parts of the scene that `Add` met. What they add comes after what was found

@@ -67,7 +67,6 @@ void Window::Run(const Game& game) {
 void Window::RunDueFrames(const Game& game) {
     for (int left = pacer.TakeDueFrames(Now()); left > 0 && !Engine::IsQuitRequested(); --left) {
         game.runFrame(left == 1 ? Renderer::Draw : nullptr);
-        if (left == 1) SDL_GL_SwapWindow(&window);
     }
 }
 
@@ -85,13 +84,16 @@ void Window::Handle(const SDL_Event& event, const Game& game) {
             ReadSize();
             if (!inBackground) return;
             Renderer::Draw();
-            SDL_GL_SwapWindow(&window);
+            Renderer::Show();
     }
 }
 
 void Window::SetBackground(bool value, const Game& game) {
     if (std::exchange(inBackground, value) == value) return;
-    if (value) RawInput::ReleaseAll();
+    if (value) {
+        RawInput::ReleaseAll();
+        Renderer::Show();  // the last frame's picture, which no next frame will show
+    }
     game.setBackground(value);
 }
 

@@ -217,6 +217,21 @@ TEST_F(RendererTest, PicturesStayRightWhenTheAtlasOverflowsOrTheyAreRewritten) {
     EXPECT_EQ(ColorsAt({{-2, 0}, {2, 0}}), "000 00f");
 }
 
+TEST_F(RendererTest, ACopyAheadShowsInTheNextPictureUnderWhatWasWrittenSince) {
+    Renderer::Draw();
+    const auto poster = Node::Create("Poster")->Add<Poster>();
+    poster->Fill({255, 0, 0, 255});
+    ASSERT_TRUE(Renderer::Preload(poster->texture));
+    EXPECT_EQ(ColorsAt({{0, 0}}), "f00");
+    EXPECT_EQ(Renderer::PlacedPixels(), 0) << "copied in ahead of the picture";
+
+    poster->Fill({0, 255, 0, 255});
+    Renderer::CopyIn(poster->texture);
+    poster->Fill({0, 0, 255, 255});
+    EXPECT_EQ(ColorsAt({{0, 0}}), "00f");
+    EXPECT_GT(Renderer::PlacedPixels(), 0) << "what was written since the copy, over it";
+}
+
 TEST_F(RendererTest, APreloadNeverEmptiesTheAtlasAndTheEndOfASceneDoes) {
     const Texture& small = SpriteFrame::Find("ui/white")->texture;
     EXPECT_FALSE(Renderer::Preload(small)) << "before anything is drawn";

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <stb_rect_pack.h>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -32,6 +33,10 @@ constexpr float droppedFrom = 1.99f;
 /// Of the block that pictures are copied through, what is kept for the next copy: a frame's
 /// share of the menu's placing while it waits.
 constexpr size_t mostPixelsKeptForCopies = 600'000;
+/// Of the copies waiting for the next picture, what is held before they are sent at once: more
+/// than a frame's share of the menu's placing, less than a covered frame's of a load's, and a
+/// bound on what frames that draw nothing, such as a driver's, pile up.
+constexpr size_t mostPixelsWaiting = 1'000'000;
 
 constexpr int CellsFor(int length, int unit = cell) { return (length + unit - 1) / unit; }
 /// Of a length of a picture, what is kept without `dropped` levels.
@@ -86,12 +91,11 @@ unsigned MakeTexture(int width, int height) {
     return name;
 }
 
-/// Copies `area` of a picture into the bound texture, with every level kept, its edges repeated
-/// `border` texels round it: `slot` is where the border's corner goes, and the picture's size.
-/// Without its first `dropped` levels, the picture goes in at the size of the first one kept.
-/// Answers the pixels copied.
+/// Copies `area` of a picture, with every level kept, its edges repeated `border` texels round it:
+/// `slot` is where the border's corner goes, and the picture's size. Without its first `dropped`
+/// levels, the picture goes in at the size of the first one kept. Answers the pixels copied.
 int64_t Upload(PixelRect slot, std::span<const Pixel> pixels, PixelRect area, int border,
-               int dropped) {
+               int dropped, const Atlas::LevelCopy& copy) {
     // In the picture's own pixels, a cell of the texture and the border.
     const int unit = cell << dropped;
     const int margin = border << dropped;
@@ -130,8 +134,8 @@ int64_t Upload(PixelRect slot, std::span<const Pixel> pixels, PixelRect area, in
     const int y = slot.y + (top >> dropped);
     for (int level = first; level < dropped + levels; ++level) {
         if (const int kept = level - dropped; kept >= 0) {
-            glTexSubImage2D(GL_TEXTURE_2D, kept, x >> kept, y >> kept, width >> level,
-                            height >> level, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
+            copy(kept, {x >> kept, y >> kept, width >> level, height >> level},
+                 std::span(block).first(static_cast<size_t>(width >> level) * (height >> level)));
         }
         if (level + 1 < dropped + levels) Halve(block, width >> level, height >> level);
     }
@@ -192,12 +196,17 @@ void Atlas::ClearShared() {
     const int aheadRows = rows * aheadCells / (aheadCells + keptCells);
     ahead->Start(width / cell, 0, aheadRows);
     unannounced->Start(width / cell, aheadRows, rows - aheadRows);
+    std::erase_if(waiting, [&](const Waiting& copy) { return copy.texture == name; });
+    waitingPixels = 0;
+    for (const Waiting& copy : waiting) waitingPixels += copy.pixels.size();
 }
 
 void Atlas::Clear() {
     ClearShared();
     for (const auto& [texture, apart] : aparts) glDeleteTextures(1, &apart.name);
     aparts.clear();
+    waiting.clear();
+    waitingPixels = 0;
     keptAbove = 0;
     keptUpTo = std::numeric_limits<float>::infinity();
 }
@@ -227,9 +236,13 @@ int64_t Atlas::KeptPixels(const Texture& texture) const {
 }
 
 std::optional<Atlas::Place> Atlas::Find(const Texture& texture) {
+    return PlaceOf(texture, When::Now);
+}
+
+std::optional<Atlas::Place> Atlas::PlaceOf(const Texture& texture, When when) {
     if (texture.IsLarge()) {
         Apart& apart = ApartOf(texture);
-        Fill(apart, texture, texture.height);
+        Fill(apart, texture, texture.height, when);
         const int unit = cell << apart.dropped;
         return Place{apart.name,
                      {{0, 1.f * texture.height / (CellsFor(texture.height, unit) * unit)},
@@ -242,14 +255,13 @@ std::optional<Atlas::Place> Atlas::Find(const Texture& texture) {
     }
     const int dropped = DroppedLevels(texture);
     if (slot.stale.width > 0) {
-        glBindTexture(GL_TEXTURE_2D, name);
         const PixelRect at{slot.x, slot.y, texture.width, texture.height};
         // A written texture, such as a page of glyphs, is copied from where it is, not copied
         // whole first.
         const std::vector<Pixel> baked =
             texture.pixels.empty() ? texture.ReadBaked() : std::vector<Pixel>{};
         placedPixels += Upload(at, texture.pixels.empty() ? baked : texture.pixels, slot.stale,
-                               gutter, dropped);
+                               gutter, dropped, CopyInto(name, when));
         slot.stale = {};
     }
     // The top row comes first in the atlas, so `max` has the smaller y.
@@ -267,14 +279,36 @@ bool Atlas::Preload(const Texture& texture, int64_t pixels) {
         const int64_t keptRows = std::min<int64_t>(pixels / keptWidth + (pixels % keptWidth > 0),
                                                    Kept(texture.height, dropped));
         Fill(ApartOf(texture), texture,
-             std::min(static_cast<int>(keptRows) << dropped, texture.height));
+             std::min(static_cast<int>(keptRows) << dropped, texture.height), When::AtNextPicture);
         return true;
     }
     if (texture.slot.generation != generation && !Reserve(texture, *ahead)) return false;
-    return Find(texture).has_value();
+    return PlaceOf(texture, When::AtNextPicture).has_value();
 }
 
-void Atlas::CopyIn(const Texture& texture) { Find(texture); }
+void Atlas::CopyIn(const Texture& texture) { PlaceOf(texture, When::AtNextPicture); }
+
+void Atlas::SendWaiting() {
+    waitingPixels = 0;
+    for (const Waiting& copy : std::exchange(waiting, {})) {
+        CopyInto(copy.texture, When::Now)(copy.level, copy.at, copy.pixels);
+    }
+}
+
+Atlas::LevelCopy Atlas::CopyInto(unsigned texture, When when) {
+    if (when == When::AtNextPicture) {
+        return [this, texture](int level, PixelRect at, std::span<const Pixel> pixels) {
+            waiting.push_back({texture, level, at, {pixels.begin(), pixels.end()}});
+            waitingPixels += pixels.size();
+            if (waitingPixels > mostPixelsWaiting) SendWaiting();
+        };
+    }
+    return [texture](int level, PixelRect at, std::span<const Pixel> pixels) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexSubImage2D(GL_TEXTURE_2D, level, at.x, at.y, at.width, at.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, pixels.data());
+    };
+}
 
 Atlas::Cells Atlas::CellsOf(const Texture& texture) const {
     const int dropped = DroppedLevels(texture);
@@ -303,15 +337,15 @@ Atlas::Apart& Atlas::ApartOf(const Texture& texture) {
     return apart;
 }
 
-void Atlas::Fill(Apart& apart, const Texture& texture, int rows) {
+void Atlas::Fill(Apart& apart, const Texture& texture, int rows, When when) {
     if (apart.rowsIn >= rows) return;
     // Bands start on whole cells, so that each level takes whole pixels of them.
     const int unit = cell << apart.dropped;
     if (rows < texture.height) rows = std::min(CellsFor(rows, unit) * unit, texture.height);
     if (apart.pending.empty()) apart.pending = texture.ReadBaked();
-    glBindTexture(GL_TEXTURE_2D, apart.name);
     placedPixels += Upload({0, 0, texture.width, texture.height}, apart.pending,
-                           {0, apart.rowsIn, texture.width, rows - apart.rowsIn}, 0, apart.dropped);
+                           {0, apart.rowsIn, texture.width, rows - apart.rowsIn}, 0, apart.dropped,
+                           CopyInto(apart.name, when));
     apart.rowsIn = rows;
     if (rows == texture.height) std::vector<Pixel>().swap(apart.pending);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -21,13 +23,19 @@ public:
         unsigned texture = 0;
         Rect uv;
     };
+    /// Where each level of a copy goes in its texture.
+    using LevelCopy = std::function<void(int level, PixelRect at, std::span<const Pixel> pixels)>;
 
     Atlas();
     ~Atlas();
 
-    /// Where to draw the texture from, its pixels copied in if need be. Nothing when it belongs
-    /// in the shared texture and that has no room.
+    /// While a picture is drawn: where to draw the texture from, its pixels copied in if need be.
+    /// Nothing when it belongs in the shared texture and that has no room.
     std::optional<Place> Find(const Texture& texture);
+    /// Sends the copies made since the last picture was drawn, ahead of the next. They wait for
+    /// it: under software rendering a copy into a texture that the picture being painted reads
+    /// would wait until it was finished.
+    void SendWaiting();
     /// Copies a texture in ahead of its use, but never empties the shared texture, nor takes the
     /// rows kept for what frames draw unannounced. A large picture goes in as far as its first
     /// `pixels` of those kept reach, rounded up to whole rows; the rest is left for later.
@@ -51,6 +59,14 @@ public:
 private:
     struct Packer;
     struct Apart;
+    /// For the next picture: a level of a copy into a texture.
+    struct Waiting {
+        unsigned texture = 0;
+        int level = 0;
+        PixelRect at;
+        std::vector<Pixel> pixels;
+    };
+    enum class When { Now, AtNextPicture };
     /// The room of a slot in the shared texture.
     struct Cells {
         int across = 0;
@@ -66,7 +82,10 @@ private:
     /// A slot in `band`.
     bool Reserve(const Texture& texture, Packer& band);
     Apart& ApartOf(const Texture& texture);
-    void Fill(Apart& apart, const Texture& texture, int rows);
+    std::optional<Place> PlaceOf(const Texture& texture, When when);
+    void Fill(Apart& apart, const Texture& texture, int rows, When when);
+    /// Where the levels of a copy into `texture` go.
+    LevelCopy CopyInto(unsigned texture, When when);
 
     unsigned name = 0;
     int width = 0;
@@ -84,4 +103,6 @@ private:
     std::unique_ptr<Packer> ahead;
     std::unique_ptr<Packer> unannounced;
     std::unordered_map<const Texture*, Apart> aparts;
+    std::vector<Waiting> waiting;
+    size_t waitingPixels = 0;
 };

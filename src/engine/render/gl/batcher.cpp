@@ -98,6 +98,7 @@ void Batcher::Begin(const Rect& view) {
     paintedArea = 0;
     viewArea = view.Size().x * view.Size().y;
     placedPixels = 0;
+    atlas.SendWaiting();
     atlas.TakePlacedPixels();  // ahead of the picture
     glUniform4f(glGetUniformLocation(program, "view"), view.Center().x, view.Center().y,
                 view.Size().x / 2, view.Size().y / 2);
