@@ -48,11 +48,13 @@ constexpr int64_t pixelsPerIdleFrame = 250'000;
 /// more, the cover fading out over it or a popup's veil five or six, a popup whose backdrop hides
 /// the board one or two. While the cover fades out over the menu, six views, nothing is placed.
 /// Frames with more room catch up on what those placed less, so that the fill ends about when it
-/// would with the same share in each.
+/// would with the same share in each; but by no more than some 2 ms of placing a frame: as a
+/// picture is painted while the next frame's logic runs, a frame that paints little, such as one
+/// under a popup, is as long as its logic, to which the idle fill's text adds as much again.
 constexpr int64_t idleFrameRoom = 700'000;
 constexpr int64_t pixelsPerViewPainted = 100'000;
 constexpr int64_t leastPixelsPerIdleFrame = 50'000;
-constexpr int64_t mostPixelsPerIdleFrame = 500'000;
+constexpr int64_t mostPixelsPerIdleFrame = 350'000;
 /// Of large pictures, each on a texture of its own, placed while idle, in the pixels kept: at
 /// 540 wide every one that the menu's boards draw, some 13.4 Mpx, some 70 MB with their levels;
 /// the skies and worlds of every chapter are 8.7 Mpx of it. A larger window keeps more of each
@@ -64,8 +66,8 @@ constexpr int glyphsPerIdleFrame = 24;
 /// While the cover fades out over the menu, which then paints six views: a few, as put off until
 /// the fade had ended, the text of a Chinese menu crowded its pictures out of the atlas.
 constexpr int glyphsPerCoveredIdleFrame = 8;
-/// Shaping a label costs a little even when all its glyphs are in.
-constexpr int labelsPerIdleFrame = 20;
+/// Shaping a label costs a little even when all its glyphs are in, 0.1 to 0.2 ms.
+constexpr int labelsPerIdleFrame = 12;
 /// What code writes into many labels as they open: counts, prices, times and shares.
 constexpr std::string_view figures = "0123456789 ,./:%+-x$";
 
@@ -95,7 +97,7 @@ std::vector<const SpriteFrame*> SpritesOfScene() {
     finder.treeOfNumber = [](int number) { return PoolingManager::TemplateOf(number).Get(); };
     for (const SpriteFrame* sprite : std::exchange(expected.sprites, {})) finder.Add(sprite);
     for (const Ref<Node>& tree : std::exchange(expected.trees, {})) {
-        if (tree) finder.Add(*tree);
+        if (tree) finder.AddWhole(*tree);
     }
     finder.Add(Scenes::Top());
     const auto shownCount = static_cast<std::ptrdiff_t>(finder.Found().size());

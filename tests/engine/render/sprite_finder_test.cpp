@@ -41,4 +41,10 @@ children:
     inScene.AddHidden();
     ASSERT_EQ(inScene.Found().size(), 2);
     EXPECT_EQ(inScene.Found()[1]->path, "ui/white");
+
+    // A hidden part that code is about to show is searched at once, as a template is.
+    SpriteFinder aboutToShow;
+    aboutToShow.AddWhole(*shown->Find("Hidden"));
+    ASSERT_EQ(aboutToShow.Found().size(), 1);
+    EXPECT_EQ(aboutToShow.Found()[0]->path, "ui/white");
 }
