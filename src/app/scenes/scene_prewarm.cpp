@@ -90,11 +90,26 @@ void PreloadClipsOnce() {
 
 int64_t PixelsOf(const SpriteFrame& sprite) { return Renderer::KeptPixels(sprite.texture); }
 
+/// A part of a canvas further beyond its edges than the canvas is long, such as the pages of the
+/// home board's map two chapters or more from the one on show. What lies nearer may slide in as
+/// the scene opens.
+bool IsFarOutOfSight(const Node& node) {
+    const Ref<Box> box = node.Get<Box>();
+    const Ref<Canvas> canvas = node.GetInParents<Canvas>();
+    if (!box || !canvas || canvas->node.Get() == &node) return false;
+    const Rect view = Box::Of(*canvas->node).WorldBounds();
+    const Vec2 length = view.Size();
+    return !Rect{view.min - length, view.max + length}.Overlaps(box->WorldBounds());
+}
+
 /// What the expected templates and the scene can draw. For a scene that will go on while idle,
-/// its hidden parts are left for then, after what it named for then.
+/// its hidden parts, and those far out of sight, are left for then, after what it named for
+/// then.
 std::vector<const SpriteFrame*> SpritesOfScene() {
     SpriteFinder finder;
     finder.treeOfNumber = [](int number) { return PoolingManager::TemplateOf(number).Get(); };
+    finder.isOutOfSight = IsFarOutOfSight;
+    Box::SettleAll();
     for (const SpriteFrame* sprite : std::exchange(expected.sprites, {})) finder.Add(sprite);
     for (const Ref<Node>& tree : std::exchange(expected.trees, {})) {
         if (tree) finder.AddWhole(*tree);

@@ -16,7 +16,8 @@ int64_t Area(const SpriteFrame& sprite) {
 }  // namespace
 
 void SpriteFinder::Add(const Node& tree) {
-    if (!searchingHidden && !tree.IsShown() && tree.IsInside(Scenes::Top())) {
+    if (!searchingHidden && tree.IsInside(Scenes::Top()) &&
+        (!tree.IsShown() || (isOutOfSight && isOutOfSight(tree)))) {
         hidden.push_back(&tree);
         return;
     }

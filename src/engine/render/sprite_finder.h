@@ -15,6 +15,9 @@ class SpriteFinder {
 public:
     /// A tree that a whole number in a field may stand for, such as a pool's id; null for none.
     std::function<const Node*(int number)> treeOfNumber;
+    /// Whether a shown part of the scene lies where it will not be seen for a while, so that it
+    /// waits for `AddHidden` with the hidden parts; null for none.
+    std::function<bool(const Node&)> isOutOfSight;
 
     /// Each tree is searched once.
     void Add(const Node& tree);

@@ -122,6 +122,17 @@ TEST_F(ScenePrewarmTest, AfterAStageLoadsNothingItShowsIsCopiedIntoTheAtlas) {
     EXPECT_EQ(PixelsPlacedByPictures(), 0);
 }
 
+// The map's pages of other chapters, out of sight, would take the load's share of what it shows.
+TEST_F(ScenePrewarmTest, AfterTheMenuLoadsNothingItShowsIsCopiedIntoTheAtlas) {
+    Renderer::Draw();
+    ScenesManager::LoadScene(Scene::Menu);
+    ASSERT_TRUE(RunUntil([] { return !ScenesManager::IsLoading(); }));
+    for (int frame = 0; frame < drawnFrames; ++frame) {
+        EXPECT_EQ(PixelsPlacedByPictures(), 0) << "frame " << frame << " after the load";
+        RunFrames(1);
+    }
+}
+
 TEST_F(ScenePrewarmTest, WhileTheMenuWaitsOnThePlayerItDrawsTheGlyphsOfItsBoards) {
     LoadTheMenuAndWait();
     // Their labels, the popups they hold, and the figures that code writes into them; and the

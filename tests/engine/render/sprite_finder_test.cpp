@@ -42,6 +42,14 @@ children:
     ASSERT_EQ(inScene.Found().size(), 2);
     EXPECT_EQ(inScene.Found()[1]->path, "ui/white");
 
+    // A shown part out of sight waits with the hidden parts.
+    SpriteFinder inSight;
+    inSight.isOutOfSight = [](const Node& node) { return node.name == "Shown"; };
+    inSight.Add(*shown);
+    EXPECT_TRUE(inSight.Found().empty());
+    inSight.AddHidden();
+    EXPECT_EQ(inSight.Found().size(), 2);
+
     // A hidden part that code is about to show is searched at once, as a template is.
     SpriteFinder aboutToShow;
     aboutToShow.AddWhole(*shown->Find("Hidden"));
