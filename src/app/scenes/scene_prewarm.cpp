@@ -380,7 +380,11 @@ Routine IEWarmWhileIdle() {
     while (!placing.IsDone() || !text.IsDone()) {
         owed += pixelsPerIdleFrame;
         const bool covered = ScreenLoading::IsCovering();
-        if (!covered) {
+        if (covered) {
+            // Nothing goes in under the fading cover, but what the first frame after it places
+            // is read ahead, as that frame would otherwise unpack it itself.
+            placing.Place(0, mostPixelsPerIdleFrame, mostLargePixelsWhileIdle);
+        } else {
             const int64_t share = std::min(owed, IdleShare());
             owed -= share;
             placing.Place(share, std::min(owed + pixelsPerIdleFrame, mostPixelsPerIdleFrame),
