@@ -126,16 +126,6 @@ std::vector<const SpriteFrame*> SpritesOfScene() {
     return found;
 }
 
-/// The text on show, which the fading cover will let through before anything else is drawn.
-void PrepareGlyphsOfScene() {
-    const float pixelsPerUnit = Renderer::PixelsPerUnit();
-    if (pixelsPerUnit <= 0) return;
-    for (const Ref<Label>& label : Scenes::Top().GetAllInChildren<Label>(Search::Active)) {
-        label->PrepareGlyphs(pixelsPerUnit);
-    }
-    CopyGlyphsIn();
-}
-
 /// A label of a template and the text it will show.
 struct TextAhead {
     const Label* label = nullptr;
@@ -166,6 +156,23 @@ std::vector<TextAhead> TextsOf(const std::vector<TextOfATemplate>& templates) {
 /// Screen pixels to a pixel of a canvas, as the last picture drew them.
 float ScreenPixelsPerCanvasPixel() {
     return Renderer::PixelsPerUnit() * Camera::View().Size().x / Canvas::width;
+}
+
+/// The text on show, which the fading cover will let through before anything else is drawn, and
+/// that of the expected trees, which code shows as the scene starts.
+void PrepareGlyphsOfScene() {
+    const float pixelsPerUnit = Renderer::PixelsPerUnit();
+    if (pixelsPerUnit <= 0) return;
+    for (const Ref<Label>& label : Scenes::Top().GetAllInChildren<Label>(Search::Active)) {
+        label->PrepareGlyphs(pixelsPerUnit);
+    }
+    std::vector<TextOfATemplate> trees;
+    for (const Ref<Node>& tree : expected.trees) {
+        if (tree) trees.push_back({tree, {}});
+    }
+    const float screenPixels = ScreenPixelsPerCanvasPixel();
+    for (const auto& [label, text] : TextsOf(trees)) label->PrepareGlyphsAhead(text, screenPixels);
+    CopyGlyphsIn();
 }
 
 /// Goes through the labels of templates a share of glyphs at a time, drawing their glyphs ahead.

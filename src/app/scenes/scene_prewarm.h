@@ -31,9 +31,9 @@ constexpr int64_t writtenPerTitleFrame = 80'000;
 /// title reads as it starts (its boards and what they are built of, and the pool's), builds a few
 /// of those a frame, and opens the fonts of a script a frame. Run on the title.
 Routine IEReadAhead();
-/// Names a tree that the scene being loaded will show, hidden parts and all: a template, such as a
-/// stage's enemy, or a hidden part of the scene that code shows as it starts. Outside a load it
-/// does nothing.
+/// Names a tree that the scene being loaded will show, hidden parts and all, its text too: a
+/// template, such as a stage's enemy, or a hidden part of the scene that code shows as it starts.
+/// Outside a load it does nothing.
 void Expect(Ref<Node> tree);
 /// Names a picture that code will pick, which no template names.
 void Expect(const SpriteFrame* sprite);

@@ -9,6 +9,7 @@
 #include "data/data_common.h"
 #include "data/item_catalogue.h"
 #include "data/save/data_save_equipments.h"
+#include "data/save/data_save_play.h"
 #include "data/stages/data_balance_maps.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
@@ -131,6 +132,26 @@ TEST_F(ScenePrewarmTest, AfterTheMenuLoadsNothingItShowsIsCopiedIntoTheAtlas) {
         EXPECT_EQ(PixelsPlacedByPictures(), 0) << "frame " << frame << " after the load";
         RunFrames(1);
     }
+}
+
+// The overlay is hidden as the load ends, and the cards of the items it hands out have pictures
+// that code picks as each node is reached.
+TEST_F(ScenePrewarmTest, TheRunAlongTheProgressPathAfterTheMenuLoadsFindsItsTextAndPicturesIn) {
+    DataSavePlay::StageTarget.Set(1);  // the cannon's node is reached
+    Renderer::Draw();
+    ScenesManager::LoadScene(Scene::Menu);
+    ASSERT_TRUE(RunUntil([] { return !ScenesManager::IsLoading(); }));
+    const Ref<Node> newItem = BoardUIManager::GetBoard(BoardNames::boardHome)
+                                  ->node->FindAllEndingIn("XPRun/NewItem")
+                                  .at(0);
+    EXPECT_EQ(GlyphsDrawnInDrawnFrames(1), 0) << "the text of the run's overlay";
+    int shownFrames = 0;
+    for (int frame = 0; frame < idleFrames && shownFrames < drawnFrames; ++frame) {
+        RunFrames(1);
+        shownFrames += newItem->IsShown();
+        EXPECT_EQ(PixelsPlacedByPictures(), 0) << "frame " << frame << " after the load";
+    }
+    EXPECT_EQ(shownFrames, drawnFrames) << "the new item's popup never showed";
 }
 
 TEST_F(ScenePrewarmTest, WhileTheMenuWaitsOnThePlayerItDrawsTheGlyphsOfItsBoards) {

@@ -25,6 +25,12 @@ bool IsCanRankUp(int id) {
 
 }  // namespace
 
+ItemEquipment::Pictures ItemEquipment::PicturesOf(const Equipment& record) {
+    return {DataSpaceship::ItemIcon(record.instanceId),
+            SpriteAt(Sprites().allRankSprites, record.rarity), BadgeOf(record.type),
+            SpriteAt(Sprites().allRaritySprites, record.rarity)};
+}
+
 void ItemEquipment::Describe(Fields& fields) {
     fields("iconImage", iconImage)("borderImage", borderImage)("typeImage", typeImage);
     fields("rarityImage", rarityImage)("textLevel", textLevel)("parentStars", parentStars);
@@ -39,10 +45,11 @@ void ItemEquipment::Setup(const Equipment& record, int newStatus, Click click, b
     filled->SetActive(true);
     blank->node->Parent()->SetActive(false);
 
-    iconImage->SetSprite(DataSpaceship::ItemIcon(record.instanceId));
-    borderImage->SetSprite(SpriteAt(Sprites().allRankSprites, record.rarity));
-    typeImage->SetSprite(BadgeOf(record.type));
-    rarityImage->SetSprite(SpriteAt(Sprites().allRaritySprites, record.rarity));
+    const Pictures pictures = PicturesOf(record);
+    iconImage->SetSprite(pictures.icon);
+    borderImage->SetSprite(pictures.border);
+    typeImage->SetSprite(pictures.type);
+    rarityImage->SetSprite(pictures.rarity);
     rarityImage->node->SetActive(ItemCatalogue::IsFuselage(record.instanceId));
     parentStars->SetStar(record.rank);
     ShowLevel(unlocked);

@@ -9,6 +9,7 @@
 class Image;
 class Label;
 class StarRow;
+struct SpriteFrame;
 
 /// The status of a copy that the shown squadron does not use.
 inline constexpr int freeStatus = -1;
@@ -18,6 +19,15 @@ constexpr int WornStatus(int squadron, bool isRight) { return squadron * 10 + (i
 class ItemEquipment : public Component {
 public:
     using Click = std::function<void(ItemEquipment&)>;
+
+    /// What a card of an item shows, which its number and rarity pick.
+    struct Pictures {
+        const SpriteFrame* icon;
+        const SpriteFrame* border;
+        const SpriteFrame* type;
+        const SpriteFrame* rarity;
+    };
+    static Pictures PicturesOf(const Equipment& record);
 
     void Describe(Fields& fields) override;
 

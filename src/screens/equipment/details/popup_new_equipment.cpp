@@ -5,7 +5,6 @@
 #include "app/language/typewriter.h"
 #include "app/string_formats.h"
 #include "data/balance/equipment/data_balance_equipment.h"
-#include "data/data_common.h"
 #include "data/item_catalogue.h"
 #include "engine/animation/skeleton.h"
 #include "engine/core/format.h"
@@ -44,11 +43,11 @@ void PopupNewEquipment::Setup(const Equipment& equipment, std::function<void()> 
         card->Setup(equipment, freeStatus, {}, false);
     }
 
-    const DataSpaceship& sprites = *DataCommon::Instance()->allSpriteEquipments;
+    const ItemEquipment::Pictures pictures = ItemEquipment::PicturesOf(equipment);
     textTitle->SetText(ItemName(id));
     textName->SetText(DataBalanceEquipment::GetStringName(equipment.type));
-    rarityImage->SetSprite(SpriteAt(sprites.allRaritySprites, equipment.rarity));
-    typeImage->SetSprite(SpriteAt(sprites.allTypeSprites, static_cast<int>(equipment.type)));
+    rarityImage->SetSprite(pictures.rarity);
+    typeImage->SetSprite(pictures.type);
     parentStars->SetStar(equipment.rank);
     for (const auto& glow : allGlows) {
         glow->color = StringFormats::GetRarityTierColor(equipment.rarity);

@@ -1,11 +1,14 @@
 #include "screens/rewards/path/progress_path_checker.h"
 
 #include "app/audio/audio_manager.h"
+#include "app/scenes/scene_prewarm.h"
 #include "data/balance/rewards/data_balance_progress_path.h"
+#include "data/data_common.h"
 #include "data/data_gift_box.h"
 #include "data/save/data_save_progress_path.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/group.h"
+#include "screens/equipment/cards/item_equipment.h"
 #include "screens/equipment/cards/item_rows.h"
 #include "screens/equipment/details/popup_new_equipment.h"
 #include "screens/rewards/reward_views.h"
@@ -29,6 +32,23 @@ void ProgressPathChecker::Describe(Fields& fields) {
 void ProgressPathChecker::OnEnable() {
     canvasGroup->alpha = 0;
     canvasGroup->blocksTaps = false;
+}
+
+void ProgressPathChecker::ExpectWhatTheRunShows() {
+    if (!HasProgressToRun()) return;
+    ScenePrewarm::Expect(node);
+    for (int pathNode = NodeNearest(); pathNode < MaxNodeNumber() && StartOf(pathNode) < GetXP();
+         ++pathNode) {
+        const std::vector<Gift> gifts = GetDataNoteGift(pathNode);
+        ScenePrewarm::Expect(DataCommon::GetGiftIconSprite(gifts.front()));
+        for (const Gift& gift : gifts) {
+            if (!gift.IsUnlock()) continue;
+            const auto [icon, border, type, rarity] =
+                ItemEquipment::PicturesOf(SavedRecord(gift.id));
+            for (const SpriteFrame* sprite : {icon, border, type, rarity})
+                ScenePrewarm::Expect(sprite);
+        }
+    }
 }
 
 void ProgressPathChecker::StartRunProgress(std::function<void()> callback) {

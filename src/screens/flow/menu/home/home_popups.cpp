@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/scenes/scene_prewarm.h"
 #include "data/balance/data_balance_features.h"
 #include "data/balance/rewards/data_balance_battle_pass.h"
 #include "data/balance/rewards/data_balance_daily_login.h"
@@ -57,7 +56,7 @@ void HomePopups::OnEnable() {
 
 void HomePopups::OnHomeOpened() {
     // The run along the progress path starts as the menu's first board opens, within a second.
-    if (ProgressPathChecker::HasProgressToRun()) ScenePrewarm::Expect(progressPathChecker->node);
+    progressPathChecker->ExpectWhatTheRunShows();
     ++HomeVisitCount;
     autoPopups.Stop();
     Restart(progressRun, IEProgressRun());
