@@ -185,11 +185,13 @@ public:
         const float screenPixels = ScreenPixelsPerCanvasPixel();
         if (screenPixels <= 0) next = texts.size();  // nothing is drawn, so nothing is wanted
         int drawn = 0;
-        for (int labels = 0; labels < labelsPerIdleFrame && drawn < glyphs && !IsDone();
-             ++labels, ++next) {
+        for (int labels = 0; labels < labelsPerIdleFrame && drawn < glyphs && !IsDone(); ++labels) {
             const TextAhead& ahead = texts[next];
-            drawn += ahead.label->PrepareGlyphsAhead(ahead.text, screenPixels);
-            drawn += ahead.label->PrepareGlyphsAhead(figures, screenPixels);
+            drawn += ahead.label->PrepareGlyphsAhead(ahead.text, screenPixels, glyphs - drawn);
+            drawn += ahead.label->PrepareGlyphsAhead(figures, screenPixels, glyphs - drawn);
+            // A label that takes more than the share goes on in the next frame, which finds
+            // what this one drew.
+            if (drawn < glyphs) ++next;
         }
         CopyGlyphsIn();
     }

@@ -98,17 +98,18 @@ void DrawText(Painter& painter, const TextLayout& layout, Vec2 topLeft, float fo
     drawnOnShow += Glyphs().DrawnCount() - drawnBefore;
 }
 
-int PrepareText(const TextLayout& layout, float screenPixels, const TextInk& ink) {
+int PrepareText(const TextLayout& layout, float screenPixels, const TextInk& ink, int mostGlyphs) {
     const int64_t drawnBefore = Glyphs().DrawnCount();
+    const auto drawn = [&] { return static_cast<int>(Glyphs().DrawnCount() - drawnBefore); };
     const auto prepare = [&](const TextLayout::Glyph& glyph, float spread) {
         if (const auto key = KeyOf(glyph, screenPixels, spread, ink)) Glyphs().Prepare(*key);
     };
     for (const TextLayout::Glyph& glyph : layout.glyphs) {
-        if (Glyphs().PageCount() >= mostPagesAhead) break;
+        if (Glyphs().PageCount() >= mostPagesAhead || drawn() >= mostGlyphs) break;
         if (ink.edge > 0) prepare(glyph, ink.edge);
         prepare(glyph, 0);
     }
-    return static_cast<int>(Glyphs().DrawnCount() - drawnBefore);
+    return drawn();
 }
 
 void CopyGlyphsIn() {

@@ -20,9 +20,11 @@ struct TextInk {
 void DrawText(Painter& painter, const TextLayout& layout, Vec2 topLeft, float fontSize,
               const TextInk& ink);
 /// Draws the glyphs that `DrawText` would use at `screenPixels` a font size, so that the frame
-/// that first shows them need not. Answers how many it drew. Drawing ahead stops short of filling
-/// the glyph pages, which would empty them in the middle of play.
-int PrepareText(const TextLayout& layout, float screenPixels, const TextInk& ink);
+/// that first shows them need not, but no more than about `mostGlyphs`. Answers how many it drew.
+/// Drawing ahead stops short of filling the glyph pages, which would empty them in the middle of
+/// play.
+int PrepareText(const TextLayout& layout, float screenPixels, const TextInk& ink,
+                int mostGlyphs = std::numeric_limits<int>::max());
 /// Copies the pages of the glyphs prepared since the last call into the atlas, so that the frame
 /// that first shows them need not, and a page started ahead for the glyphs after them: once a
 /// frame, after all that it prepares, and in idle frames.

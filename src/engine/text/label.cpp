@@ -59,8 +59,8 @@ void Label::PrepareGlyphs(float pixelsPerUnit) {
                 ink);
 }
 
-int Label::PrepareGlyphsAhead(std::string_view shown, float screenPixels) const {
-    if (color.a <= 0 || shown.empty()) return 0;
+int Label::PrepareGlyphsAhead(std::string_view shown, float screenPixels, int mostGlyphs) const {
+    if (color.a <= 0 || shown.empty() || mostGlyphs <= 0) return 0;
     const RichText parsed = rich ? RichText::Parse(shown, size) : RichText::Plain(shown);
     // Shrunk to fit as it will be, which picks the size of its glyphs; a template's box that takes
     // its size from a parent not laid out yet has none, and then the text shows at full size.
@@ -69,7 +69,7 @@ int Label::PrepareGlyphsAhead(std::string_view shown, float screenPixels) const 
                                    ? Fit(parsed, space)
                                    : FittedText{TextLayout::Shape(parsed, Options())};
     return PrepareText(laidOut.layout, size * laidOut.scale * screenPixels,
-                       {color, edgeColor, edge});
+                       {color, edgeColor, edge}, mostGlyphs);
 }
 
 void Label::SetText(std::string value) {

@@ -24,9 +24,10 @@ public:
     /// screen pixels to a world unit would need them.
     void PrepareGlyphs(float pixelsPerUnit);
     /// For a label that is not shown yet, such as one in a template: draws ahead the glyphs that
-    /// `shown` will need in it at its full size, `screenPixels` to a pixel. Answers how many it
-    /// drew.
-    int PrepareGlyphsAhead(std::string_view shown, float screenPixels) const;
+    /// `shown` will need in it at its full size, `screenPixels` to a pixel, about `mostGlyphs` at
+    /// the most. Answers how many it drew.
+    int PrepareGlyphsAhead(std::string_view shown, float screenPixels,
+                           int mostGlyphs = std::numeric_limits<int>::max()) const;
 
     const std::string& Text() const { return text; }
     void SetText(std::string value);

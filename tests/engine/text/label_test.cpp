@@ -60,3 +60,23 @@ TEST_F(LabelTest, DrawsTaggedLettersInsideADarkEdgeUpToTheVisibleCount) {
     EXPECT_GT(count(isGreen), 1000);
     EXPECT_EQ(count(isBlue), 0);
 }
+
+TEST_F(LabelTest, GlyphsDrawnAheadAShareAtATimeAreTheGlyphsDrawnAtOnce) {
+    constexpr std::string_view text = "Glyphs drawn ahead";
+    constexpr float screenPixels = 1;
+    const auto label = [&](int size) {
+        return Build(fmt::format("Label: {{size: {}, edge: 0.2}}", size))->Get<Label>();
+    };
+    const int atOnce = label(120)->PrepareGlyphsAhead(text, screenPixels);
+    EXPECT_GT(atOnce, 15) << "each letter once, and its edge";
+
+    const auto inShares = label(60);
+    int drawn = 0;
+    for (int share = 0; share < atOnce; ++share) {
+        const int now = inShares->PrepareGlyphsAhead(text, screenPixels, 5);
+        EXPECT_LE(now, 6) << "a letter and its edge go together";
+        if (now == 0) break;
+        drawn += now;
+    }
+    EXPECT_EQ(drawn, atOnce);
+}
