@@ -7,7 +7,7 @@ Routine IERunText(Ref<Label> label, std::string text) {
     constexpr float letterTime = 0.01f;
     constexpr float fullStopTime = 0.03f;
     if (text.empty()) co_return;
-    for (size_t at = 0; (at = text.find("\\n", at)) != text.npos;) text.replace(at, 2, "\n");
+    text = TypedText(std::move(text));
 
     // Laid out whole and then uncovered, so that no word jumps to the next line half typed.
     label->SetText(text);
@@ -20,4 +20,9 @@ Routine IERunText(Ref<Label> label, std::string text) {
         label->visibleCharacters = index + 1;
         if (letter != "\n") co_await RealSeconds(letter == "." ? fullStopTime : letterTime);
     }
+}
+
+std::string TypedText(std::string text) {
+    for (size_t at = 0; (at = text.find("\\n", at)) != text.npos;) text.replace(at, 2, "\n");
+    return text;
 }

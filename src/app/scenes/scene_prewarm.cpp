@@ -61,8 +61,9 @@ constexpr int64_t mostPixelsPerIdleFrame = 350'000;
 /// picture, and the boards visited least then place theirs when first opened, rather than cost
 /// more memory.
 constexpr int64_t mostLargePixelsWhileIdle = 18'000'000;
-/// Some 0.1 ms each at the sizes of a full screen, and as much again for the copy into the atlas.
-constexpr int glyphsPerIdleFrame = 24;
+/// Some 0.1 ms each at the sizes of a full screen, and as much again for the copy into the atlas;
+/// in Chinese, Japanese and Korean 0.2 to 0.35 ms, which makes some 5 ms of a frame's logic.
+constexpr int glyphsPerIdleFrame = 16;
 /// While the cover fades out over the menu, which then paints six views: a few, as put off until
 /// the fade had ended, the text of a Chinese menu crowded its pictures out of the atlas.
 constexpr int glyphsPerCoveredIdleFrame = 8;
@@ -73,6 +74,7 @@ constexpr std::string_view figures = "0123456789 ,./:%+-x$";
 
 struct Expected {
     std::vector<Ref<Node>> trees;
+    std::vector<TextOfATemplate::Words> words;
     std::vector<const SpriteFrame*> sprites;
     std::optional<std::vector<const SpriteFrame*>> whileIdle;
 };
@@ -159,8 +161,9 @@ float ScreenPixelsPerCanvasPixel() {
 }
 
 /// The text on show, which the fading cover will let through before anything else is drawn, and
-/// that of the expected trees, which code shows as the scene starts.
+/// that of the expected trees and words, which code shows as the scene starts.
 void PrepareGlyphsOfScene() {
+    std::vector<TextOfATemplate::Words> words = std::exchange(expected.words, {});
     const float pixelsPerUnit = Renderer::PixelsPerUnit();
     if (pixelsPerUnit <= 0) return;
     for (const Ref<Label>& label : Scenes::Top().GetAllInChildren<Label>(Search::Active)) {
@@ -169,6 +172,9 @@ void PrepareGlyphsOfScene() {
     std::vector<TextOfATemplate> trees;
     for (const Ref<Node>& tree : expected.trees) {
         if (tree) trees.push_back({tree, {}});
+    }
+    for (TextOfATemplate::Words& written : words) {
+        if (written.label) trees.push_back({written.label->node, {std::move(written)}});
     }
     const float screenPixels = ScreenPixelsPerCanvasPixel();
     for (const auto& [label, text] : TextsOf(trees)) label->PrepareGlyphsAhead(text, screenPixels);
@@ -350,6 +356,10 @@ void Expect(Ref<Node> tree) {
 
 void Expect(const SpriteFrame* sprite) {
     if (ScenesManager::IsLoading()) expected.sprites.push_back(sprite);
+}
+
+void Expect(TextOfATemplate::Words words) {
+    if (ScenesManager::IsLoading()) expected.words.push_back(std::move(words));
 }
 
 void ExpectWhileIdle(std::vector<const SpriteFrame*> sprites) {

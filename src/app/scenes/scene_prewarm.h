@@ -27,24 +27,6 @@ namespace ScenePrewarm {
 /// cover: the menu's largest boards and its map, 10 to 17 ms each to build.
 constexpr int64_t writtenPerTitleFrame = 80'000;
 
-/// Starts decoding the clips and parsing the files of the templates that the scene after the
-/// title reads as it starts (its boards and what they are built of, and the pool's), builds a few
-/// of those a frame, and opens the fonts of a script a frame. Run on the title.
-Routine IEReadAhead();
-/// Names a tree that the scene being loaded will show, hidden parts and all, its text too: a
-/// template, such as a stage's enemy, or a hidden part of the scene that code shows as it starts.
-/// Outside a load it does nothing.
-void Expect(Ref<Node> tree);
-/// Names a picture that code will pick, which no template names.
-void Expect(const SpriteFrame* sprite);
-/// After the new scene has started: draws the glyphs of its text, and places in the atlas what
-/// the expected templates and the scene can draw; of a scene that waits on its player, what it
-/// shows first.
-Routine IEWarm();
-/// Names what a scene that waits on its player, such as the menu, will draw later: the boards
-/// that its buttons open. That load then places only what the scene shows and what it expects;
-/// `IEWarmWhileIdle` places these and then the rest. Outside a load it does nothing.
-void ExpectWhileIdle(std::vector<const SpriteFrame*> sprites);
 /// A template whose labels a scene that waits on its player will show later, such as a board, and
 /// the texts that code writes into some of them as it shows, such as the names that it picks by a
 /// number, which the template does not hold.
@@ -57,6 +39,28 @@ struct TextOfATemplate {
     Ref<Node> tree;
     std::vector<Words> words;
 };
+
+/// Starts decoding the clips and parsing the files of the templates that the scene after the
+/// title reads as it starts (its boards and what they are built of, and the pool's), builds a few
+/// of those a frame, and opens the fonts of a script a frame. Run on the title.
+Routine IEReadAhead();
+/// Names a tree that the scene being loaded will show, hidden parts and all, its text too: a
+/// template, such as a stage's enemy, or a hidden part of the scene that code shows as it starts.
+/// Outside a load it does nothing.
+void Expect(Ref<Node> tree);
+/// Names a picture that code will pick, which no template names.
+void Expect(const SpriteFrame* sprite);
+/// Names what code will write into a label of the scene as it starts, such as the name of an item
+/// that it picks by a number. Outside a load it does nothing.
+void Expect(TextOfATemplate::Words words);
+/// After the new scene has started: draws the glyphs of its text, and places in the atlas what
+/// the expected templates and the scene can draw; of a scene that waits on its player, what it
+/// shows first.
+Routine IEWarm();
+/// Names what a scene that waits on its player, such as the menu, will draw later: the boards
+/// that its buttons open. That load then places only what the scene shows and what it expects;
+/// `IEWarmWhileIdle` places these and then the rest. Outside a load it does nothing.
+void ExpectWhileIdle(std::vector<const SpriteFrame*> sprites);
 /// Names what `IEWarmWhileIdle` is to draw the glyphs of ahead, in the language of the moment,
 /// the first named first. Outside a load it does nothing.
 void ExpectTextWhileIdle(std::vector<TextOfATemplate> templates);

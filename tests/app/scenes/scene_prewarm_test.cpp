@@ -154,6 +154,29 @@ TEST_F(ScenePrewarmTest, TheRunAlongTheProgressPathAfterTheMenuLoadsFindsItsText
     EXPECT_EQ(shownFrames, drawnFrames) << "the new item's popup never showed";
 }
 
+// In a script of many letters, each letter of the description that the new item's popup types
+// would be new to the frame that shows it.
+TEST_F(ScenePrewarmTest, TheWordsOfTheNewItemThatTheRunShowsAreDrawnByTheLoad) {
+    language::LanguageManager::SetLanguage(language::Language::Japanese);
+    DataSavePlay::StageTarget.Set(1);
+    Renderer::Draw();
+    ScenesManager::LoadScene(Scene::Menu);
+    ASSERT_TRUE(RunUntil([] { return !ScenesManager::IsLoading(); }));
+    const Ref<Node> newItem = BoardUIManager::GetBoard(BoardNames::boardHome)
+                                  ->node->FindAllEndingIn("XPRun/NewItem")
+                                  .at(0);
+    const Ref<Label> description =
+        newItem->FindAllEndingIn("Description/Words").at(0)->Get<Label>();
+    ASSERT_TRUE(RunUntil([&] { return newItem->IsShown(); }));
+    int64_t glyphs = 0;
+    int frames = 0;
+    for (; frames < idleFrames && description->visibleCharacters >= 0; ++frames) {
+        glyphs += GlyphsDrawnInDrawnFrames(1);
+    }
+    EXPECT_GT(frames, drawnFrames) << "its typing";
+    EXPECT_EQ(glyphs, 0);
+}
+
 TEST_F(ScenePrewarmTest, WhileTheMenuWaitsOnThePlayerItDrawsTheGlyphsOfItsBoards) {
     LoadTheMenuAndWait();
     // Their labels, the popups they hold, and the figures that code writes into them; and the

@@ -3,6 +3,7 @@
 #include "app/audio/sound_player.h"
 #include "app/language/language_manager.h"
 #include "app/language/typewriter.h"
+#include "app/scenes/scene_prewarm.h"
 #include "app/string_formats.h"
 #include "data/balance/equipment/data_balance_equipment.h"
 #include "data/item_catalogue.h"
@@ -18,6 +19,14 @@
 #include "ui/frame/board_ui_manager.h"
 
 REGISTER_COMPONENT(PopupNewEquipment, PopupUnlockEquipment);
+
+namespace {
+
+std::string DescriptionOf(int id) {
+    return language::LanguageManager::GetText(Format("txt_info_equipment_{0}", id));
+}
+
+}  // namespace
 
 void PopupNewEquipment::Describe(Fields& fields) {
     Popup::Describe(fields);
@@ -58,6 +67,11 @@ void PopupNewEquipment::Setup(const Equipment& equipment, std::function<void()> 
     Show();
 }
 
+void PopupNewEquipment::ExpectTextOf(const Equipment& equipment) const {
+    ScenePrewarm::Expect({textTitle, {ItemName(equipment.instanceId)}});
+    ScenePrewarm::Expect({textName, {DataBalanceEquipment::GetStringName(equipment.type)}});
+}
+
 void PopupUnlockEquipment::Describe(Fields& fields) {
     PopupNewEquipment::Describe(fields);
     fields("btnGo", btnGo)("textDesc", textDesc)("typingSound", typingSound);
@@ -70,8 +84,12 @@ void PopupUnlockEquipment::Setup(const Equipment& equipment, bool isHideGoButton
     onGo = std::move(goAction);
     btnGo->SetActive(!isHideGoButton);
     PopupNewEquipment::Setup(equipment, std::move(exitAction));
-    Restart(runText,
-            RunText(language::LanguageManager::GetText(Format("txt_info_equipment_{0}", id))));
+    Restart(runText, RunText(DescriptionOf(id)));
+}
+
+void PopupUnlockEquipment::ExpectTextOf(const Equipment& equipment) const {
+    PopupNewEquipment::ExpectTextOf(equipment);
+    ScenePrewarm::Expect({textDesc, {TypedText(DescriptionOf(equipment.instanceId))}});
 }
 
 Routine PopupUnlockEquipment::RunText(std::string text) {

@@ -19,6 +19,8 @@ public:
 
     /// Shows it.
     void Setup(const Equipment& equipment, std::function<void()> exitAction);
+    /// Names to the load what `Setup` will write for that item.
+    void ExpectTextOf(const Equipment& equipment) const;
 
 private:
     void OnOpened() { parentButtons->SetActive(true); }
@@ -44,6 +46,8 @@ public:
     /// Shows it. The go button runs `goAction` and leaves home for the item, without `exitAction`.
     void Setup(const Equipment& equipment, bool isHideGoButton, std::function<void()> goAction,
                std::function<void()> exitAction);
+    /// The same, with its description.
+    void ExpectTextOf(const Equipment& equipment) const;
 
 private:
     Routine RunText(std::string text);

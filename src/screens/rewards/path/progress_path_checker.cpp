@@ -43,10 +43,11 @@ void ProgressPathChecker::ExpectWhatTheRunShows() {
         ScenePrewarm::Expect(DataCommon::GetGiftIconSprite(gifts.front()));
         for (const Gift& gift : gifts) {
             if (!gift.IsUnlock()) continue;
-            const auto [icon, border, type, rarity] =
-                ItemEquipment::PicturesOf(SavedRecord(gift.id));
+            const Equipment item = SavedRecord(gift.id);
+            const auto [icon, border, type, rarity] = ItemEquipment::PicturesOf(item);
             for (const SpriteFrame* sprite : {icon, border, type, rarity})
                 ScenePrewarm::Expect(sprite);
+            popupUnlockEquipment->ExpectTextOf(item);
         }
     }
 }

@@ -17,8 +17,8 @@ public:
     void Describe(Fields& fields) override;
     void OnEnable() override;
 
-    /// Names to the load what the run will show, the new items' cards and each node's reward,
-    /// which code picks as the run reaches them.
+    /// Names to the load what the run will show, the new items' cards and words and each node's
+    /// reward, which code picks as the run reaches them.
     void ExpectWhatTheRunShows();
     /// Calls back when the overlay has gone; at once when there is nothing to run.
     void StartRunProgress(std::function<void()> callback);
