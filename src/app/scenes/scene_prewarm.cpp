@@ -67,6 +67,9 @@ constexpr int glyphsPerIdleFrame = 16;
 /// While the cover fades out over the menu, which then paints six views: a few, as put off until
 /// the fade had ended, the text of a Chinese menu crowded its pictures out of the atlas.
 constexpr int glyphsPerCoveredIdleFrame = 8;
+/// Drawing a glyph ahead costs about what placing this many pixels does, 0.1 to 0.35 ms on this
+/// machine.
+constexpr int64_t pixelsPerGlyphDrawn = 12'000;
 /// Shaping a label costs a little even when all its glyphs are in, 0.1 to 0.2 ms.
 constexpr int labelsPerIdleFrame = 12;
 /// What code writes into many labels as they open: counts, prices, times and shares.
@@ -187,7 +190,8 @@ public:
     explicit TextDrawing(std::vector<TextAhead> texts) : texts(std::move(texts)) {}
 
     bool IsDone() const { return next == texts.size(); }
-    void Draw(int glyphs) {
+    /// Answers how many it drew.
+    int Draw(int glyphs) {
         const float screenPixels = ScreenPixelsPerCanvasPixel();
         if (screenPixels <= 0) next = texts.size();  // nothing is drawn, so nothing is wanted
         int drawn = 0;
@@ -200,6 +204,7 @@ public:
             if (drawn < glyphs) ++next;
         }
         CopyGlyphsIn();
+        return drawn;
     }
 
 private:
@@ -399,17 +404,19 @@ Routine IEWarmWhileIdle() {
     while (!placing.IsDone() || !text.IsDone()) {
         owed += pixelsPerIdleFrame;
         const bool covered = ScreenLoading::IsCovering();
+        const int drawn = text.Draw(covered ? glyphsPerCoveredIdleFrame : glyphsPerIdleFrame);
         if (covered) {
             // Nothing goes in under the fading cover, but what the first frame after it places
             // is read ahead, as that frame would otherwise unpack it itself.
             placing.Place(0, mostPixelsPerIdleFrame, mostLargePixelsWhileIdle);
         } else {
-            const int64_t share = std::min(owed, IdleShare());
+            // The glyphs just drawn take their part of the frame's room.
+            const int64_t room = IdleShare() - drawn * pixelsPerGlyphDrawn;
+            const int64_t share = std::clamp(room, int64_t{0}, owed);
             owed -= share;
             placing.Place(share, std::min(owed + pixelsPerIdleFrame, mostPixelsPerIdleFrame),
                           mostLargePixelsWhileIdle);
         }
-        text.Draw(covered ? glyphsPerCoveredIdleFrame : glyphsPerIdleFrame);
         co_await NextFrame();
     }
     // Text that no one foresaw, which code writes as a board opens, finds a page waiting.

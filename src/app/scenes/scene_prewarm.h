@@ -14,7 +14,8 @@ struct SpriteFrame;
 /// behind the cover of each load, where a long frame goes unseen, and in a scene that waits on
 /// its player the rest a little in each of its frames. Each frame's share is counted in templates
 /// and pixels rather than measured, so a run takes the same frames on any machine; in a scene that
-/// waits, the share is smaller where the last frame painted more. Clips are decoded, the files of
+/// waits, the share of pixels is smaller where the last frame painted more and where the frame
+/// draws glyphs ahead. Clips are decoded, the files of
 /// the templates parsed and the pictures of the next share unpacked, on threads of their own.
 namespace ScenePrewarm {
 
