@@ -52,6 +52,18 @@ protected:
         GlyphsDrawnInDrawnFrames(idleFrames);
     }
 
+    /// A player who has just reached the cannon's node of the progress path: the menu's load,
+    /// and the popup of the new item that the run along the path will show.
+    static Ref<Node> LoadTheMenuWithANewItemToShow() {
+        DataSavePlay::StageTarget.Set(1);
+        Renderer::Draw();
+        ScenesManager::LoadScene(Scene::Menu);
+        EXPECT_TRUE(RunUntil([] { return !ScenesManager::IsLoading(); }));
+        return BoardUIManager::GetBoard(BoardNames::boardHome)
+            ->node->FindAllEndingIn("XPRun/NewItem")
+            .at(0);
+    }
+
     static void Tap(const Ref<Node>& board, std::string_view path) {
         const std::vector<Ref<Node>> found = board->FindAllEndingIn(path);
         ASSERT_FALSE(found.empty()) << path;
@@ -137,13 +149,7 @@ TEST_F(ScenePrewarmTest, AfterTheMenuLoadsNothingItShowsIsCopiedIntoTheAtlas) {
 // The overlay is hidden as the load ends, and the cards of the items it hands out have pictures
 // that code picks as each node is reached.
 TEST_F(ScenePrewarmTest, TheRunAlongTheProgressPathAfterTheMenuLoadsFindsItsTextAndPicturesIn) {
-    DataSavePlay::StageTarget.Set(1);  // the cannon's node is reached
-    Renderer::Draw();
-    ScenesManager::LoadScene(Scene::Menu);
-    ASSERT_TRUE(RunUntil([] { return !ScenesManager::IsLoading(); }));
-    const Ref<Node> newItem = BoardUIManager::GetBoard(BoardNames::boardHome)
-                                  ->node->FindAllEndingIn("XPRun/NewItem")
-                                  .at(0);
+    const Ref<Node> newItem = LoadTheMenuWithANewItemToShow();
     EXPECT_EQ(GlyphsDrawnInDrawnFrames(1), 0) << "the text of the run's overlay";
     int shownFrames = 0;
     for (int frame = 0; frame < idleFrames && shownFrames < drawnFrames; ++frame) {
@@ -158,13 +164,7 @@ TEST_F(ScenePrewarmTest, TheRunAlongTheProgressPathAfterTheMenuLoadsFindsItsText
 // would be new to the frame that shows it.
 TEST_F(ScenePrewarmTest, TheWordsOfTheNewItemThatTheRunShowsAreDrawnByTheLoad) {
     language::LanguageManager::SetLanguage(language::Language::Japanese);
-    DataSavePlay::StageTarget.Set(1);
-    Renderer::Draw();
-    ScenesManager::LoadScene(Scene::Menu);
-    ASSERT_TRUE(RunUntil([] { return !ScenesManager::IsLoading(); }));
-    const Ref<Node> newItem = BoardUIManager::GetBoard(BoardNames::boardHome)
-                                  ->node->FindAllEndingIn("XPRun/NewItem")
-                                  .at(0);
+    const Ref<Node> newItem = LoadTheMenuWithANewItemToShow();
     const Ref<Label> description =
         newItem->FindAllEndingIn("Description/Words").at(0)->Get<Label>();
     ASSERT_TRUE(RunUntil([&] { return newItem->IsShown(); }));
