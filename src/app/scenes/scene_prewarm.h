@@ -15,8 +15,8 @@ struct SpriteFrame;
 /// its player the rest a little in each of its frames. Each frame's share is counted in templates
 /// and pixels rather than measured, so a run takes the same frames on any machine; in a scene that
 /// waits, the share of pixels is smaller where the last frame painted more and where the frame
-/// draws glyphs ahead. Clips are decoded, the files of
-/// the templates parsed and the pictures of the next share unpacked, on threads of their own.
+/// draws glyphs ahead. Clips are decoded, the files of the templates parsed and the pictures of the
+/// next share unpacked, on threads of their own.
 namespace ScenePrewarm {
 
 /// What a frame of the title builds, in the text that its templates are written in with what they
