@@ -137,6 +137,14 @@ struct TextAhead {
     std::string text;
 };
 
+/// What code writes into those labels.
+void AppendWords(const std::vector<TextOfATemplate::Words>& words, std::vector<TextAhead>& texts) {
+    for (const auto& [label, shown] : words) {
+        if (!label) continue;  // gone since it was named
+        for (const std::string& text : shown) texts.push_back({label.Get(), text});
+    }
+}
+
 /// The labels of each template, each with its text in the current language, then the words that
 /// code writes into some of them.
 std::vector<TextAhead> TextsOf(const std::vector<TextOfATemplate>& templates) {
@@ -151,9 +159,7 @@ std::vector<TextAhead> TextsOf(const std::vector<TextOfATemplate>& templates) {
             texts.push_back(
                 {label.Get(), found != translated.end() ? found->second : label->Text()});
         }
-        for (const auto& [label, shown] : words) {
-            for (const std::string& text : shown) texts.push_back({label.Get(), text});
-        }
+        AppendWords(words, texts);
     }
     return texts;
 }
@@ -176,11 +182,10 @@ void PrepareGlyphsOfScene() {
     for (const Ref<Node>& tree : expected.trees) {
         if (tree) trees.push_back({tree, {}});
     }
-    for (TextOfATemplate::Words& written : words) {
-        if (written.label) trees.push_back({written.label->node, {std::move(written)}});
-    }
+    std::vector<TextAhead> texts = TextsOf(trees);
+    AppendWords(words, texts);
     const float screenPixels = ScreenPixelsPerCanvasPixel();
-    for (const auto& [label, text] : TextsOf(trees)) label->PrepareGlyphsAhead(text, screenPixels);
+    for (const auto& [label, text] : texts) label->PrepareGlyphsAhead(text, screenPixels);
     CopyGlyphsIn();
 }
 
