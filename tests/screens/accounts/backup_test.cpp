@@ -4,6 +4,7 @@
 #include "data/save/data_save_equipments.h"
 #include "data/save/data_save_profile.h"
 #include "data/save/data_save_resources.h"
+#include "data/save/data_save_shop.h"
 #include "screens/accounts/backup/backup_datas.h"
 #include "screens/accounts/backup/data_backup.h"
 #include "support/scene_test.h"
@@ -90,6 +91,16 @@ TEST_F(BackupTest, WhatIsNoBackupChangesNothing) {
         EXPECT_EQ(Document(), before) << text;
     }
     EXPECT_NE(TakeLog().find("could not be parsed"), std::string::npos);
+}
+
+TEST_F(BackupTest, ACountOfBoxesOfAKindTheGameDoesNotHaveIsLeftOut) {
+    Json document = Document();
+    Json& boxes = document["DataBackupShop"]["allCountTimeOpenBox"];
+    boxes["box 1"] = 7;
+    boxes["box 4"] = 9;  // three kinds of box, counted in an array
+    boxes["box -1"] = 9;
+    EXPECT_TRUE(Restore(document.dump()));
+    EXPECT_EQ(DataSaveShop::GetCountTimeOpenBox(TypeBoxEquipment::RaceX1), 7);
 }
 
 TEST_F(BackupTest, MissingSectionsWriteZerosButGiveNoPaidPassAndNoOtherAccount) {

@@ -193,7 +193,11 @@ Table DataBackupShop() {
         Keyed(
             "allCountTimeOpenBox", "box", Below(boxKinds),
             [](int kind) { return GetCountTimeOpenBox(TypeBoxEquipment(kind)); },
-            [](int kind, int count) { SetCountTimeOpenBox(TypeBoxEquipment(kind), count); }),
+            [](int kind, int count) {
+                // A document may name any number; the counts are kept by kind of box.
+                if (kind >= 0 && kind < boxKinds)
+                    SetCountTimeOpenBox(TypeBoxEquipment(kind), count);
+            }),
     };
 }
 
