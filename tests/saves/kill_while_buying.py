@@ -40,13 +40,15 @@ PAYMENTS = {
         "tap Normal/Ways/Bulk 5", "step 90", "tap Opening/Cards/Window/Collect 5", "step 30",
         "tap Normal/Ways/Open 5", "until shown Opening/Cards 4", "step 40", "key Escape",
         "step 30"]),
-    "tenfold": ({"SHOP_KEY_0": 0, "RESOURCE_RUBY": 200000}, [
+    "tenfold": ({"SHOP_KEY_0": 0, "RESOURCE_RUBY": 1000000}, [
         "tap Ten/Ways/Open 5", "step 10", "tap Opening/Skip 5", "step 200",
         "tap Opening/Cards/Window/Collect 5", "step 30"]),
 }
 TO_THE_BOXES = ["launch", 'until board "Board Home" 30', "step 60", 'open "Board Shop"',
                 'call "Board Shop" ScrollTo Boxes', "step 150"]
-CYCLES = 400  # more than any launch lives to play
+# More than any launch lives to play, and each payment above pays for all of them: a driver that
+# runs its frames fast may get through a hundred ten-box openings before the kill.
+CYCLES = 400
 
 
 def load_save(driver, folder, seed):
