@@ -15,6 +15,7 @@
 #include "screens/equipment/equipment_route.h"
 #include "screens/flow/instruction_manager.h"
 #include "screens/flow/menu/tutorial_cannon_fast_track.h"
+#include "ui/frame/back_button.h"
 #include "ui/frame/intruction_object.h"
 
 REGISTER_COMPONENT(CannonLesson);
@@ -150,7 +151,12 @@ void CannonLesson::CheckFxFocusPosition() {
 void CannonLesson::SetTalking(bool isTalking) {
     cannonTalkRunning = isTalking;
     countChangeType = 0;
-    for (const auto& hidden : allObjectOffWhenInstructionTouch) hidden->SetActive(!isTalking);
+    // Only the forced lesson takes the way out: a talk that lets taps through leaves Back, and
+    // with it the back key, to the player.
+    const bool keepsWayOut = !IsBlockClick();
+    for (const auto& hidden : allObjectOffWhenInstructionTouch) {
+        hidden->SetActive(!isTalking || (keepsWayOut && hidden->Get<BackButton>()));
+    }
     parentTalk->SetActive(isTalking);
     parentFinger->SetActive(isTalking);
     btnExitTalk->SetActive(false);
