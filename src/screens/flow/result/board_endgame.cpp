@@ -93,6 +93,7 @@ void BoardEndgame::Describe(Fields& fields) {
     fields("pointMid", pointMid)("pointTop", pointTop);
     fields("headerVictory", headerVictory)("headerDefeat", headerDefeat);
     fields("textGoldCollected", textGoldCollected)("btnX2Gold", btnX2Gold);
+    fields("textX2GoldAdded", textX2GoldAdded)("parentX2Gold", parentX2Gold);
     fields("autoX2Gold", autoX2Gold)("textAutoX2Time", textAutoX2Time)("popupX2Gold", popupX2Gold);
     fields("parentGifts", parentGifts)("maxGiftsWidth", maxGiftsWidth);
     fields("giftBoxTemplate", giftBoxTemplate);
@@ -271,7 +272,9 @@ void BoardEndgame::OfferX2Gold() {
     if (DataBalanceX2Gold::IsAutoX2()) {
         Run(IEUpdateAutoX2Time());
     } else if (AdsCaller::IsRewardedVideoReady() && DataCollect::Gold > 0 && !IsNewPlayer()) {
-        btnX2Gold->SetActive(true);
+        textX2GoldAdded->SetText("<sprite name=gold_icon> +" +
+                                 ToText(DataCollect::Gold, StringFormats::FomatOfResource));
+        ShowX2Part(btnX2Gold, true);
         if (AdsCaller::IsRewardedOfferAvailable()) GameAnalyser::LogRewardedOffer(x2Placement);
     }
 }
@@ -295,18 +298,23 @@ void BoardEndgame::OnX2PopupClosed() {
 void BoardEndgame::AddGoldX2() {
     if (DataCollect::Gold < 1 || std::exchange(isGoldDoubled, true)) return;
     Award({GiftType::Gold, DataCollect::Gold}, "X2");
-    btnX2Gold->SetActive(false);
+    ShowX2Part(btnX2Gold, false);
 }
 
 Routine BoardEndgame::IEUpdateAutoX2Time() {
     for (;;) {
         const double left =
             (DataSaveX2Gold::DateAutoX2Gold() - platform::Clock::Now()).TotalSeconds();
-        autoX2Gold->SetActive(left >= 0);
+        ShowX2Part(autoX2Gold, left >= 0);
         if (left < 0) break;
         textAutoX2Time->SetText(MyLibrary::SecondsToStringHHMMSS(left));
         co_await NextFrame();
     }
+}
+
+void BoardEndgame::ShowX2Part(const Ref<Node>& part, bool isShown) {
+    part->SetActive(isShown);
+    if (isShown) parentX2Gold->SetActive(true);
 }
 
 // Taps

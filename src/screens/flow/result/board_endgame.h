@@ -50,6 +50,8 @@ private:
     void OnX2PopupClosed();
     void AddGoldX2();
     Routine IEUpdateAutoX2Time();
+    /// Once either offer has shown, its place stays, so that Continue does not move under a finger.
+    void ShowX2Part(const Ref<Node>& part, bool isShown);
 
     bool IsTapAnywhere() const;
     void OnClickButtonContinue();
@@ -62,7 +64,11 @@ private:
     Ref<Node> headerDefeat;
     Ref<Label> textGoldCollected;
     Ref<Node> btnX2Gold;
+    /// What doubling would add.
+    Ref<Label> textX2GoldAdded;
     Ref<Node> autoX2Gold;
+    /// Holds the button and the timer.
+    Ref<Node> parentX2Gold;
     Ref<Label> textAutoX2Time;
     Ref<PopupX2Gold> popupX2Gold;
     /// Its content is the row of cards.
