@@ -1,6 +1,8 @@
 #include "app/events.h"
 #include "engine/render/drawable.h"
+#include "engine/render/effects/bolt.h"
 #include "engine/scene/scenes.h"
+#include "play/projectiles/lightning/lightning.h"
 #include "play/run/game_setup.h"
 #include "play/ship/player_attack.h"
 #include "play/weapons/check_target.h"
@@ -118,6 +120,39 @@ TEST_F(MainGuns, LightningSharesItsBoltsOutPassesShieldsAndWeakensInTheSlowZone)
     EXPECT_NEAR(nearest->hits.size(), 2 * second->hits.size(), 2);
     EXPECT_TRUE(beyond->hits.empty());
     EXPECT_TRUE(shield->hits.empty());
+}
+
+TEST_F(MainGuns, LightningWithNothingInRangeReachesTowardTheNearestEnemyAsFarAsItStrikes) {
+    constexpr float range = 6.8f;
+    const auto ends = [] {
+        std::vector<std::pair<Vec2, Vec2>> drawn;
+        for (const auto& bolt : Scenes::FindAll<LightningBolt>()) {
+            if (bolt->lightningBolt->emitting) {
+                drawn.emplace_back(bolt->rayMuzzle->Position(), bolt->rayImpact->Position());
+            }
+        }
+        return drawn;
+    };
+    const auto gun = Mount(1005);
+    StartAttack(gun);
+    RunFrames(2);
+    ASSERT_FALSE(ends().empty());
+    for (const auto& [start, end] : ends()) EXPECT_LT(Distance(start, end), range / 1.4f);
+
+    const auto nearer = Target({4, 9});
+    const auto farther = Target({-5, 10});
+    RunFrames(2);
+    for (const auto& [start, end] : ends()) {
+        EXPECT_NEAR(Distance(start, end), range, 1e-3f);
+        EXPECT_NEAR(Distance(end, nearer->node->Position()),
+                    Distance(start, nearer->node->Position()) - range, 1e-3f);
+    }
+    EXPECT_TRUE(nearer->hits.empty());
+
+    nearer->node->Move({-4, -4});
+    RunSeconds(1);
+    EXPECT_FALSE(nearer->hits.empty());
+    EXPECT_TRUE(farther->hits.empty());
 }
 
 class Ghosts : public WeaponRig {

@@ -36,7 +36,8 @@ void GunLightning::Update() {
     if (state == State::Off) return;
     if (state == State::Groping) {
         const Vec2 start = node->Position();
-        const Vec2 end = idlePoint.Get(start, gropeReach, gropeMinHeight, gropeSeconds);
+        const Vec2 end = aim ? start + (*aim - start).Normalized() * attackRange
+                             : idlePoint.Get(start, gropeReach, gropeMinHeight, gropeSeconds);
         lightningBolt->SetLightning(start, end, false);
     } else if (IsCanAttack()) {
         Strike();

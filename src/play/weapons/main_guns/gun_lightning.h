@@ -15,7 +15,16 @@ public:
     /// Being given the target that it holds does not delay the next impact.
     void SetTarget(const Ref<Node>& newTarget, float range, Impact newImpact);
     /// Flickers upwards, at nothing.
-    void Grope() { state = State::Groping; }
+    void Grope() {
+        state = State::Groping;
+        aim.reset();
+    }
+    /// Flickers toward that point, as far as `reach` and no farther.
+    void Reach(Vec2 point, float reach) {
+        state = State::Groping;
+        aim = point;
+        attackRange = reach;
+    }
     void Stop();
 
 private:
@@ -36,4 +45,6 @@ private:
     /// Empty until this target has been reached.
     std::optional<Vec2> lastPos;
     IdlePoint idlePoint;
+    /// Where a groping bolt reaches to, when there is something beyond its range.
+    std::optional<Vec2> aim;
 };

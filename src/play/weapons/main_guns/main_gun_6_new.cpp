@@ -2,6 +2,7 @@
 
 #include "data/stages/data_balance_maps.h"
 #include "engine/core/stable_sort.h"
+#include "engine/render/camera.h"
 #include "play/run/object_collider.h"
 #include "play/weapons/main_guns/gun_lightning.h"
 #include "play/weapons/main_guns/lightning_main_gun.h"
@@ -46,13 +47,21 @@ private:
     void CheckGuns(Bolts bolts) {
         const auto enemies = bolts.empty() ? std::vector<Ref<Node>>{} : CollectEnemies();
         SetCrackling(!enemies.empty());
+        if (enemies.empty()) return Grope(bolts);
         for (size_t i = 0; i < bolts.size(); ++i) {
-            if (enemies.empty()) {
-                bolts[i]->Grope();
-            } else {
-                bolts[i]->SetTarget(enemies[i % enemies.size()], GetAttackRange(),
-                                    Bind(this, &MainGun6New::OnImpact));
-            }
+            bolts[i]->SetTarget(enemies[i % enemies.size()], GetAttackRange(),
+                                Bind(this, &MainGun6New::OnImpact));
+        }
+    }
+
+    /// Toward the nearest enemy in sight, so that a player sees how near it must come.
+    void Grope(Bolts bolts) const {
+        if (bolts.empty()) return;
+        const float sight = Camera::View().Size().Length();
+        const Ref<Node> nearest =
+            NearestTarget(StartPosition(), sight, sight, ModeData().targetLayer);
+        for (const auto& bolt : bolts) {
+            nearest ? bolt->Reach(nearest->Position(), GetAttackRange()) : bolt->Grope();
         }
     }
 
