@@ -81,10 +81,13 @@ void IntructionObject::Follow() {
 
     const Rect outline = hole.Grown(frameOutset);
     Place(*frame, outline.min, outline.max);
-    const Vec2 middle = hole.Center();
-    hand->SetLocalPosition(middle);
-    hand->SetLocalScale({middle.x + handLength > screen.max.x ? -1.f : 1.f,
-                         middle.y - handLength < screen.min.y ? -1.f : 1.f});
+    // The finger touches the target's lower edge, or its upper one near the bottom of the screen,
+    // so that the hand hides none of what it points at.
+    const float middle = hole.Center().x;
+    const bool isLeftward = middle + handLength > screen.max.x;
+    const bool isUpward = hole.min.y - handLength < screen.min.y;
+    hand->SetLocalPosition({middle, isUpward ? hole.max.y : hole.min.y});
+    hand->SetLocalScale({isLeftward ? -1.f : 1.f, isUpward ? -1.f : 1.f});
 
     parentCovers->SetActive(IsBlockingUI());
     Place(*covers[0], screen.min, {hole.min.x, screen.max.y});
