@@ -19,7 +19,10 @@ ENVELOPES = {
     "hold": [(0.03, 0.2)],
     "loop": [(0.1, 0.1)],  # 1/0.9 of the loop long, so that its ends cross-fade
 }
-SHORTEST_FADE = 0.001  # seconds; enough to keep an edge from clicking
+SHORTEST_FADE = 0.001  # seconds; enough to keep an edge of noise from clicking
+# A tone that starts faster clicks, most of all where it joins one already sounding.
+SHORTEST_TONE_ATTACK = 0.004
+TONES = {"sine", "square", "triangle", "sawtooth", "trapezium"}
 
 
 @dataclass
@@ -35,8 +38,9 @@ class Layer:
         source, *stages = self.sound.replace("~", f"synth {self.length} ").split("|")
         chain = f"synth {self.length} {source} gain -9 {' '.join(stages)} trim 0 {self.length}"
         chain += f" highpass 28 gain -n {HEADROOM + self.gain}"
+        shortest_in = SHORTEST_TONE_ATTACK if source.split()[0] in TONES else SHORTEST_FADE
         for share_in, share_out in ENVELOPES[self.envelope]:
-            fade_in = max(share_in * self.length, SHORTEST_FADE)
+            fade_in = max(share_in * self.length, shortest_in)
             fade_out = min(share_out * self.length, self.length - fade_in - 1e-4)
             chain += f" fade t {fade_in:.5f} {self.length} {fade_out:.5f}"
         sox(self.line, "-r", RATE, "-c", 1, "-n", target, *chain.split(), "pad", self.start)
