@@ -60,11 +60,24 @@ int TakeVersionPart(std::string_view& version) {
 
 void UpdateSystemTimeSaved(std::string_view key) { WriteStamp(key, Clock::Now()); }
 
+void UpdateSystemTimeAddSaved(std::string_view key, double sec) {
+    if (const auto stamp = ReadStamp(key)) WriteStamp(key, stamp->AddSeconds(sec));
+}
+
 void SetTimeToDay(std::string_view key) { WriteStamp(key, Clock::Today()); }
+
+void SetTimeNowLocalTime(std::string_view key) { SetTimeToDay(key); }
+
+DateTime GetDateTimeSaved(std::string_view key) { return ReadStamp(key).value_or(Clock::Now()); }
 
 double GetTotalSecondsTravelTime(std::string_view key) {
     const auto stamp = ReadStamp(key);
     return stamp ? (Clock::Now() - *stamp).TotalSeconds() : -1;
+}
+
+double GetTotalMinutesTravelTime(std::string_view key) {
+    const auto stamp = ReadStamp(key);
+    return stamp ? (Clock::Now() - *stamp).TotalMinutes() : -1;
 }
 
 bool IsNewDayLocalTime(std::string_view key) {
@@ -78,6 +91,11 @@ bool IsNewDayLocalTime(std::string_view key) {
 TimeSpan GetDailyTimeSpanToReset() {
     const DateTime now = Clock::Now();
     return now.Date().AddDays(1) - now;
+}
+
+bool IsInTimeRange(int hour0, int hour1) {
+    const int hour = Clock::Now().Hour();
+    return hour == hour0 || (hour > hour0 && hour < hour1);
 }
 
 std::string NowText() { return Clock::Now().ToBinaryText(); }
@@ -101,6 +119,41 @@ std::string SecondsToFullString(double seconds, bool fullStrings) {
            Field((m || s) && (d || h || m), "{}m ", m) + Field(d == 0 || fullStrings, "{}s ", s);
 }
 
+std::string SecondsToStringMin(double seconds) {
+    const auto [d, h, m, s] = TimeParts(seconds);
+    return Field(d >= 1, "{}d ", d) + Field(h >= 1, "{}h ", h) + Field(m >= 1, "{}m ", m);
+}
+
+// Each field keeps its zero once a larger one stands before it.
+std::string GetFullTimeStringNoChar(double seconds) {
+    const auto [d, h, m, s] = TimeParts(seconds);
+    if (d >= 1) return fmt::format("{}:{:02}:{:02}:{:02}", d, h, m, s);
+    if (h != 0) return fmt::format("{}:{:02}:{:02}", h, m, s);
+    return m != 0 ? fmt::format("{}:{:02}", m, s) : std::to_string(s);
+}
+
+std::string SecondsToString(double seconds) {
+    return fmt::format("{:02}:{:02}", Truncated(seconds / secondsPerMinute),
+                       TimeParts(seconds).seconds);
+}
+
+std::string MinutesToString(int totalSeconds) {
+    return fmt::format("{:02}:{:02}:{:02}", totalSeconds / secondsPerHour,
+                       totalSeconds % secondsPerHour / secondsPerMinute,
+                       totalSeconds % secondsPerMinute);
+}
+
+std::string GetStringTimeSpan(TimeSpan ts, int _numberFormat) {
+    const int d = ts.Days(), h = ts.Hours(), m = ts.Minutes(), s = ts.Seconds();
+    if (_numberFormat == -1) {
+        return Field(d > 0, "{}d", d) + Field(h > 0, " {}h", h) + Field(m > 0, " {}m", m) +
+               Field(s > 0, " {}s", s);
+    }
+    const bool isThree = _numberFormat == 3;
+    if (ts.TotalDays() >= 1) return fmt::format("{}d {:02}h", d, h) + Field(isThree, " {:02}m", m);
+    return fmt::format("{:02}h {:02}m", h, m) + Field(isThree, " {:02}s", s);
+}
+
 std::string GetStringTimeSpanNoChar(TimeSpan span) { return ToString(span.TotalSeconds()); }
 
 int GetRandomIndex(std::span<const float> weights) {
@@ -120,6 +173,34 @@ int VersionCompare(std::string_view first, std::string_view second) {
         if (ofFirst != ofSecond) return ofFirst > ofSecond ? 1 : -1;
     }
     return 0;
+}
+
+std::optional<std::string> ToRoman(int number) {
+    constexpr int largest = 3999;
+    constexpr std::pair<int, const char*> numerals[] = {
+        {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
+        {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"}};
+    if (number < 0 || number > largest) return std::nullopt;
+    std::string text;
+    for (const auto& [value, letters] : numerals) {
+        for (; number >= value; number -= value) text += letters;
+    }
+    return text;
+}
+
+// Recurses into the left part only and loops over the right, as the right part is taken next.
+void QuickSort(std::span<int> datas, int l, int r) {
+    while (l < r) {
+        const int pivot = datas[l + (r - l) / 2];
+        int i = l, j = r;
+        while (i <= j) {
+            while (datas[i] < pivot) ++i;
+            while (datas[j] > pivot) --j;
+            if (i <= j) std::swap(datas[i++], datas[j--]);
+        }
+        if (l < j) QuickSort(datas, l, j);
+        l = i;
+    }
 }
 
 }  // namespace MyLibrary

@@ -5,7 +5,8 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 
-REGISTER_COMPONENT(UpdateUV, UpdateShaderGraphsUV, UpdateUILineUV1, UpdateUILineUV, EffectGlow);
+REGISTER_COMPONENT(UpdateUV, UpdateShaderGraphsUV, UpdateUILineUV1, UpdateUILineUV, SetBloomValue,
+                   EffectGlow);
 
 Material& MaterialEffect::OwnMaterial() const {
     if (const auto sprite = node->Get<Sprite>()) return sprite->material;
@@ -58,6 +59,8 @@ void UpdateUILineUV::ForceUpdate() {
                         node->ToWorld().Inverse().Vector(target->Position() - root->Position())};
     }
 }
+
+void SetBloomValue::Update() { OwnMaterial().flash = amount; }
 
 void EffectGlow::Describe(Fields& fields) {
     fields("randomShine", randomShine)("speedLight", speedLight)("timeRepeat", timeRepeat);

@@ -63,6 +63,15 @@ public:
     Ref<Node> target;
 };
 
+/// Holds the picture some way towards white.
+class SetBloomValue : public MaterialEffect {
+public:
+    void Describe(Fields& fields) override { fields("amount", amount); }
+    void Update() override;
+
+    float amount = 0;
+};
+
 /// Sweeps a band of light across the picture now and then.
 class EffectGlow : public MaterialEffect {
 public:

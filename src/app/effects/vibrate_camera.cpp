@@ -20,6 +20,12 @@ void VibrateCamera::ActionVibrateStatic(int tiVibrate, float levelVibrate) {
     if (instan) instan->ActionVibrate(tiVibrate, levelVibrate);
 }
 
+void VibrateCamera::StopVibrateStatic() {
+    if (instan) instan->StopVibrate();
+}
+
+bool VibrateCamera::IsVibrating() { return instan && instan->corVibrate.IsRunning(); }
+
 void VibrateCamera::Describe(Fields& fields) {
     fields("tVibrate", tVibrate)("levelVibrate", levelVibrate);
     fields("transCameraVibrate", transCameraVibrate);
@@ -35,6 +41,13 @@ void VibrateCamera::ActionVibrate(int ticks, float level) {
     if (corVibrate.IsRunning() && timeVibrateOld >= ticks) return;
     timeVibrateOld = ticks;
     Restart(corVibrate, IEVibrate(level > 0 ? level : levelVibrate));
+}
+
+// Without a shake the camera is at rest already, and before `Start` its rest is not yet known.
+void VibrateCamera::StopVibrate() {
+    if (!corVibrate.IsRunning()) return;
+    corVibrate.Stop();
+    transCameraVibrate->SetLocalPosition(posCamera);
 }
 
 Routine VibrateCamera::IEVibrate(float amplitude) {

@@ -9,11 +9,15 @@ public:
     static void ActionVibrateStatic();
     /// An amplitude that is not above 0 stands for the component's own.
     static void ActionVibrateStatic(int tiVibrate, float levelVibrate = 0);
+    /// Puts the camera back at rest at once.
+    static void StopVibrateStatic();
+    static bool IsVibrating();
 
     void Describe(Fields& fields) override;
     void Start() override;
 
     void ActionVibrate(int ticks, float level);
+    void StopVibrate();
 
 private:
     Routine IEVibrate(float amplitude);

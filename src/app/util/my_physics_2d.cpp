@@ -47,6 +47,10 @@ bool IsInRange(Vec2 centerPoint, Vec2 targetPoint, float checkRange) {
     return Vec2{offset.x / checkRange, offset.y / (checkRange * ratioElip)}.SqrLength() <= 1;
 }
 
+float GetYElip(float x, Vec2 center, float radius) {
+    return ratioElip * HalfChord(radius, x - center.x);
+}
+
 Ref<Collider> GetCol2D(Vec2 position, LayerMask uiLayer) {
     const Physics::Colliders under =
         Physics::OverlapPoint(Camera::ScreenToWorld(position), uiLayer);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/frame/popup.h"
+#include "ui/frame/board.h"
 
 class Label;
 
 /// Offers one pack of rubies in a run, where the shop is out of reach.
-class PopupBuyRubyIngame : public Popup {
+class PopupBuyRubyIngame : public Board {
 public:
     void Describe(Fields& fields) override;
     void OnEnable() override;

@@ -45,7 +45,7 @@ protected:
     }
 };
 
-class Board : public DrawRoot, public DrawGroup {
+class ClippedBoard : public DrawRoot, public DrawGroup {
 public:
     bool IsInterface() const override { return true; }
     bool SortsApart() const override { return true; }
@@ -93,7 +93,7 @@ public:
     int draws = 0;
 };
 
-REGISTER_COMPONENT(Board, Page, Tally);
+REGISTER_COMPONENT(ClippedBoard, Page, Tally);
 
 TEST_F(RendererTest, EveryLookOfASpriteIsDrawn) {
     const std::pair<const char*, const char*> cases[] = {
@@ -148,13 +148,13 @@ TEST_F(RendererTest, OrderGoesBeforeDepthAndARootKeepsItsTreeOrder) {
 
 TEST_F(RendererTest, TheWorldShowsInsideABoardClippedAndFadedWithIt) {
     Build(Square("ff0000"));
-    const auto board = Build("{Board: {order: 10}, Tint: {}, " + Square("0000ff") + "}");
+    const auto board = Build("{ClippedBoard: {order: 10}, Tint: {}, " + Square("0000ff") + "}");
     EXPECT_EQ(Quarters(), "00f 00f 00f 00f");
 
     Build("{at: [-0.5, 0], WorldView: {size: 1}}", board);
     EXPECT_EQ(Quarters(), "f00 00f f00 00f");
 
-    board->Get<Board>()->clip = Rect{{-1, 0}, {1, 1}};
+    board->Get<ClippedBoard>()->clip = Rect{{-1, 0}, {1, 1}};
     board->Get<Tint>()->color = Color::Rgb(0x808080);
     EXPECT_EQ(Quarters(), "800 008 000 000");
 }

@@ -83,6 +83,10 @@ void PopupOpenBoxes::ShowAllRewards() {
         /*displayOnly=*/true);
 }
 
+void PopupOpenBoxes::Escape() {
+    if (opening) OnPressedButtonBack();
+}
+
 void PopupOpenBoxes::OnPressedButtonBack() {
     const int boxes = opening->BoxCount();
     if (QuestRules::AddDailyQuestProgress(DailyQuest::OpenBoxes, boxes)) {

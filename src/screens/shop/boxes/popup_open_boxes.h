@@ -3,14 +3,14 @@
 #include <optional>
 
 #include "screens/shop/boxes/box_opening.h"
-#include "ui/frame/popup.h"
+#include "ui/frame/board.h"
 
 class Label;
 class PopupCollectGifts;
 class Skeleton;
 
 /// The screen on which boxes burst open and deal their cards.
-class PopupOpenBoxes : public Popup {
+class PopupOpenBoxes : public Board {
 public:
     void Describe(Fields& fields) override;
     void Wake() override;
@@ -19,6 +19,8 @@ public:
 
     /// Opens boxes that have been paid for. Several of a kind open at once, without the show.
     void Setup(TypeBoxEquipment typeBox, int openCount = 1);
+    /// Takes the boxes' cards and leaves, once boxes were set up.
+    void Escape() override;
 
 private:
     Routine IEOpenBoxes(Ref<Skeleton> box);

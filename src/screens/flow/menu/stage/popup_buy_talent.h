@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/frame/popup.h"
+#include "ui/frame/board.h"
 
 class Image;
 class Label;
@@ -8,7 +8,7 @@ class PopupNotEnoughResources;
 struct DataTalent;
 
 /// Describes a talent and sells its charges, one a tap.
-class PopupBuyTalent : public Popup {
+class PopupBuyTalent : public Board {
 public:
     void Describe(Fields& fields) override;
     /// Shows it. `onBought` runs after every purchase.
