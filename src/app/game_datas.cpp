@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/save/data_save_equipments.h"
 #include "engine/render/screen.h"
 
 namespace GameDatas {
@@ -19,6 +20,12 @@ void SetGraphicsLevel(int level) {
     if (level == GraphicsLevel()) return;
     Screen::SetResolutionScale(percentGraphics.at(level));
     graphicsLevel.Set(level);
+}
+
+Squadron CurrentSquadron() {
+    Squadron squadron = *DataSaveEquipments::GetSquadrons()[0];
+    squadron.idFuselage = SaturatedSum(squadron.idFuselage, 1);
+    return squadron;
 }
 
 }  // namespace GameDatas

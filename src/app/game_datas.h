@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/save/saved.h"
+#include "data/squadron.h"
 
 /// The player's control and display settings.
 namespace GameDatas {
@@ -19,5 +20,8 @@ inline constexpr Saved<Inverted> IsAutoTransform{"AUTO_TRANSFORM", true};
 int GraphicsLevel();
 /// Changes the resolution for the rest of this launch.
 void SetGraphicsLevel(int level);
+
+/// Squadron 0, with the number of its fuselage's template (the id plus 1) in `idFuselage`.
+Squadron CurrentSquadron();
 
 }  // namespace GameDatas
