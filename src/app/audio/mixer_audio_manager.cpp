@@ -65,20 +65,12 @@ void AudioManager::SetVolume(AudioChannel channel, int volume) {
 
 std::shared_ptr<AudioSource> AudioManager::Play(const AudioClip* clip, const Ref<Node>& emitter,
                                                 float volume, float pitch) {
-    const Ref<Node> object = MakeObject(clip, emitter, {});
-    CallAfter(clip->Length(), "over", [object] {
-        if (object) object->Destroy();
-    });
-    return Begin(clip, object, soundGroup, volume, pitch, false);
+    return PlayOnce(clip, MakeObject(clip, emitter, {}), volume, pitch);
 }
 
 std::shared_ptr<AudioSource> AudioManager::Play(const AudioClip* clip, Vec2 point, float volume,
                                                 float pitch) {
-    const Ref<Node> object = MakeObject(clip, {}, point);
-    CallAfter(clip->Length(), "over", [object] {
-        if (object) object->Destroy();
-    });
-    return Begin(clip, object, soundGroup, volume, pitch, false);
+    return PlayOnce(clip, MakeObject(clip, {}, point), volume, pitch);
 }
 
 std::shared_ptr<AudioSource> AudioManager::PlayLoop(const AudioClip* clip, const Ref<Node>& emitter,
@@ -89,6 +81,14 @@ std::shared_ptr<AudioSource> AudioManager::PlayLoop(const AudioClip* clip, const
 std::shared_ptr<AudioSource> AudioManager::PlayLoop(const AudioClip* clip, Vec2 point, float volume,
                                                     float pitch, bool /*music*/) {
     return Begin(clip, MakeObject(clip, {}, point), musicGroup, volume, pitch, true);
+}
+
+std::shared_ptr<AudioSource> AudioManager::PlayOnce(const AudioClip* clip, const Ref<Node>& object,
+                                                    float volume, float pitch) {
+    CallAfter(clip->Length(), "over", [object] {
+        if (object) object->Destroy();
+    });
+    return Begin(clip, object, soundGroup, volume, pitch, false);
 }
 
 std::shared_ptr<AudioSource> AudioManager::Begin(const AudioClip* clip, const Ref<Node>& object,

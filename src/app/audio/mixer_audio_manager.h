@@ -69,6 +69,8 @@ private:
         float volume;
     };
 
+    std::shared_ptr<AudioSource> PlayOnce(const AudioClip* clip, const Ref<Node>& object,
+                                          float volume, float pitch);
     std::shared_ptr<AudioSource> Begin(const AudioClip* clip, const Ref<Node>& object,
                                        const AudioMixerGroup& group, float volume, float pitch,
                                        bool loop);
