@@ -48,8 +48,8 @@ void BoardManager::OnEnable() {
 
 void BoardManager::Start() {
     for (const UIBoard& board : boardsPrefabs) {
-        if (!board.boardName.empty())
-            listBoardsPrefabs.try_emplace(NameOf(board.id), board.boardName);
+        if (board.boardName.empty()) continue;
+        listBoardsPrefabs.try_emplace(NameOf(board.id), board.boardName);
     }
     listBoardsOpened.clear();
     currentBoard = BoardID::None;
@@ -83,8 +83,8 @@ Ref<Node> BoardManager::GetBoard(BoardID id) {
                          : id == BoardID::BoardPause  ? boardPause
                          : id == BoardID::BoardReborn ? boardReborn
                                                       : Ref<Node>();
-    if (const auto prefab = listBoardsPrefabs.find(name);
-        !original && prefab != listBoardsPrefabs.end()) {
+    const auto prefab = listBoardsPrefabs.find(name);
+    if (!original && prefab != listBoardsPrefabs.end()) {
         original = Resources::Template(std::string(boardsFolder) + prefab->second);
     }
     if (!original) return {};
