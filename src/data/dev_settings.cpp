@@ -7,4 +7,10 @@ const DevSettings* DevSettings::Instance() {
     return cached;
 }
 
+std::string DevSettings::GetOnFlagsDescription() {
+    return ShowAllPacks() ? "- Hien thi moi goi ban (showAllPacks): nguoi choi se thay TAT CA goi "
+                            "sale ngay tu dau.\n"
+                          : "";
+}
+
 REGISTER_ASSET(DevSettings);

@@ -15,6 +15,9 @@ public:
     static const DevSettings* Instance();
     /// Every sale pack is offered from the start.
     static bool ShowAllPacks() { return Instance() && Instance()->showAllPacks; }
+    static bool IsAnyFlagOn() { return ShowAllPacks(); }
+    /// A line for each switch that is on, for a developer's notice.
+    static std::string GetOnFlagsDescription();
 
 private:
     bool showAllPacks = false;

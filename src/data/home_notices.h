@@ -3,6 +3,9 @@
 #include <compare>
 #include <deque>
 #include <set>
+#include <string>
+
+#include "engine/core/enum_names.h"
 
 enum class TypeSale {
     UnlockArena,
@@ -32,11 +35,16 @@ struct HomeNotices {
     /// The login calendar may still open by itself; it clears this when it closes.
     static inline bool autoOpenGiftLogin = true;
     static inline std::deque<DataSalePack> AllSalePacks;
-    /// An offer pops up once a launch.
-    static inline std::set<DataSalePack> shownSalePacksThisSession;
+    /// An offer pops up once a launch. By `SalePackKey`.
+    static inline std::set<std::string> shownSalePacksThisSession;
+
+    /// Such as "SaleCombo_15", or "SaleZone_-1".
+    static std::string SalePackKey(DataSalePack pack) {
+        return std::string(EnumName(pack.typeSale)) + "_" + std::to_string(pack.id);
+    }
 
     static void EnqueueSalePackShowAgain(DataSalePack pack) {
-        shownSalePacksThisSession.erase(pack);
+        shownSalePacksThisSession.erase(SalePackKey(pack));
         AllSalePacks.push_back(pack);
     }
 };

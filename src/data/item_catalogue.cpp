@@ -40,7 +40,8 @@ int RankOf(int id) { return IsFuselage(id) ? DataSaveSpaceship::GetRank(id) : Ge
 int LevelOf(int id) { return IsFuselage(id) ? 0 : GearOf(id).level; }
 
 bool IsMaxRank(int id) {
-    return RankOf(id) >= DataBalanceEquipment::RankMax + (IsFuselage(id) ? 0 : 1);
+    return IsFuselage(id) ? DataBalanceEquipment::IsMaxRankSpaceship(RankOf(id))
+                          : DataBalanceEquipment::IsMaxRankEquipment(RankOf(id));
 }
 
 bool IsCanUnlock(int id) {

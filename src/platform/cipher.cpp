@@ -1,5 +1,6 @@
 #include "platform/cipher.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 #include <algorithm>
@@ -24,6 +25,10 @@ constexpr std::array<std::size_t, rows> rowShifts = {0, 1, 3, 4};
 constexpr Word mixing = {2, 3, 1, 1};
 constexpr Word unmixing = {14, 11, 13, 9};
 constexpr int keyIterations = 1000;
+// A password is guessed offline, one PBKDF2 per guess; this makes each guess cost some 30 ms.
+constexpr int passwordIterations = 100000;
+constexpr std::size_t passwordSaltSize = 16;
+constexpr std::size_t passwordKeySize = 32;
 
 /// The product in the cipher's field, modulo x^8 + x^4 + x^3 + x + 1.
 constexpr Byte Multiply(Byte a, Byte b) {
@@ -111,8 +116,8 @@ const Byte* Bytes(std::string_view text) { return reinterpret_cast<const Byte*>(
 /// `message` starts with the salt.
 Rijndael256 CipherFor(std::string_view passPhrase, std::string_view message) {
     Block key{};
-    PKCS5_PBKDF2_HMAC_SHA1(passPhrase.data(), static_cast<int>(passPhrase.size()), Bytes(message),
-                           blockSize, keyIterations, blockSize, key.data());
+    std::ranges::copy(DeriveKey(passPhrase, message.substr(0, blockSize), keyIterations, blockSize),
+                      key.begin());
     return Rijndael256(key);
 }
 
@@ -160,6 +165,35 @@ Block Rijndael256::Decrypt(Block block) const {
         block = SubstituteAndShift(round < rounds ? MixColumns(block, unmixing) : block, true);
     }
     return Xor(block, roundKeys[0]);
+}
+
+std::string DeriveKey(std::string_view passPhrase, std::string_view salt, int iterations,
+                      std::size_t size) {
+    std::string key(size, '\0');
+    PKCS5_PBKDF2_HMAC_SHA1(passPhrase.data(), static_cast<int>(passPhrase.size()), Bytes(salt),
+                           static_cast<int>(salt.size()), iterations, static_cast<int>(size),
+                           reinterpret_cast<Byte*>(key.data()));
+    return key;
+}
+
+std::string PasswordHash::Make(std::string_view password) {
+    const std::string salt = RandomBytes(passwordSaltSize);
+    return ToBase64(salt + DeriveKey(password, salt, passwordIterations, passwordKeySize));
+}
+
+bool PasswordHash::Matches(std::string_view password, std::string_view hash) {
+    std::string stored;
+    try {
+        stored = FromBase64(hash);
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+    if (stored.size() != passwordSaltSize + passwordKeySize) {
+        return false;
+    }
+    const std::string key = DeriveKey(password, stored.substr(0, passwordSaltSize),
+                                      passwordIterations, passwordKeySize);
+    return CRYPTO_memcmp(key.data(), stored.data() + passwordSaltSize, passwordKeySize) == 0;
 }
 
 std::string EncryptStringSample::CryptoScript::Encrypt(std::string_view plainText,

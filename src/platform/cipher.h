@@ -23,6 +23,20 @@ private:
     std::array<Block, rounds + 1> roundKeys{};
 };
 
+/// PBKDF2 with HMAC-SHA1: `size` bytes made from a pass phrase and a salt.
+std::string DeriveKey(std::string_view passPhrase, std::string_view salt, int iterations,
+                      std::size_t size);
+
+/// What an account keeps in place of a password.
+namespace PasswordHash {
+
+/// Base64 of a fresh salt and the key that the password makes with it.
+std::string Make(std::string_view password);
+/// Whether `password` made `hash`, in a time that tells nothing of how near it came.
+bool Matches(std::string_view password, std::string_view hash);
+
+}  // namespace PasswordHash
+
 namespace EncryptStringSample::CryptoScript {
 
 /// Base64 of a fresh salt, a fresh vector and the text in CBC mode with PKCS7 padding, under a key

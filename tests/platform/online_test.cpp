@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <map>
+
 #include "engine/core/main_thread.h"
 #include "platform/clock.h"
 #include "platform/device.h"
@@ -17,6 +19,7 @@
 
 using namespace platform;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -79,6 +82,62 @@ TEST(Database, RanksChildrenByValueThenKey) {
     EXPECT_THAT(KeysOf(ranking.LimitToLast(2)), ElementsAre("b", "c"));
 }
 
+TEST(Database, RanksFromOrUpToAChild) {
+    Write("room", R"({"d":{"score":9},"b":{"score":10},"a":{"score":10},"c":{"score":100}})");
+    const auto ranking = DatabaseReference("room").OrderByChild("score");
+    const std::pair<DatabaseReference, std::vector<std::string>> cases[] = {
+        {ranking.StartAt(10, "b").LimitToFirst(2), {"b", "c"}},
+        {ranking.StartAt(9.5, "").LimitToFirst(9), {"a", "b", "c"}},
+        {ranking.EndAt(10, "a").LimitToLast(2), {"d", "a"}},
+        {ranking.EndAt(10, "b").LimitToLast(0), {}},
+        {ranking.StartAt(9, "d").EndAt(10, "b"), {"d", "a", "b"}},
+    };
+    for (const auto& [query, keys] : cases) {
+        EXPECT_EQ(KeysOf(query), keys);
+    }
+}
+
+TEST(Database, ListenersHearWhatChangesAtTheirPlace) {
+    Write("room", R"({"a":1,"b":2})");
+    std::vector<std::string> heard;
+    const auto note = [&](const Snapshot& snapshot) {
+        heard.push_back(snapshot.Key() + "=" + snapshot.RawJson());
+    };
+    const DatabaseReference room("room");
+    const auto value =
+        DatabaseReference("room/a").AddListener(DatabaseReference::Listen::Value, note);
+    const auto children = room.AddListener(DatabaseReference::Listen::Children, note);
+    MainThread::Drain();
+    MainThread::Drain();
+    EXPECT_THAT(heard, ElementsAre("a=1")) << "a value is heard at once, children only change";
+
+    heard.clear();
+    Write("room/a", "3");
+    Write("room/b", "2");  // no change
+    Write("room/c", "4");  // a child that comes
+    Write("other", "5");
+    MainThread::Drain();
+    EXPECT_THAT(heard, ElementsAre("a=3", "a=3"));
+
+    heard.clear();
+    room.RemoveListener(DatabaseReference::Listen::Value, children);  // not the way it listens
+    DatabaseReference("room/b").RemoveListener(DatabaseReference::Listen::Children, children);
+    DatabaseReference("room/a").RemoveListener(DatabaseReference::Listen::Value, value);
+    Write("room/a", "8");
+    MainThread::Drain();
+    EXPECT_THAT(heard, ElementsAre("a=8")) << "only the one removed rightly stops";
+
+    heard.clear();
+    Await(room.Remove());
+    Write("room", R"({"b":6})");
+    MainThread::Drain();
+    EXPECT_THAT(heard, IsEmpty()) << "children that come or go do not change";
+    Write("room/b", "7");
+    room.RemoveListener(DatabaseReference::Listen::Children, children);
+    MainThread::Drain();
+    EXPECT_THAT(heard, IsEmpty()) << "removed before its news came";
+}
+
 TEST(Database, TransactionsHoldAcrossProcesses) {
     const auto file =
         std::filesystem::temp_directory_path() / fmt::format("aviarel-{}.db", getpid());
@@ -132,6 +191,73 @@ TEST(Auth, APlayerGetsTheLinkedAccountBack) {
     Await(Auth::SignInAnonymously());
     EXPECT_FALSE(Await(Auth::Link(PlayerCredential())).Succeeded());
     EXPECT_TRUE(Auth::CurrentUser()->IsAnonymous());
+}
+
+TEST(Auth, AnEmailSignsInOnlyToItsAccountAndOnlyWithItsPassword) {
+    const std::string id = Await(Auth::SignInAnonymously()).Result().id;
+    const Credential ann = Auth::EmailCredential("ann@example.org", "secret-1");
+    EXPECT_TRUE(Await(Auth::Link(ann)).Result().HasProvider(Auth::emailProviderId));
+    EXPECT_EQ(Server::Read("logins").find("secret-1"), std::string::npos);
+
+    Auth::SignOut();
+    const std::pair<Credential, bool> cases[] = {
+        {Auth::EmailCredential("ann@example.org", "secret-2"), false},
+        {Auth::EmailCredential("bob@example.org", "secret-1"), false},
+        {Auth::EmailCredential("ann@example.org", ""), false},
+        {ann, true},
+    };
+    for (const auto& [credential, signsIn] : cases) {
+        const Task<User> signIn = Await(Auth::SignIn(credential));
+        EXPECT_EQ(signIn.Succeeded(), signsIn) << credential.email << " " << credential.password;
+        EXPECT_EQ(Auth::CurrentUser().has_value(), signsIn);
+    }
+    EXPECT_EQ(Auth::CurrentUser()->id, id);
+    EXPECT_TRUE(Await(Auth::Link(ann)).Succeeded()) << "linked already";
+
+    Auth::SignOut();
+    Await(Auth::SignInAnonymously());
+    for (const auto& credential : {ann, Auth::EmailCredential("bob@example.org", "short"),
+                                   Auth::EmailCredential("bob.example.org", "secret-1")}) {
+        EXPECT_FALSE(Await(Auth::Link(credential)).Succeeded()) << credential.email;
+    }
+}
+
+TEST(Auth, AnUnlinkedWayInNoLongerOpensTheAccount) {
+    Await(Auth::SignInAnonymously());
+    const Credential ann = Auth::EmailCredential("ann@example.org", "secret-1");
+    Await(Auth::Link(ann));
+    Await(Auth::Link(PlayerCredential()));
+
+    const Task<User> unlinked = Await(Auth::Unlink(Auth::emailProviderId));
+    EXPECT_THAT(unlinked.Result().providerIds, ElementsAre(Auth::gamesProviderId));
+    EXPECT_FALSE(Await(Auth::Unlink(Auth::emailProviderId)).Succeeded());
+    Auth::SignOut();
+    EXPECT_FALSE(Await(Auth::SignIn(ann)).Succeeded());
+    EXPECT_FALSE(Await(Auth::Unlink(Auth::gamesProviderId)).Succeeded()) << "nobody signed in";
+}
+
+TEST(GamesPlatform, KeepsTheBestOfWhatThePlayerReports) {
+    EXPECT_FALSE(Await(GamesPlatform::ReportScore("board", 10)).Succeeded()) << "not signed in";
+    Await(GamesPlatform::SignIn());
+    Await(GamesPlatform::ReportProgress("first", 50));
+    Await(GamesPlatform::ReportProgress("first", 20));
+    Await(GamesPlatform::IncrementAchievement("steps", 2));
+    Await(GamesPlatform::IncrementAchievement("steps", 3));
+    EXPECT_FALSE(Await(GamesPlatform::IncrementAchievement("steps", 0)).Succeeded());
+    Await(GamesPlatform::IncrementEvent("kills", 4));
+    EXPECT_FALSE(Await(GamesPlatform::IncrementEvent("kills", -1)).Succeeded());
+    Await(GamesPlatform::ReportScore("board", 10));
+    Await(GamesPlatform::ReportScore("board", 5));
+
+    const GamesPlatform::Standing standing = Await(GamesPlatform::RequestStanding()).Result();
+    using Counts = std::map<std::string, std::int64_t>;
+    EXPECT_EQ(standing.achievements, (std::map<std::string, double>{{"first", 50}, {"steps", 5}}));
+    EXPECT_EQ(standing.events, (Counts{{"kills", 4}}));
+    EXPECT_EQ(standing.leaderboards, (Counts{{"board", 10}}));
+
+    GamesPlatform::SetPlayerName("Other");
+    Await(GamesPlatform::SignIn());
+    EXPECT_TRUE(Await(GamesPlatform::RequestStanding()).Result().leaderboards.empty());
 }
 
 TEST(Services, MisbehaveOnRequest) {

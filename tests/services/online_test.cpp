@@ -1,5 +1,7 @@
+#include "platform/build_settings.h"
 #include "services/online/firebase_authentication_manager.h"
 #include "services/online/firebase_database_manager.h"
+#include "services/online/google_play_games_sign_in_manager.h"
 #include "services/services_fixture.h"
 
 namespace Accounts = FirebaseAuthenticationManager;
@@ -90,4 +92,112 @@ TEST_F(OnlineTest, AFailedSignInAnswersAndLetsTheNextOneThrough) {
     SetServiceMode(Service::Auth, ServiceMode::Ok);
     EXPECT_THAT(Answers(), ElementsAre(true));
     EXPECT_THAT(TakeLog(), HasSubstr("already signingIn"));
+}
+
+TEST_F(OnlineTest, RankedReadsFromAChildAndListenersGoThroughTheManager) {
+    Database::UploadDatabase("/room", R"({"a":{"score":3},"b":{"score":5},"c":{"score":8}})");
+    std::vector<std::string> heard;
+    const auto listener = Database::AddEventOnChangeChild(
+        "/room", [&](const platform::Snapshot& child) { heard.push_back(child.Key()); });
+    RunFrames(10);
+    Texts keys;
+    const auto noteKeys = [&](const platform::Snapshot* ranked) {
+        for (const auto& child : ranked->Children()) keys.push_back(child.Key());
+    };
+    Database::DownloadDatabaseQueryRankStartAt("/room", 5, "b", "score", 2, noteKeys);
+    Database::DownloadDatabaseQueryRankEndAt("/room", 5, "b", "score", 2, noteKeys);
+    Database::UploadDatabase("/room/c/score", "9");
+    RunFrames(10);
+    EXPECT_THAT(keys, ElementsAre("b", "c", "a", "b"));
+    EXPECT_THAT(heard, ElementsAre("c"));
+
+    Database::RemoveEventOnChangeChild("/room", listener);
+    Database::UploadDatabase("/room/c/score", "10");
+    SetServiceMode(Service::Database, ServiceMode::Offline);
+    bool answered = false;
+    Database::DownloadDatabaseQueryRankEndAt("/room", 5, "b", "score", 2,
+                                             [&](const auto* ranked) { answered = !ranked; });
+    EXPECT_TRUE(answered) << "at once, with nothing";
+    RunFrames(10);
+    EXPECT_THAT(heard, ElementsAre("c"));
+}
+
+TEST_F(OnlineTest, AnEmailJoinsTheAccountAndOnlyItsPasswordOpensIt) {
+    Log::SetFilter(LogLevel::Info);  // the password is in no line of any level
+    Accounts::Initialize();
+    Accounts::SignInAnonymously(Note());
+    EXPECT_THAT(Answers(), ElementsAre(true));
+    const std::string id = Accounts::GetUser()->id;
+    Accounts::SignInWithEmailAndPassword("ann@example.org", "secret-1");
+    RunFrames(10);
+    Accounts::SignOut();
+    for (const char* password : {"secret-2", "secret-1"}) {
+        Accounts::SignInWithEmailAndPassword("ann@example.org", password);
+        RunFrames(10);
+    }
+    ASSERT_TRUE(Accounts::GetUser());
+    EXPECT_EQ(Accounts::GetUser()->id, id);
+    const std::string log = TakeLog();
+    EXPECT_THAT(log, HasSubstr("The password is not valid"));
+    EXPECT_THAT(log, testing::Not(HasSubstr("secret")));
+
+    Accounts::UnlinkProvider(platform::Auth::emailProviderId);
+    Accounts::UnlinkProvider(platform::Auth::emailProviderId);  // refused while the first runs
+    RunFrames(10);
+    EXPECT_FALSE(Accounts::GetUser()->HasProvider(platform::Auth::emailProviderId));
+    const std::string unlinked = TakeLog();
+    // The account is anonymous again, so it has no name.
+    EXPECT_THAT(unlinked, HasSubstr("Credentials successfully unlinked from user:  (" + id + ")"));
+    EXPECT_THAT(unlinked, testing::Not(HasSubstr("Unlinking failed")));
+    Accounts::UnlinkProvider(platform::Auth::emailProviderId);
+    RunFrames(10);
+    EXPECT_THAT(TakeLog(), HasSubstr("Unlinking failed"));
+    Accounts::SignOut();
+    Accounts::UnlinkProvider(platform::Auth::gamesProviderId);
+    RunFrames(10);
+    EXPECT_THAT(TakeLog(), testing::Not(HasSubstr("Unlinking"))) << "nobody to unlink";
+}
+
+TEST_F(OnlineTest, OnlyADeveloperBuildSignsInWithTheOtherPlatform) {
+    Accounts::Initialize();
+    Accounts::SignInWithGameCenter(Note());
+    EXPECT_THAT(Answers(), IsEmpty());
+    Log::SetFilter(LogLevel::Info);
+    Accounts::Log("noted");
+    EXPECT_EQ(TakeLog(), "") << "at the end of the frame";
+    RunFrames();
+    EXPECT_EQ(TakeLog(), "noted\n");
+
+    platform::Settings().developer = true;
+    Accounts::SignInWithGameCenter(Note());
+    EXPECT_THAT(Answers(), ElementsAre(true));
+    EXPECT_TRUE(Accounts::GetUser()->IsAnonymous());
+    SetServiceMode(Service::Auth, ServiceMode::Offline);
+    EXPECT_TRUE(GooglePlayGamesSignInManager::isSignin());
+    EXPECT_FALSE(GooglePlayGamesSignInManager::IsSignIn()) << "offline";
+    TakeLog();
+}
+
+TEST_F(OnlineTest, TheGamesPlatformHearsOnlyFromASignedInPlayer) {
+    namespace Games = GooglePlayGamesSignInManager;
+    Games::ReportScore("board", 10, Note());
+    Games::RecordingEvent("kills", 1);
+    EXPECT_THAT(Answers(), IsEmpty());
+
+    Games::ShowLeaderboardUI("board");
+    RunFrames(10);
+    EXPECT_TRUE(Games::IsSignInService()) << "signed in to show it";
+    EXPECT_EQ(platform::GamesPlatform::LastShown().leaderboardId, "board");
+    Games::ShowAchievementUI();
+    RunFrames(10);
+    EXPECT_EQ(platform::GamesPlatform::LastShown().view,
+              platform::GamesPlatform::View::Achievements);
+
+    Games::ReportScore("board", 10, Note());
+    Games::IncrementingAchievement("steps", 0, Note());
+    Games::ReportProgresschivement("first", 100, Note());
+    EXPECT_THAT(Answers(), ElementsAre(true, false, true));
+    SetServiceMode(Service::Auth, ServiceMode::Offline);
+    Games::ReportScore("board", 20, Note());
+    EXPECT_THAT(Answers(), IsEmpty());
 }

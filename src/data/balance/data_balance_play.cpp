@@ -91,4 +91,10 @@ int GetChapterPlayStar(int chapter) {
 
 bool IsStageCompleted(int stage) { return StarsOf(stage, 0) > 0; }
 
+std::vector<Gift> GetChapterGift(int chapter) {
+    constexpr int rubyPerChapter = 500;
+    constexpr int goldPerChapter = 100000;
+    return {{GiftType::Ruby, chapter * rubyPerChapter}, {GiftType::Gold, chapter * goldPerChapter}};
+}
+
 }  // namespace DataBalancePlay

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "data/gift.h"
+
 /// How the campaign moves forward. Stages are counted from 0 over all chapters.
 namespace DataBalancePlay {
 
@@ -24,5 +28,7 @@ int GetChapterPlayStar(int chapter);
 constexpr int GetChapterMaxStar() { return NumberLevel * NumberStar * stagesPerChapter; }
 /// It has a star on the easiest level.
 bool IsStageCompleted(int stage);
+/// Rubies, then gold, for finishing the chapter. No board grants it.
+std::vector<Gift> GetChapterGift(int chapter);
 
 }  // namespace DataBalancePlay

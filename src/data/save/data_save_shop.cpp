@@ -16,6 +16,8 @@ double SecondsShown(const SaleStart& start, int idBundle) {
     return DevSettings::ShowAllPacks() ? std::max(seconds, 0.0) : seconds;
 }
 
+void StartSale(const SaleStart& start, int idBundle) { start.Set(idBundle, MyLibrary::NowText()); }
+
 }  // namespace
 
 int GetCountTimeOpenBox(TypeBoxEquipment type) { return openCounts[static_cast<int>(type)](); }
@@ -24,7 +26,9 @@ void SetCountTimeOpenBox(TypeBoxEquipment type, int count) {
     openCounts[static_cast<int>(type)].Set(count);
 }
 
-void ActiveSaleComboBundle(int idBundle) { SaleComboStart.Set(idBundle, MyLibrary::NowText()); }
+void ActiveSaleComboBundle(int idBundle) { StartSale(SaleComboStart, idBundle); }
+void ActiveSaleFuselageBundle(int idBundle) { StartSale(SaleFuselageStart, idBundle); }
+void ActiveSaleEquipmentBundle(int idBundle) { StartSale(SaleEquipmentStart, idBundle); }
 
 double GetSaleComboBundleTimeRaw(int idBundle) {
     return MyLibrary::GetTotalSecondsTravelTime(SaleComboStart.Key(idBundle));

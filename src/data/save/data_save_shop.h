@@ -49,9 +49,11 @@ inline constexpr SaleStart SaleComboStart{"SALE_COMBO_PACK_{0}", MyLibrary::time
 inline constexpr SaleStart SaleFuselageStart{"SALE_FUSELAGE_PACK_{0}", MyLibrary::timeDefault};
 inline constexpr SaleStart SaleEquipmentStart{"SALE_EQUIPMENT_PACK_{0}", MyLibrary::timeDefault};
 
-/// Starts the combo pack's time on sale. The fuselage and equipment packs are withdrawn: nothing
-/// starts theirs, so they read as never on sale.
+/// Starts the pack's time on sale. The fuselage and equipment packs are withdrawn: nothing starts
+/// theirs, so they read as never on sale.
 void ActiveSaleComboBundle(int idBundle);
+void ActiveSaleFuselageBundle(int idBundle);
+void ActiveSaleEquipmentBundle(int idBundle);
 
 /// Seconds on sale so far: -1 when it never was, and negative after the clock was set back.
 double GetSaleComboBundleTimeRaw(int idBundle);

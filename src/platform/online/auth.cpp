@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/cipher.h"
 #include "platform/digest.h"
 #include "platform/online/games_platform.h"
 #include "platform/online/server.h"
@@ -24,13 +25,17 @@ constexpr const char* sessionFile = "account.json";
 constexpr const char* loginsDocument = "logins";
 constexpr std::size_t idEntropyBytes = 16;
 
+// A shorter password is refused as too weak.
+constexpr std::size_t shortestPassword = 6;
+
 /// One way into an account.
 struct Login {
     std::string providerId;
-    std::string name;
+    std::string name;  // the games player's name, or the e-mail address
     std::string userId;
+    std::string passwordHash;  // of an e-mail login
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Login, providerId, name, userId)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Login, providerId, name, userId, passwordHash)
 
 using Logins = std::vector<Login>;
 
@@ -79,9 +84,36 @@ User Enter(const std::function<std::string(Logins&)>& change) {
     return user;
 }
 
+bool IsEmail(const std::string& email) {
+    const std::size_t at = email.find('@');
+    return at != std::string::npos && at > 0 && at + 1 < email.size() &&
+           email.find('@', at + 1) == std::string::npos;
+}
+
 /// The login that a credential stands for, as yet without its account.
 Login Identify(const Credential& credential) {
-    return {gamesProviderId, GamesPlatform::Redeem(credential.authorisationCode)};
+    if (credential.providerId != emailProviderId) {
+        return {gamesProviderId, GamesPlatform::Redeem(credential.authorisationCode)};
+    }
+    if (!IsEmail(credential.email)) {
+        throw std::runtime_error("The e-mail address is badly formatted");
+    }
+    return {emailProviderId, credential.email};
+}
+
+std::string NewPasswordHash(const std::string& password) {
+    if (password.size() < shortestPassword) {
+        throw std::runtime_error("The password is too weak");
+    }
+    return PasswordHash::Make(password);
+}
+
+/// Throws unless the credential carries the password of an e-mail login.
+void CheckPassword(const Login& login, const Credential& credential) {
+    if (login.providerId == emailProviderId &&
+        !PasswordHash::Matches(credential.password, login.passwordHash)) {
+        throw std::runtime_error("The password is not valid");
+    }
 }
 
 const Login* Find(const Logins& logins, const Login& wanted) {
@@ -98,7 +130,13 @@ Task<User> RequestEntry(Change change) {
 
 }  // namespace
 
-Credential GamesCredential(const std::string& authorisationCode) { return {authorisationCode}; }
+Credential GamesCredential(const std::string& authorisationCode) {
+    return {.providerId = gamesProviderId, .authorisationCode = authorisationCode};
+}
+
+Credential EmailCredential(const std::string& email, const std::string& password) {
+    return {.providerId = emailProviderId, .email = email, .password = password};
+}
 
 const std::optional<User>& CurrentUser() { return Session(); }
 
@@ -113,23 +151,49 @@ Task<User> SignIn(const Credential& credential) {
     return RequestEntry([credential](Logins& logins) {
         Login login = Identify(credential);
         if (const Login* known = Find(logins, login)) {
+            CheckPassword(*known, credential);
             return known->userId;
+        }
+        if (login.providerId == emailProviderId) {
+            throw std::runtime_error("No account has that e-mail address");
         }
         login.userId = NewId();
         return logins.emplace_back(login).userId;
     });
 }
 
+Task<User> SignInWithEmailAndPassword(const std::string& email, const std::string& password) {
+    return SignIn(EmailCredential(email, password));
+}
+
 Task<User> Link(const Credential& credential) {
     return RequestEntry([credential](Logins& logins) {
         Login login = Identify(credential);
         login.userId = CurrentId();
-        if (const Login* known = Find(logins, login); !known) {
-            logins.push_back(login);
-        } else if (known->userId != login.userId) {
-            throw std::runtime_error("The credential belongs to another account");
+        if (const Login* known = Find(logins, login)) {
+            if (known->userId != login.userId) {
+                throw std::runtime_error("The credential belongs to another account");
+            }
+            CheckPassword(*known, credential);
+            return login.userId;
         }
+        if (login.providerId == emailProviderId) {
+            login.passwordHash = NewPasswordHash(credential.password);
+        }
+        logins.push_back(login);
         return login.userId;
+    });
+}
+
+Task<User> Unlink(const std::string& providerId) {
+    return RequestEntry([providerId](Logins& logins) {
+        const std::string id = CurrentId();
+        if (std::erase_if(logins, [&](const Login& login) {
+                return login.userId == id && login.providerId == providerId;
+            }) == 0) {
+            throw std::runtime_error("The account has no such way in");
+        }
+        return id;
     });
 }
 

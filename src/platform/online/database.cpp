@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/core/main_thread.h"
 #include "platform/online/server.h"
 #include "platform/online/service.h"
 #include "platform/storage/json.h"
@@ -72,6 +73,58 @@ Snapshot SnapshotAt(const std::string& tree, const std::string& path) {
     return {keys.empty() ? "" : keys.back(), ToText(NodeAt(Json::parse(tree), keys))};
 }
 
+struct Listener {
+    Keys place;
+    DatabaseReference::Listen kind;
+    DatabaseReference::OnChange handler;
+    std::optional<Json> heard;  // the node as the listener last heard of it
+};
+
+std::map<DatabaseReference::ListenerId, Listener>& Listeners() {
+    static std::map<DatabaseReference::ListenerId, Listener> listeners;
+    return listeners;
+}
+
+/// In a later frame, so that no handler runs inside a request, and none after it was removed.
+void Tell(DatabaseReference::ListenerId id, Snapshot snapshot) {
+    MainThread::Post([id, snapshot = std::move(snapshot)] {
+        if (const auto found = Listeners().find(id); found != Listeners().end()) {
+            found->second.handler(snapshot);
+        }
+    });
+}
+
+/// The children that are in both and differ.
+std::vector<std::pair<std::string, Json>> ChangedChildren(const Json& before, const Json& after) {
+    const Json old = AsMap(before);
+    const Json now = AsMap(after);
+    std::vector<std::pair<std::string, Json>> changed;
+    for (const auto& [key, value] : now.items()) {
+        if (old.contains(key) && old.at(key) != value) {
+            changed.emplace_back(key, value);
+        }
+    }
+    return changed;
+}
+
+/// Tells each listener what changed at its node since it last heard.
+void Hear(const Json& tree) {
+    for (auto& [id, listener] : Listeners()) {
+        Json node = NodeAt(tree, listener.place);
+        if (listener.heard == node) {
+            continue;
+        }
+        if (listener.kind == DatabaseReference::Listen::Value) {
+            Tell(id, {listener.place.empty() ? "" : listener.place.back(), ToText(node)});
+        } else if (listener.heard) {
+            for (const auto& [key, child] : ChangedChildren(*listener.heard, node)) {
+                Tell(id, {key, ToText(child)});
+            }
+        }
+        listener.heard = std::move(node);
+    }
+}
+
 Snapshot Change(const std::string& path, const DatabaseReference::Update& update) {
     std::string changed;
     Server::Update(treeDocument, [&](const std::string& text) {
@@ -83,6 +136,9 @@ Snapshot Change(const std::string& path, const DatabaseReference::Update& update
         Put(tree, SplitPath(path), Json::parse(*json));
         return changed = ToText(tree);
     });
+    if (!Listeners().empty()) {
+        Hear(Json::parse(changed));
+    }
     return SnapshotAt(changed, path);
 }
 
@@ -123,22 +179,43 @@ DatabaseReference DatabaseReference::OrderByChild(const std::string& child) cons
     return With(&DatabaseReference::orderBy, child);
 }
 
+DatabaseReference DatabaseReference::StartAt(double value, const std::string& key) const {
+    return With(&DatabaseReference::start, Rank(value, key));
+}
+
+DatabaseReference DatabaseReference::EndAt(double value, const std::string& key) const {
+    return With(&DatabaseReference::end, Rank(value, key));
+}
+
+DatabaseReference DatabaseReference::LimitToFirst(int count) const {
+    return With(&DatabaseReference::first, count);
+}
+
 DatabaseReference DatabaseReference::LimitToLast(int count) const {
     return With(&DatabaseReference::last, count);
 }
 
 Snapshot DatabaseReference::Select(const Snapshot& node) const {
-    if (!orderBy && !last) {
+    if (!orderBy && !start && !end && !first && !last) {
         return node;
     }
-    using Rank = std::pair<Json, std::string>;
-    std::map<Rank, Json> ranked;
+    using JsonRank = std::pair<Json, std::string>;
+    std::map<JsonRank, Json> ranked;
     for (const Snapshot& child : node.Children()) {
         const Json value = Json::parse(child.RawJson());
-        const Rank rank(orderBy ? NodeAt(value, SplitPath(*orderBy)) : Json(), child.Key());
+        const JsonRank rank(orderBy ? NodeAt(value, SplitPath(*orderBy)) : Json(), child.Key());
         ranked.emplace(rank, value);
     }
-    while (last && !ranked.empty() && std::ssize(ranked) > *last) {
+    if (start) {
+        ranked.erase(ranked.begin(), ranked.lower_bound({start->first, start->second}));
+    }
+    if (end) {
+        ranked.erase(ranked.upper_bound({end->first, end->second}), ranked.end());
+    }
+    while (first && std::ssize(ranked) > std::max(*first, 0)) {
+        ranked.erase(std::prev(ranked.end()));
+    }
+    while (last && std::ssize(ranked) > std::max(*last, 0)) {
         ranked.erase(ranked.begin());
     }
     Json selected;
@@ -165,6 +242,33 @@ Task<> DatabaseReference::SetRawJson(const std::string& json) const {
 
 Task<Snapshot> DatabaseReference::RunTransaction(Update update) const {
     return Request(Service::Database, [path = path, update] { return Change(path, update); });
+}
+
+DatabaseReference::ListenerId DatabaseReference::AddListener(Listen kind, OnChange handler) const {
+    static ListenerId lastId = 0;
+    const ListenerId id = ++lastId;
+    Listeners().emplace(id, Listener{SplitPath(path), kind, std::move(handler)});
+    // What the node holds now: a value listener hears it, and a children listener compares
+    // later changes with it.
+    DatabaseReference(path).Get().Then([id](const Task<Snapshot>& read) {
+        const auto found = Listeners().find(id);
+        if (!read.Succeeded() || found == Listeners().end() || found->second.heard) {
+            return;
+        }
+        found->second.heard = Json::parse(read.Result().RawJson());
+        if (found->second.kind == Listen::Value) {
+            Tell(id, read.Result());
+        }
+    });
+    return id;
+}
+
+void DatabaseReference::RemoveListener(Listen kind, ListenerId listener) const {
+    const auto found = Listeners().find(listener);
+    if (found != Listeners().end() && found->second.kind == kind &&
+        found->second.place == SplitPath(path)) {
+        Listeners().erase(found);
+    }
 }
 
 }  // namespace platform

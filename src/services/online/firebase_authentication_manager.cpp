@@ -1,6 +1,7 @@
 #include "services/online/firebase_authentication_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/scenes.h"
 #include "platform/build_settings.h"
 #include "platform/online/games_platform.h"
 #include "platform/online/service.h"
@@ -100,6 +101,34 @@ void SignInWithGooglePlayGames(Callback callback) {
 
 void SignInAnonymously(Callback callback) {
     if (TryBegin()) FinishWhenDone(Auth::SignInAnonymously(), std::move(callback));
+}
+
+void SignInWithGameCenter(Callback callback) {
+    if (platform::Settings().developer) SignInAnonymously(std::move(callback));
+}
+
+void SignInWithEmailAndPassword(const std::string& email, const std::string& password) {
+    if (!TryBegin()) return;
+    const auto credential = Auth::EmailCredential(email, password);
+    FinishWhenDone(user ? Auth::Link(credential) : Auth::SignIn(credential));
+}
+
+void UnlinkProvider(const std::string& provider) {
+    if (!TryBegin()) return;
+    if (!user) {
+        signingIn = false;
+        return;
+    }
+    Auth::Unlink(provider).Then([](const Task<User>& done) {
+        signingIn = false;
+        if (!done.Succeeded()) return Log::Warning("Unlinking failed: {}", done.Error());
+        Log::Info("Credentials successfully unlinked from user: {} ({})", done.Result().displayName,
+                  done.Result().id);
+    });
+}
+
+void Log(const std::string& logStr) {
+    Scenes::AtFrameEnd([logStr] { Log::Info("{}", logStr); });
 }
 
 void SignOut() {

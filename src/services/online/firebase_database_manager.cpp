@@ -9,6 +9,7 @@
 REGISTER_COMPONENT(FirebaseDatabaseManager);
 
 using platform::DatabaseReference;
+using Listen = DatabaseReference::Listen;
 
 namespace {
 
@@ -68,6 +69,22 @@ void FirebaseDatabaseManager::DownloadDatabaseQueryRank(const std::string& path,
     Download(Query(path).OrderByChild(property).LimitToLast(limited), std::move(onComplete));
 }
 
+void FirebaseDatabaseManager::DownloadDatabaseQueryRankStartAt(const std::string& path,
+                                                               double score, const std::string& key,
+                                                               const std::string& property,
+                                                               int limited, OnRead onComplete) {
+    Download(Query(path).OrderByChild(property).StartAt(score, key).LimitToFirst(limited),
+             std::move(onComplete));
+}
+
+void FirebaseDatabaseManager::DownloadDatabaseQueryRankEndAt(const std::string& path, double score,
+                                                             const std::string& key,
+                                                             const std::string& property,
+                                                             int limited, OnRead onComplete) {
+    Download(Query(path).OrderByChild(property).EndAt(score, key).LimitToLast(limited),
+             std::move(onComplete));
+}
+
 void FirebaseDatabaseManager::UploadDatabase(const std::string& path, const std::string& jsonValue,
                                              OnWritten onComplete) {
     if (!CanActive()) return Answer(onComplete, false);
@@ -76,6 +93,24 @@ void FirebaseDatabaseManager::UploadDatabase(const std::string& path, const std:
 
 void FirebaseDatabaseManager::DeleteDatabase(const std::string& path, OnWritten onComplete) {
     Begin(IEAnswerWrite(Query(path).Remove(), std::move(onComplete)));
+}
+
+FirebaseDatabaseManager::Listener FirebaseDatabaseManager::AddEventOnChangeValue(
+    const std::string& path, OnChange handler) {
+    return Query(path).AddListener(Listen::Value, std::move(handler));
+}
+
+void FirebaseDatabaseManager::RemoveEventOnChangeValue(const std::string& path, Listener handler) {
+    Query(path).RemoveListener(Listen::Value, handler);
+}
+
+FirebaseDatabaseManager::Listener FirebaseDatabaseManager::AddEventOnChangeChild(
+    const std::string& path, OnChange handler) {
+    return Query(path).AddListener(Listen::Children, std::move(handler));
+}
+
+void FirebaseDatabaseManager::RemoveEventOnChangeChild(const std::string& path, Listener handler) {
+    Query(path).RemoveListener(Listen::Children, handler);
 }
 
 void FirebaseDatabaseManager::Download(const DatabaseReference& query, OnRead onComplete) {

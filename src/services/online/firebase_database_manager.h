@@ -14,6 +14,8 @@ public:
     /// Null when the read failed. An empty place gives a snapshot that does not exist.
     using OnRead = std::function<void(const platform::Snapshot*)>;
     using OnWritten = std::function<void(bool stored)>;
+    using OnChange = platform::DatabaseReference::OnChange;
+    using Listener = platform::DatabaseReference::ListenerId;
 
     static bool CanActive();
     static platform::DatabaseReference Query(const std::string& path);
@@ -22,6 +24,15 @@ public:
     /// The children with the highest `property`, lowest first.
     static void DownloadDatabaseQueryRank(const std::string& path, const std::string& property,
                                           int limited, OnRead onComplete);
+    /// The `limited` children that rank from (`score`, `key`) up, by `property`.
+    static void DownloadDatabaseQueryRankStartAt(const std::string& path, double score,
+                                                 const std::string& key,
+                                                 const std::string& property, int limited,
+                                                 OnRead onComplete);
+    /// The `limited` children that rank up to (`score`, `key`), by `property`.
+    static void DownloadDatabaseQueryRankEndAt(const std::string& path, double score,
+                                               const std::string& key, const std::string& property,
+                                               int limited, OnRead onComplete);
 
     static void UploadDatabase(const std::string& path, const std::string& jsonValue,
                                OnWritten onComplete = {});
@@ -32,6 +43,15 @@ public:
         UploadDatabase(path, JsonParse::ToJson(obj), std::move(onComplete));
     }
     static void DeleteDatabase(const std::string& path, OnWritten onComplete = {});
+
+    // The handlers are called on the main thread, when this process has changed the place.
+
+    /// Hears the value at the path now, and again after each change.
+    static Listener AddEventOnChangeValue(const std::string& path, OnChange handler);
+    static void RemoveEventOnChangeValue(const std::string& path, Listener handler);
+    /// Hears each child of the path whose value changes.
+    static Listener AddEventOnChangeChild(const std::string& path, OnChange handler);
+    static void RemoveEventOnChangeChild(const std::string& path, Listener handler);
 
     void Wake() override;
 

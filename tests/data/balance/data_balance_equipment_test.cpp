@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "app/language/language_manager.h"
 #include "data/balance/equipment/data_balance_fuselage.h"
 #include "data/balance/equipment/data_balance_spaceship.h"
@@ -39,6 +41,11 @@ TEST(EquipmentBalance, Formulas) {
         {GetRubyUnlockEquipmentCost(Item(3003)), -1},
         {GetDroneSupportAmount(3004, 6), 1},
         {GetDroneSupportAmount(3001, 2), 0.4f},
+        {GetDroneSupportPerStar(-1), 0.05f},
+        {GetDroneSupportPerStar(2), 0.1f},
+        {GetDroneSupportPerStar(9), 0.2f},
+        {GetEquipmentDamage(Item(1003, 10, 2)), 50 + 100 + 200},
+        {GetEquipmentDamageAdd(40, 3), 6},
         {GetEquipmentDamage(0, 1000, 40, 3), 18 + 40 + 52},
         {GetEquipmentDamage(2, 2000, 100, 10), 135 + 100 + 270 + 3 * 6},
         {GetEquipmentDamage(-1, 3000, 100, 10), 250},
@@ -63,6 +70,21 @@ TEST(EquipmentBalance, Formulas) {
     for (int row = 0; const auto& [value, expected] : cases) {
         EXPECT_FLOAT_EQ(value, expected) << "row " << row;
         ++row;
+    }
+}
+
+TEST(EquipmentBalance, TheTablesEndAtTheLastRank) {
+    const std::tuple<int, bool, bool> cases[] = {
+        {4, false, false},
+        {5, false, true},
+        {6, true, true},
+    };
+    for (const auto& [rank, isMaxGear, isMaxFuselage] : cases) {
+        EXPECT_EQ(IsMaxRankEquipment(rank), isMaxGear) << rank;
+        EXPECT_EQ(IsMaxRankSpaceship(rank), isMaxFuselage) << rank;
+        EXPECT_EQ(GetRubyUpgradeEquipmentRankCost(Item(1000, 0, rank)) +
+                      GetRubyUpgradeSpaceshipCost(0, rank) + GetBlueprintEquipmentCost(Item(1000)),
+                  0);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "data/balance/shop/data_balance_sale_packs.h"
 #include "data/balance/shop/data_balance_shop_boxes.h"
 #include "data/balance/shop/shop_data_balance.h"
+#include "data/dev_settings.h"
 #include "data/home_notices.h"
 #include "data/item_catalogue.h"
 #include "data/save/data_save_equipments.h"
@@ -192,4 +193,39 @@ TEST_F(Shop, PacksMadeForADeveloperGiveWayToTheRealOne) {
     ReachStage(15);
     EXPECT_EQ(ResolvedCombo(95), "");
     EXPECT_EQ(ResolvedCombo(15), "I1,I1004,I2002,I3002");
+}
+
+TEST_F(Shop, TheDeveloperNoticeNamesTheSwitchesThatAreOn) {
+    Resources::Define("DevSettings", "{asset: DevSettings, showAllPacks: true}");
+    EXPECT_TRUE(DevSettings::IsAnyFlagOn());
+    EXPECT_EQ(DevSettings::GetOnFlagsDescription(),
+              "- Hien thi moi goi ban (showAllPacks): nguoi choi se thay TAT CA goi sale ngay tu "
+              "dau.\n");
+}
+
+TEST_F(Shop, EachKindOfPackKeepsItsOwnTimeOnSale) {
+    using namespace DataSaveShop;
+    const std::pair<void (*)(int), double (*)(int)> kinds[] = {
+        {ActiveSaleComboBundle, GetSaleComboBundleTimeRaw},
+        {ActiveSaleFuselageBundle, GetSaleFuselageBundleTime},
+        {ActiveSaleEquipmentBundle, GetSaleEquipmentBundleTime},
+    };
+    for (const auto& [start, secondsOnSale] : kinds) {
+        EXPECT_EQ(secondsOnSale(7), -1);
+        start(7);
+        platform::Clock::Set(platform::Clock::Now().AddSeconds(60));
+        EXPECT_NEAR(secondsOnSale(7), 60, 1e-3);
+        EXPECT_EQ(secondsOnSale(8), -1);
+    }
+}
+
+TEST_F(Shop, AnOfferIsShownOnceALaunchUntilItIsQueuedAgain) {
+    using Key = std::pair<DataSalePack, std::string>;
+    for (const auto& [pack, key] : {Key{{15, TypeSale::SaleCombo}, "SaleCombo_15"},
+                                    Key{{-1, TypeSale::SaleZone}, "SaleZone_-1"}}) {
+        EXPECT_EQ(HomeNotices::SalePackKey(pack), key);
+        HomeNotices::shownSalePacksThisSession.insert(key);
+    }
+    HomeNotices::EnqueueSalePackShowAgain({15, TypeSale::SaleCombo});
+    EXPECT_THAT(HomeNotices::shownSalePacksThisSession, ElementsAre("SaleZone_-1"));
 }

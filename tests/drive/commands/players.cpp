@@ -96,7 +96,8 @@ void SettleNotices() {
     DataSaveOfflineRewards::ResetTime();
     DataBalanceEquipment::TryAutoUnlockFreeSquadron(1);
     HomeNotices::isDelayCheckSalePack = false;
-    HomeNotices::shownSalePacksThisSession.insert({.typeSale = TypeSale::SaleZone});
+    HomeNotices::shownSalePacksThisSession.insert(
+        HomeNotices::SalePackKey({.typeSale = TypeSale::SaleZone}));
 }
 
 }  // namespace

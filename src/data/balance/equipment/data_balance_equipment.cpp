@@ -21,6 +21,8 @@ namespace {
 
 constexpr std::array BlueprintRankEquipments{50, 100, 200, 300, 400, 500};
 constexpr std::array BlueprintRankSpaceship{50, 100, 200, 350, 500};
+constexpr std::array RubyRankEquipments{0, 0, 0, 0, 0, 0};
+constexpr std::array RubyRankSpaceship{0, 0, 0, 0, 0};
 constexpr std::array AllRubyCostUnlockSquadron{0, 0, 500};
 
 constexpr int levelsPerRow = 10;
@@ -88,6 +90,16 @@ int GetBlueprintUpgradeEquipmentRankCost(const Equipment& equipment) {
 }
 
 int GetBlueprintSpaceshipCost(int rank) { return ClampedAt(BlueprintRankSpaceship, rank); }
+
+int GetRubyUpgradeEquipmentRankCost(const Equipment& equipment) {
+    return ClampedAt(RubyRankEquipments, equipment.rank);
+}
+
+int GetRubyUpgradeSpaceshipCost(int /*id*/, int rank) { return ClampedAt(RubyRankSpaceship, rank); }
+
+bool IsMaxRankEquipment(int rank) { return rank >= std::ssize(BlueprintRankEquipments); }
+
+bool IsMaxRankSpaceship(int rank) { return rank >= std::ssize(BlueprintRankSpaceship); }
 
 int GetRubyUnlockEquipmentCost(const Equipment& equipment) {
     // What the first node of the progress path reveals is the beginner's gift.
@@ -219,6 +231,13 @@ float GetEquipmentDamage(int idSpaceship, int idEquipment, float baseDmg, int lv
     return growth * lv * baseDmg + baseDmg + shipBonus * baseDmg;
 }
 
+int GetEquipmentDamage(const Equipment& equipment) {
+    constexpr int perLevel = 5;
+    constexpr int perRank = 100;
+    return equipment.level * perLevel + BaseDamage(KindOfItem(equipment.instanceId), 0) +
+           equipment.rank * perRank;
+}
+
 const DroneSupportData* FindDroneSupport(int instanceId) {
     const bool isDrone =
         instanceId >= IDDrone && instanceId - IDDrone < std::ssize(DroneSupportDatas);
@@ -228,8 +247,10 @@ const DroneSupportData* FindDroneSupport(int instanceId) {
 float GetDroneSupportAmount(int instanceId, int rank) {
     const DroneSupportData* support = FindDroneSupport(instanceId);
     if (!support) return 0;
-    const float perStar = ClampedAt(droneSupportPerStarByRarity, GetRarityWithID(instanceId));
-    return support->amount + perStar * std::clamp(rank, 0, RankUpCap);
+    return support->amount +
+           GetDroneSupportPerStar(GetRarityWithID(instanceId)) * std::clamp(rank, 0, RankUpCap);
 }
+
+float GetDroneSupportPerStar(int rarity) { return ClampedAt(droneSupportPerStarByRarity, rarity); }
 
 }  // namespace DataBalanceEquipment

@@ -27,8 +27,16 @@ int GetMaxLevel(int rank);
 int GetRarityWithID(int id);
 
 int GetGoldUpgradeEquipmentCost(const std::optional<Equipment>& equipment);
+/// Levels cost gold only.
+constexpr int GetBlueprintEquipmentCost(const Equipment& /*equipment*/) { return 0; }
 int GetBlueprintUpgradeEquipmentRankCost(const Equipment& equipment);
 int GetBlueprintSpaceshipCost(int rank);
+// Ranks cost blueprints only: the ruby tables hold a price of 0 for every rank.
+int GetRubyUpgradeEquipmentRankCost(const Equipment& equipment);
+int GetRubyUpgradeSpaceshipCost(int id, int rank);
+/// At the end of the tables: rank 6 for gear, 5 for a fuselage.
+bool IsMaxRankEquipment(int rank);
+bool IsMaxRankSpaceship(int rank);
 /// -1 for the drone that is not for sale.
 int GetRubyUnlockEquipmentCost(const Equipment& equipment);
 
@@ -72,9 +80,15 @@ void AutoEquipFuselage(int squadronIndex, int idSpaceship);
 
 /// One hit of a weapon at level `lv` on that fuselage, before the run's own bonuses.
 float GetEquipmentDamage(int idSpaceship, int idEquipment, float baseDmg, int lv);
+// Simpler figures, which no weapon uses.
+constexpr int BaseDamage(TypeEquipment /*type*/, int /*id*/) { return 100; }
+int GetEquipmentDamage(const Equipment& equipment);
+constexpr float GetEquipmentDamageAdd(float baseDmg, int /*lv*/) { return baseDmg * 0.15f; }
 /// The passive of a drone at rank 0; null for any other id.
 const DroneSupportData* FindDroneSupport(int instanceId);
 float GetDroneSupportAmount(int instanceId, int rank);
+/// What each rank adds to a drone's passive, by its rarity.
+float GetDroneSupportPerStar(int rarity);
 
 // On the equipment screens
 
@@ -95,6 +109,10 @@ std::string GetStarBonusDescription(const Equipment& equipment);
 /// Rich text: the price of the next level and of the next rank, red when the player is short.
 std::string GetStringEquipmentUpgradeCost(const Equipment& equipment);
 std::string GetStringEquipmentUpgradeRankCost(const Equipment& equipment);
+/// Gear gains no experience from books, so there is no such price to show.
+constexpr std::optional<std::string> GetStringEquipmentBookEXPCost(const Equipment& /*equipment*/) {
+    return std::nullopt;
+}
 /// The kind in the player's language: "Main gun".
 std::string GetStringName(TypeEquipment typeEquipment);
 

@@ -86,7 +86,8 @@ Routine HomeOffers::IEShowNext() {
     while (!queue.empty()) {
         const DataSalePack pack = queue.front();
         queue.pop_front();
-        if (!HomeNotices::shownSalePacksThisSession.insert(pack).second) continue;
+        if (!HomeNotices::shownSalePacksThisSession.insert(HomeNotices::SalePackKey(pack)).second)
+            continue;
         isShowing = true;
         Show(pack);
         co_await While([this] { return isShowing; });
