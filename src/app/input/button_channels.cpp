@@ -45,7 +45,8 @@ void MultipleTouchInput::Read(std::span<const Ref<Camera>> cameras, LayerMask ui
     }
 }
 
-bool MultipleTouchInput::ReadTouch(const Ref<Camera>& camera, const ::Finger& touch, LayerMask uiLayer) {
+bool MultipleTouchInput::ReadTouch(const Ref<Camera>& camera, const ::Finger& touch,
+                                   LayerMask uiLayer) {
     const Ref<Node> hit = NodeUnder(*camera, touch.position, uiLayer);
     const Vec2 pos = camera->ToWorld(touch.position);
     if (const auto known = fingerLookups.find(touch.id); known != fingerLookups.end()) {

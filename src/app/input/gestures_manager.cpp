@@ -12,6 +12,10 @@ namespace Oru::Gestures {
 
 REGISTER_COMPONENT(GesturesManager, KeyboardInput);
 
+void GesturesManager::Describe(Fields& fields) {
+    fields("listCameras", listCameras)("uiLayer", uiLayer);
+}
+
 void GesturesManager::Wake() {
     playerInput = node->Get<PlayerInput>();
     multipleTouchInput = node->Get<MultipleTouchInput>();

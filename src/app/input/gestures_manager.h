@@ -16,7 +16,7 @@ class KeyboardInput;
 /// buttons of the world, the ship's finger, then the back key. See the template "UI/Gestures".
 class GesturesManager : public Singleton<GesturesManager> {
 public:
-    void Describe(Fields& fields) override { fields("listCameras", listCameras)("uiLayer", uiLayer); }
+    void Describe(Fields& fields) override;
     void Wake() override;
     void Update() override;
 

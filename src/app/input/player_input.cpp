@@ -23,6 +23,10 @@ Vec2 ToWorld(const Ref<Camera>& camera, Vec2 screenPoint) {
 
 }  // namespace
 
+void PlayerInput::Describe(Fields& fields) {
+    fields("cameraPlayer", cameraPlayer)("cameraUI", cameraUI)("allIgroneUI", allIgroneUI);
+}
+
 Vec2 PlayerInput::WorldPosition(const ::Finger& finger) const {
     return ToWorld(cameraPlayer, finger.position);
 }
@@ -33,8 +37,9 @@ Vec2 PlayerInput::UIPosition(const ::Finger& finger) const {
 
 /// A collider of the world or a control on a canvas.
 Ref<Node> PlayerInput::ControlUnder(const ::Finger& finger, LayerMask uiLayer) const {
-    const Ref<Collider> collider = cameraUI ? MyPhysics2D::GetCol2D(*cameraUI, finger.position, uiLayer)
-                                            : MyPhysics2D::GetCol2D(finger.position, uiLayer);
+    const Ref<Collider> collider = cameraUI
+                                       ? MyPhysics2D::GetCol2D(*cameraUI, finger.position, uiLayer)
+                                       : MyPhysics2D::GetCol2D(finger.position, uiLayer);
     if (collider) return collider->node;
     const Ref<Node> receiver = Hits::ReceiverAt(UIPosition(finger));
     return receiver && uiLayer.Has(receiver->GetLayer()) ? receiver : nullptr;

@@ -14,9 +14,7 @@ class PlayerInput : public Component {
 public:
     static constexpr int secondFinger = 2;
 
-    void Describe(Fields& fields) override {
-        fields("cameraPlayer", cameraPlayer)("cameraUI", cameraUI)("allIgroneUI", allIgroneUI);
-    }
+    void Describe(Fields& fields) override;
     void Read(LayerMask uiLayer);
 
 private:

@@ -24,7 +24,8 @@ void PlaceFlat(Node& child, Vec2 position) {
 }  // namespace
 
 void Align::Describe(Fields& fields) {
-    fields("distance", distance)("verticle", verticle)("direction", direction)("isRefresh", isRefresh);
+    fields("distance", distance)("verticle", verticle)("direction", direction)("isRefresh",
+                                                                               isRefresh);
     fields("SetAlign", &Align::SetAlign);
 }
 
@@ -35,7 +36,8 @@ void Align::Wake() {
 void Align::SetAlign(bool includeInactive) {
     if (node->ChildCount() == 0) return;
     const Vec2 origin = node->Child(0)->LocalPosition();
-    const Vec2 step = (verticle ? Vec2{0, 1} : Vec2{1, 0}) * (distance * static_cast<float>(direction));
+    const Vec2 step =
+        (verticle ? Vec2{0, 1} : Vec2{1, 0}) * (distance * static_cast<float>(direction));
     const auto taken = ChildrenTaken(*node, includeInactive);
     for (size_t index = 0; index < taken.size(); ++index) {
         taken[index]->SetLocalPosition(origin + step * static_cast<float>(index));
@@ -73,8 +75,7 @@ void GridLayoutManager::Wake() {
 int GridLayoutManager::ColumnCount() const {
     if (!flexible) return fixedColumnCount;
     const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
-    const float viewWidth =
-        2 * std::max(aspect * DesignFrame::halfHeight, DesignFrame::halfWidth);
+    const float viewWidth = 2 * std::max(aspect * DesignFrame::halfHeight, DesignFrame::halfWidth);
     return static_cast<int>((viewWidth - padding.left) / (cellSize.x + spacing.x));
 }
 

@@ -5,5 +5,6 @@
 REGISTER_COMPONENT(ChangeSorting);
 
 void ChangeSorting::Wake() {
-    for (const auto& drawn : node->GetAllInChildren<Drawable>(Search::All)) drawn->order = sortingOrder;
+    for (const auto& drawn : node->GetAllInChildren<Drawable>(Search::All))
+        drawn->order = sortingOrder;
 }

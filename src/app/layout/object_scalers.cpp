@@ -91,8 +91,9 @@ void ObjectScaler::Wake() { FindOwn(*node, objectScale); }
 
 void ObjectScaler::Start() {
     const float halfHeight = std::min(ViewHalfHeight(), clampCamSize);
-    const float height = isFullScreen ? 2 * halfHeight
-                                      : objectScale->Size().y * halfHeight / DesignFrame::halfHeight;
+    const float height = isFullScreen
+                             ? 2 * halfHeight
+                             : objectScale->Size().y * halfHeight / DesignFrame::halfHeight;
     SetHeight(*objectScale, height);
 }
 
@@ -135,7 +136,9 @@ void UIObjectScaler::Describe(Fields& fields) { fields("image", image); }
 
 void UIObjectScaler::Wake() { FindOwn(*node, image); }
 
-void UIObjectScaler::Start() { image->size = image->Size() * (ViewHalfHeight() / DesignFrame::halfHeight); }
+void UIObjectScaler::Start() {
+    image->size = image->Size() * (ViewHalfHeight() / DesignFrame::halfHeight);
+}
 
 void ItemScaler::Update() {
     const float shrink = 1 - Clamp(amount * std::abs(node->Position().x), 0, 1);

@@ -15,8 +15,8 @@ SafeArea::Edges SafeArea::Measure(float halfHeight, float screenHeight, const Re
 const SafeArea::Edges& SafeArea::Measured() {
     static Edges edges;
     if (edges.top == 0 || edges.bot == 0) {
-        edges = Measure(Camera::HalfHeight(), static_cast<float>(Screen::Height()),
-                        Screen::SafeRect());
+        edges =
+            Measure(Camera::HalfHeight(), static_cast<float>(Screen::Height()), Screen::SafeRect());
     }
     return edges;
 }
@@ -26,8 +26,9 @@ float CameraScaler::FittingHalfHeight() { return Camera::FittingHalfHeight(); }
 Vec2 CameraScaler::Size() {
     static const Vec2 size = [] {
         const float height = 2 * FittingHalfHeight();
-        return Vec2{height * static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height()),
-                    height};
+        return Vec2{
+            height * static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height()),
+            height};
     }();
     return size;
 }

@@ -16,7 +16,8 @@ void ScrollViewFixed::Describe(Fields& fields) {
     fields("moveParent", moveParent)("twoObjectsDistance", twoObjectsDistance);
     fields("minDistanceToScroll", minDistanceToScroll)("workField", workField);
     fields("indexMaxScreens", indexMaxScreens)("active", active);
-    fields("LerpToScreen", &ScrollViewFixed::LerpToScreen)("SetActive", &ScrollViewFixed::SetActive);
+    fields("LerpToScreen", &ScrollViewFixed::LerpToScreen)("SetActive",
+                                                           &ScrollViewFixed::SetActive);
 }
 
 void ScrollViewFixed::Update() {
@@ -50,7 +51,8 @@ void ScrollViewFixed::LerpToScreen(int indexScreen) {
 
 int ScrollViewFixed::PageCount() const {
     const auto& pages = moveParent->Children();
-    return static_cast<int>(std::ranges::count_if(pages, [](const auto& page) { return page->IsActive(); }));
+    return static_cast<int>(
+        std::ranges::count_if(pages, [](const auto& page) { return page->IsActive(); }));
 }
 
 // Halves round to the even page, as the engine rounds.
@@ -59,7 +61,9 @@ int ScrollViewFixed::PageAt(float x) const {
     return Clamp(page, 0, std::max(PageCount() - 1, 0));
 }
 
-Vec2 ScrollViewFixed::PointerInWorld() const { return Camera::ScreenToWorld(Input::PointerPosition()); }
+Vec2 ScrollViewFixed::PointerInWorld() const {
+    return Camera::ScreenToWorld(Input::PointerPosition());
+}
 
 void ScrollViewFixed::Press(Vec2 pointer) {
     const Vec2 fromCentre = pointer - node->Position();
@@ -110,9 +114,13 @@ void ScrollViewFixed::Stop() {
 }
 
 // It ends only where it lands exactly, so it goes on making steps too small to see until a press
-// or a jump stops it.
+// or a jump stops it. A drag held against the first or the last page is already there, and that
+// page becomes the current one, or the next drag would count from a page it is not on.
 Routine ScrollViewFixed::Glide(float targetX) {
-    if (moveParent->LocalPosition().x == targetX) onChangedScreen(PageAt(targetX));
+    if (moveParent->LocalPosition().x == targetX) {
+        currentScreen = PageAt(targetX);
+        onChangedScreen(currentScreen);
+    }
     for (float x = moveParent->LocalPosition().x; x != targetX; x = moveParent->LocalPosition().x) {
         SetParentX(x + (targetX - x) * glideShare);
         UpdateCurrentScreen();

@@ -9,7 +9,18 @@ class Camera;
 class UIObjectAnchors : public Component {
 public:
     /// The edge or corner of the view that an object keeps to.
-    enum class Anchor { None, Center, Bottom, BottomLeft, BottomRight, Top, TopLeft, TopRight, Left, Right };
+    enum class Anchor {
+        None,
+        Center,
+        Bottom,
+        BottomLeft,
+        BottomRight,
+        Top,
+        TopLeft,
+        TopRight,
+        Left,
+        Right
+    };
 
     static constexpr float haftOfW = 5.4f;
     static constexpr float haftOfH = 9.6f;

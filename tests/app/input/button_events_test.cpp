@@ -18,9 +18,12 @@ protected:
                     ButtonEvents: {type: ScaleOut, touchType: Multiple}}}})");
         for (const char* name : {"Single", "Multi"}) {
             const auto button = root->Find(name)->Get<ButtonEvents>();
-            button->eventDown.listeners.Add(nullptr, [this, name] { heard += fmt::format("{} down ", name); });
-            button->eventMoved.listeners.Add(nullptr, [this, name] { heard += fmt::format("{} moved ", name); });
-            button->eventClick.listeners.Add(nullptr, [this, name] { heard += fmt::format("{} click ", name); });
+            button->eventDown.listeners.Add(
+                nullptr, [this, name] { heard += fmt::format("{} down ", name); });
+            button->eventMoved.listeners.Add(
+                nullptr, [this, name] { heard += fmt::format("{} moved ", name); });
+            button->eventClick.listeners.Add(
+                nullptr, [this, name] { heard += fmt::format("{} click ", name); });
         }
     }
 

@@ -29,9 +29,11 @@ TEST_F(AlignTest, RowsCountFromTheFirstChildAndCentredRowsFromTheMiddle) {
 
     const auto row = root->Find("Row")->Get<Align>();
     row->SetAlign(false);
-    EXPECT_THAT(ChildPlaces(*row->node), testing::ElementsAre(IsNear(1, 2), IsNear(0, 0), IsNear(2.5f, 2)));
+    EXPECT_THAT(ChildPlaces(*row->node),
+                testing::ElementsAre(IsNear(1, 2), IsNear(0, 0), IsNear(2.5f, 2)));
     row->SetAlign(true);
-    EXPECT_THAT(ChildPlaces(*row->node), testing::ElementsAre(IsNear(1, 2), IsNear(2.5f, 2), IsNear(4, 2)));
+    EXPECT_THAT(ChildPlaces(*row->node),
+                testing::ElementsAre(IsNear(1, 2), IsNear(2.5f, 2), IsNear(4, 2)));
     EXPECT_EQ(row->GetDistance(), 1.5f);
 
     const auto centred = root->Find("Centred")->Get<AlignCenter>();
@@ -52,8 +54,8 @@ TEST_F(AlignTest, AGridFillsRowsFromTheTopCentredAcross) {
     RunFrames();
     EXPECT_THAT(ChildPlaces(*root),
                 testing::ElementsAre(IsNear(-2.5f, -0.8f), IsNear(0, -0.8f), IsNear(2.5f, -0.8f),
-                                     IsNear(7, 7), IsNear(-2.5f, -2), IsNear(0, -2), IsNear(2.5f, -2),
-                                     IsNear(-2.5f, -3.2f)));
+                                     IsNear(7, 7), IsNear(-2.5f, -2), IsNear(0, -2),
+                                     IsNear(2.5f, -2), IsNear(-2.5f, -3.2f)));
     EXPECT_EQ(root->Get<GridLayoutManager>()->UpdateGridLayout(), 3);
 }
 
@@ -64,7 +66,8 @@ TEST_F(AlignTest, AFlexibleGridTakesAsManyColumnsAsTheViewHolds) {
         int rows;
     };
     // Five children in a view 10.8 wide, with 0.2 between cells.
-    for (const Case& grid : {Case{2.4f, 0, 2}, Case{1.6f, 0, 1}, Case{1.6f, 2, 2}, Case{20, 0, 0}}) {
+    for (const Case& grid :
+         {Case{2.4f, 0, 2}, Case{1.6f, 0, 1}, Case{1.6f, 2, 2}, Case{20, 0, 0}}) {
         const Ref<Node> root = Build(fmt::format(
             R"({{GridLayoutManager: {{cellSize: [{}, 1], spacing: [0.2, 0], padding: {{left: {}}}}},
                 children: {{A: {{}}, B: {{}}, C: {{}}, D: {{}}, E: {{}}}}}})",

@@ -15,9 +15,9 @@ struct ScreenCase {
 
 // The view always shows the design width; a screen wider than 9:16 shows the design height.
 TEST(CameraScalerTest, TheViewShowsTheWholeDesignWidth) {
-    for (const ScreenCase& screen : {ScreenCase{1080, 1920, {10.8f, 19.2f}},
-                                     ScreenCase{1080, 2400, {10.8f, 24}},
-                                     ScreenCase{1080, 2484, {10.8f, 24.84f}}}) {
+    for (const ScreenCase& screen :
+         {ScreenCase{1080, 1920, {10.8f, 19.2f}}, ScreenCase{1080, 2400, {10.8f, 24}},
+          ScreenCase{1080, 2484, {10.8f, 24.84f}}}) {
         Screen::Configure(screen.width, screen.height);
         const float height = 2 * CameraScaler::FittingHalfHeight();
         EXPECT_NEAR(height, screen.view.y, 1e-4f) << screen.width << "x" << screen.height;
@@ -35,9 +35,9 @@ TEST(SafeAreaTest, TheEdgesAreThoseOfTheSafeRectangleInWorldUnits) {
         float bot;
     };
     // A view 24 high on a screen of 2400 pixels: a pixel is 0.01 units.
-    for (const Case& screen : {Case{{{0, 0}, {1080, 2400}}, 12, -12},
-                               Case{{{0, 100}, {1080, 2300}}, 11, -11},
-                               Case{{{0, 0}, {1080, 2280}}, 10.8f, -12}}) {
+    for (const Case& screen :
+         {Case{{{0, 0}, {1080, 2400}}, 12, -12}, Case{{{0, 100}, {1080, 2300}}, 11, -11},
+          Case{{{0, 0}, {1080, 2280}}, 10.8f, -12}}) {
         const SafeArea::Edges edges = SafeArea::Measure(12, 2400, screen.safe);
         EXPECT_NEAR(edges.top, screen.top, 1e-4f);
         EXPECT_NEAR(edges.bot, screen.bot, 1e-4f);
@@ -91,7 +91,7 @@ TEST_F(FittingTest, ScalersStretchPicturesAndCollidersToTheView) {
         Wide: {scale: [2, 1], Sprite: {sprite: ui/white, size: [1, 3]}, ScaleObject: {}},
         Picture: {Sprite: {sprite: ui/white, size: [2, 1]}, UIObjectScaler: {}},
         Between: {BgObjectScalePoints: {sprRenderder: Bar, pointTop: Top, pointBot: Bot},
-                  children: {Top: {at: [3, 5]}, Bot: {at: [3, -1]}, Bar: {at: [2, 0], Sprite: {sprite: ui/white}}}},
+                  children: {Top: {at: [3, 5]}, Bot: {at: [3, -1]}, Bar: {at: [2, 0], Sprite: {sprite: ui/white, size: 1}}}},
         Item: {at: [2.5, 0], ItemScaler: {amount: 0.2}}}})");
     RunFrames();
     const auto node = [&root](std::string_view path) { return root->Find(path); };

@@ -5,11 +5,11 @@
 
 namespace {
 
-/// Five pages 10.8 apart; a drag of more than 1 unit turns a page. Points are world units.
+/// Five pages 4 apart; a drag of more than 1 unit turns a page. Points are world units.
 class ScrollViewFixedTest : public SceneTest {
 protected:
     ScrollViewFixedTest() {
-        root = Build(R"({ScrollViewFixed: {moveParent: Content, twoObjectsDistance: 10.8,
+        root = Build(R"({ScrollViewFixed: {moveParent: Content, twoObjectsDistance: 4,
             minDistanceToScroll: 1, workField: [5, 3], indexMaxScreens: 4},
             children: {Content: {children: {A: {}, B: {}, C: {}, D: {}, E: {}, Off: {active: false}}}}})");
         scroll = root->Get<ScrollViewFixed>();
@@ -18,6 +18,8 @@ protected:
 
     float ContentX() const { return root->Find("Content")->LocalPosition().x; }
 
+    /// Across the middle.
+    void Drag(float leftwards) { Drag({leftwards / 2, 0}, leftwards); }
     void Drag(Vec2 from, float leftwards) {
         RawInput::FingerDown(0, Camera::WorldToScreen(from));
         RunFrames();
@@ -39,13 +41,13 @@ TEST_F(ScrollViewFixedTest, AReleaseGlidesToAPageForEachWholePageDraggedAndOneMo
         float leftwards;
         int to;
     };
-    for (const Case& drag : {Case{1, 3, 2}, Case{1, 12, 3}, Case{1, 0.5f, 1}, Case{3, -1.5f, 2},
-                             Case{1, -12, 0}, Case{3, 30, 4}}) {
+    for (const Case& drag : {Case{1, 3, 2}, Case{1, 9, 4}, Case{1, 0.5f, 1}, Case{3, -1.5f, 2},
+                             Case{2, -9, 0}, Case{3, 9, 4}}) {
         scroll->SetToScreen(drag.from, false);
-        Drag({0, 0}, drag.leftwards);
+        Drag(drag.leftwards);
         Settle();
         EXPECT_EQ(scroll->CurrentScreen(), drag.to) << drag.from << " by " << drag.leftwards;
-        EXPECT_NEAR(ContentX(), -10.8f * static_cast<float>(drag.to), 1e-3f);
+        EXPECT_NEAR(ContentX(), -4.f * static_cast<float>(drag.to), 1e-3f);
     }
 }
 
@@ -61,21 +63,21 @@ TEST_F(ScrollViewFixedTest, ADragIsClampedToThePagesAndAGlideReportsEachPageItPa
     RawInput::FingerUp(0);
     RunFrames();
     Settle();
-    EXPECT_THAT(pages, testing::ElementsAre(1));
+    EXPECT_THAT(pages, testing::ElementsAre(1, 2));
 
     pages.clear();
-    scroll->LerpToScreen(4);
+    scroll->LerpToScreen(0);
     Settle();
-    EXPECT_THAT(pages, testing::ElementsAre(2, 3, 4));
-    EXPECT_NEAR(ContentX(), -43.2f, 1e-3f);
+    EXPECT_THAT(pages, testing::ElementsAre(1, 0));
+    EXPECT_NEAR(ContentX(), 0, 1e-3f);
 }
 
 TEST_F(ScrollViewFixedTest, APressOutsideItsFieldOrWhileInactiveDoesNothing) {
-    Drag({0, 3.5f}, 4);
+    Drag({2, 3.5f}, 4);
     Settle();
     EXPECT_EQ(ContentX(), 0);
     scroll->SetActive(false);
-    Drag({0, 0}, 4);
+    Drag(4);
     Settle();
     EXPECT_EQ(ContentX(), 0);
     EXPECT_TRUE(pages.empty());
@@ -83,7 +85,7 @@ TEST_F(ScrollViewFixedTest, APressOutsideItsFieldOrWhileInactiveDoesNothing) {
 
 TEST_F(ScrollViewFixedTest, AJumpIsClampedAndReportedAtOnce) {
     scroll->SetToScreen(9, false);
-    EXPECT_EQ(ContentX(), -43.2f);
+    EXPECT_EQ(ContentX(), -16);
     EXPECT_THAT(pages, testing::ElementsAre(4));
     scroll->LerpToScreen(4);
     RunFrames();
@@ -91,10 +93,10 @@ TEST_F(ScrollViewFixedTest, AJumpIsClampedAndReportedAtOnce) {
 }
 
 TEST_F(ScrollViewFixedTest, ADragSnapsNoFurtherThanTheLastPageItMay) {
-    const Ref<Node> capped = Build(R"({ScrollViewFixed: {moveParent: Content, twoObjectsDistance: 10.8,
+    const Ref<Node> capped = Build(R"({ScrollViewFixed: {moveParent: Content, twoObjectsDistance: 4,
         minDistanceToScroll: 1, indexMaxScreens: 2}, children: {Content: {children: {A: {}, B: {}, C: {}, D: {}}}}})");
     capped->Get<ScrollViewFixed>()->SetToScreen(2, false);
-    Drag({0, 0}, 20);
+    Drag(9);
     Settle();
     EXPECT_EQ(capped->Get<ScrollViewFixed>()->CurrentScreen(), 2);
 }
