@@ -23,14 +23,14 @@ void PlaceFlat(Node& child, Vec2 position) {
 
 }  // namespace
 
+void SpacedChildren::Wake() {
+    if (std::exchange(isRefresh, false)) SetAlign(refreshTakesAll);
+}
+
 void Align::Describe(Fields& fields) {
     fields("distance", distance)("verticle", verticle)("direction", direction)("isRefresh",
                                                                                isRefresh);
     fields("SetAlign", &Align::SetAlign);
-}
-
-void Align::Wake() {
-    if (std::exchange(isRefresh, false)) SetAlign(true);
 }
 
 void Align::SetAlign(bool includeInactive) {
@@ -47,10 +47,6 @@ void Align::SetAlign(bool includeInactive) {
 void AlignCenter::Describe(Fields& fields) {
     fields("distance", distance)("isRefresh", isRefresh);
     fields("SetAlign", &AlignCenter::SetAlign);
-}
-
-void AlignCenter::Wake() {
-    if (std::exchange(isRefresh, false)) SetAlign(false);
 }
 
 void AlignCenter::SetAlign(bool includeInactive) {

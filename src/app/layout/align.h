@@ -19,37 +19,47 @@ struct Padding {
 // Layouts of child objects of the world, in local units. Unlike the interface's layouts they act
 // only when asked, or once when they start.
 
-/// A row along x, or a column along y, counted from where the first child stands.
-class Align : public Component {
+/// Children a fixed distance apart, laid out when asked, or once when it wakes with `isRefresh`.
+class SpacedChildren : public Component {
 public:
-    void Describe(Fields& fields) override;
     void Wake() override;
 
-    void SetAlign(bool includeInactive);
+    virtual void SetAlign(bool includeInactive) = 0;
     float GetDistance() const { return distance; }
 
-private:
+protected:
+    /// Whether the layout on waking takes the switched-off children too.
+    explicit SpacedChildren(bool refreshTakesAll) : refreshTakesAll(refreshTakesAll) {}
+
     float distance = 0;
+    bool isRefresh = false;
+
+private:
+    bool refreshTakesAll;
+};
+
+/// A row along x, or a column along y, counted from where the first child stands.
+class Align : public SpacedChildren {
+public:
+    Align() : SpacedChildren(true) {}
+
+    void Describe(Fields& fields) override;
+    void SetAlign(bool includeInactive) override;
+
+private:
     /// A column along y instead of a row.
     bool verticle = false;
     /// 1 or -1.
     int direction = 1;
-    /// Lays out every child once, when it wakes.
-    bool isRefresh = false;
 };
 
 /// A row centred on the parent.
-class AlignCenter : public Component {
+class AlignCenter : public SpacedChildren {
 public:
+    AlignCenter() : SpacedChildren(false) {}
+
     void Describe(Fields& fields) override;
-    void Wake() override;
-
-    void SetAlign(bool includeInactive);
-    float GetDistance() const { return distance; }
-
-private:
-    float distance = 0;
-    bool isRefresh = false;
+    void SetAlign(bool includeInactive) override;
 };
 
 /// Cells of one size in rows from the top, centred across. With `flexible` as many columns as the

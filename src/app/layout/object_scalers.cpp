@@ -34,14 +34,18 @@ void SetHeight(const Ref<BoxCollider>& box, float height) {
 
 }  // namespace
 
-void BgObjectScaler::Describe(Fields& fields) {
+void SpriteBoxScaler::Describe(Fields& fields) {
     fields("objectScale", objectScale)("boxScale", boxScale);
-    fields("parentAnchorOnTop", parentAnchorOnTop)("unAnchorTop", unAnchorTop);
 }
 
-void BgObjectScaler::Wake() {
+void SpriteBoxScaler::Wake() {
     FindOwn(*node, objectScale);
     FindOwn(*node, boxScale);
+}
+
+void BgObjectScaler::Describe(Fields& fields) {
+    SpriteBoxScaler::Describe(fields);
+    fields("parentAnchorOnTop", parentAnchorOnTop)("unAnchorTop", unAnchorTop);
 }
 
 void BgObjectScaler::Start() {
@@ -98,13 +102,8 @@ void ObjectScaler::Start() {
 }
 
 void PanelScaler::Describe(Fields& fields) {
-    fields("objectScale", objectScale)("boxScale", boxScale)("point", point);
-    fields("pointAnchors", pointAnchors)("callback", callback);
-}
-
-void PanelScaler::Wake() {
-    FindOwn(*node, objectScale);
-    FindOwn(*node, boxScale);
+    SpriteBoxScaler::Describe(fields);
+    fields("point", point)("pointAnchors", pointAnchors)("callback", callback);
 }
 
 void PanelScaler::Start() {
@@ -114,15 +113,6 @@ void PanelScaler::Start() {
     SetHeight(*objectScale, height);
     SetHeight(boxScale, height);
     callback();
-}
-
-void ScaleObject::Describe(Fields& fields) {
-    fields("objectScale", objectScale)("boxScale", boxScale);
-}
-
-void ScaleObject::Wake() {
-    FindOwn(*node, objectScale);
-    FindOwn(*node, boxScale);
 }
 
 void ScaleObject::Start() {

@@ -10,17 +10,25 @@ class UIObjectAnchors;
 // Stretch pictures and colliders of the world to the real view. Sizes are the drawn sizes of
 // sprites, in world units. A sprite or collider field left empty in the template is the node's own.
 
-/// Makes a backdrop as tall as the view, and can keep its top or its bottom where the design
-/// frame has it.
-class BgObjectScaler : public Component {
+/// A scaler of a sprite and, if it has one, a box collider.
+class SpriteBoxScaler : public Component {
 public:
     void Describe(Fields& fields) override;
     void Wake() override;
+
+protected:
+    Ref<Sprite> objectScale;
+    Ref<BoxCollider> boxScale;
+};
+
+/// Makes a backdrop as tall as the view, and can keep its top or its bottom where the design
+/// frame has it.
+class BgObjectScaler : public SpriteBoxScaler {
+public:
+    void Describe(Fields& fields) override;
     void Start() override;
 
 private:
-    Ref<Sprite> objectScale;
-    Ref<BoxCollider> boxScale;
     bool parentAnchorOnTop = false;
     bool unAnchorTop = false;
 };
@@ -66,15 +74,12 @@ private:
 };
 
 /// A panel that reaches from itself down or up to a point, both anchored to the view.
-class PanelScaler : public Component {
+class PanelScaler : public SpriteBoxScaler {
 public:
     void Describe(Fields& fields) override;
-    void Wake() override;
     void Start() override;
 
 private:
-    Ref<Sprite> objectScale;
-    Ref<BoxCollider> boxScale;
     Ref<Node> point;
     Ref<UIObjectAnchors> pointAnchors;
     /// Once it has its size.
@@ -82,15 +87,9 @@ private:
 };
 
 /// As wide as the view, but no wider than a 3 : 4 screen shows.
-class ScaleObject : public Component {
+class ScaleObject : public SpriteBoxScaler {
 public:
-    void Describe(Fields& fields) override;
-    void Wake() override;
     void Start() override;
-
-private:
-    Ref<Sprite> objectScale;
-    Ref<BoxCollider> boxScale;
 };
 
 /// Grows a sprite in both directions with the view's height.
