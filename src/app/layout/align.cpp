@@ -87,9 +87,10 @@ int GridLayoutManager::UpdateGridLayout() {
     const float firstX = -static_cast<float>(columns - 1) / 2 * pitch.x;
     const float firstY = -(padding.top + cellSize.y / 2);
     for (int index = 0; index < count; ++index) {
-        const auto row = static_cast<float>(index / columns);
-        const auto column = static_cast<float>(index % columns);
-        PlaceFlat(*children[index], {firstX + pitch.x * column, firstY - pitch.y * row});
+        const int row = index / columns;
+        const int column = index % columns;
+        PlaceFlat(*children[index], {firstX + pitch.x * static_cast<float>(column),
+                                     firstY - pitch.y * static_cast<float>(row)});
     }
     return rowCount;
 }
