@@ -66,6 +66,17 @@ TEST_F(Pool, TheOldestEnemyBulletIsRecalledAtTheCap) {
     RunSeconds(2);
 }
 
+TEST_F(Pool, OnlyEnemyBulletsInUseAreCounted) {
+    PoolingManager::Show(spark, {});
+    const auto first = PoolingManager::Show(enemyBullet, {});
+    PoolingManager::Show(enemyBullet, {});
+    EXPECT_EQ(PoolingManager::CountActiveBullets(), 2);
+    PoolingManager::PoolObject(first);
+    EXPECT_EQ(PoolingManager::CountActiveBullets(), 1);
+    manager->DestroyNow();
+    EXPECT_EQ(PoolingManager::CountActiveBullets(), 0);
+}
+
 TEST_F(Pool, OutsideObjectsAreDestroyedLateAndFourAFrame) {
     std::vector<Ref<Node>> enemies;
     for (int count = 0; count < 6; ++count) {

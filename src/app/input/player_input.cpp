@@ -17,17 +17,33 @@ REGISTER_COMPONENT(PlayerInput);
 
 namespace {
 
-Vec2 WorldPosition(const ::Finger& finger) { return Camera::ScreenToWorld(finger.position); }
-
-/// A collider of the world or a control on a canvas.
-Ref<Node> ControlUnder(const ::Finger& finger, LayerMask uiLayer) {
-    if (const auto collider = MyPhysics2D::GetCol2D(finger.position, uiLayer))
-        return collider->node;
-    const Ref<Node> receiver = Hits::ReceiverAt(WorldPosition(finger));
-    return receiver && uiLayer.Has(receiver->GetLayer()) ? receiver : nullptr;
+Vec2 ToWorld(const Ref<Camera>& camera, Vec2 screenPoint) {
+    return camera ? camera->ToWorld(screenPoint) : Camera::ScreenToWorld(screenPoint);
 }
 
 }  // namespace
+
+void PlayerInput::Describe(Fields& fields) {
+    fields("cameraPlayer", cameraPlayer)("cameraUI", cameraUI)("allIgroneUI", allIgroneUI);
+}
+
+Vec2 PlayerInput::WorldPosition(const ::Finger& finger) const {
+    return ToWorld(cameraPlayer, finger.position);
+}
+
+Vec2 PlayerInput::UIPosition(const ::Finger& finger) const {
+    return ToWorld(cameraUI, finger.position);
+}
+
+/// A collider of the world or a control on a canvas.
+Ref<Node> PlayerInput::ControlUnder(const ::Finger& finger, LayerMask uiLayer) const {
+    const Ref<Collider> collider = cameraUI
+                                       ? MyPhysics2D::GetCol2D(*cameraUI, finger.position, uiLayer)
+                                       : MyPhysics2D::GetCol2D(finger.position, uiLayer);
+    if (collider) return collider->node;
+    const Ref<Node> receiver = Hits::ReceiverAt(UIPosition(finger));
+    return receiver && uiLayer.Has(receiver->GetLayer()) ? receiver : nullptr;
+}
 
 void PlayerInput::Read(LayerMask uiLayer) {
     if (ScenesManager::IsLoading()) {
@@ -59,15 +75,15 @@ void PlayerInput::Pick(LayerMask uiLayer) {
 }
 
 void PlayerInput::Follow(const ::Finger& tracked, LayerMask uiLayer) {
-    const Vec2 position = WorldPosition(tracked);
+    const Vec2 measuredFrom = UIPosition(tracked);
     bool hasOtherTouch = false;
     float dis2Touch = std::numeric_limits<float>::max();
     for (const ::Finger& other : Input::Fingers()) {
         if (other.phase != FingerPhase::Began || !IsFree(other, uiLayer)) continue;
         hasOtherTouch = true;
-        dis2Touch = std::min(dis2Touch, Distance(position, WorldPosition(other)));
+        dis2Touch = std::min(dis2Touch, Distance(measuredFrom, UIPosition(other)));
     }
-    Events::Post(EventID::OnTouchMove, position);
+    Events::Post(EventID::OnTouchMove, WorldPosition(tracked));
     Events::Post(EventID::OnHold, IntAndFloat{hasOtherTouch ? secondFinger : 0, dis2Touch});
 }
 

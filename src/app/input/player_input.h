@@ -2,6 +2,7 @@
 
 #include "engine/behaviour.h"
 
+class Camera;
 struct Finger;
 
 namespace Oru::Gestures {
@@ -13,7 +14,7 @@ class PlayerInput : public Component {
 public:
     static constexpr int secondFinger = 2;
 
-    void Describe(Fields& fields) override { fields("allIgroneUI", allIgroneUI); }
+    void Describe(Fields& fields) override;
     void Read(LayerMask uiLayer);
 
 private:
@@ -22,6 +23,15 @@ private:
     void Pick(LayerMask uiLayer);
     void Follow(const ::Finger& tracked, LayerMask uiLayer);
     bool IsFree(const ::Finger& finger, LayerMask uiLayer) const;
+    /// Through `cameraPlayer`, for the ship.
+    Vec2 WorldPosition(const ::Finger& finger) const;
+    /// Through `cameraUI`, for the controls.
+    Vec2 UIPosition(const ::Finger& finger) const;
+    Ref<Node> ControlUnder(const ::Finger& finger, LayerMask uiLayer) const;
+
+    // A scene that names no camera sees through its main one.
+    Ref<Camera> cameraPlayer;
+    Ref<Camera> cameraUI;
 
     /// Controls that the ship can be steered through.
     std::vector<Ref<Node>> allIgroneUI;

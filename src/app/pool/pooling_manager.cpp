@@ -109,6 +109,13 @@ Ref<Node> PoolingManager::TakeIdle(int id) {
     return copy;
 }
 
+int PoolingManager::CountActiveBullets() {
+    if (!instance) return 0;
+    size_t count = 0;
+    for (const auto& [id, live] : instance->activeLookup) count += live.size();
+    return static_cast<int>(count);
+}
+
 void PoolingManager::RecycleOldestBulletIfFull(int id) {
     const auto live = activeLookup.find(id);
     if (live == activeLookup.end()) return;

@@ -29,6 +29,8 @@ public:
 
     /// Destroys the idle copies beyond the first few of each id, and answers how many.
     static int TrimIdle(int keepPerId = 0);
+    /// The enemy bullets in use.
+    static int CountActiveBullets();
     /// The template of an id; empty if there is none.
     static Ref<Node> TemplateOf(int id);
 

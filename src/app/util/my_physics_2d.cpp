@@ -51,10 +51,21 @@ float GetYElip(float x, Vec2 center, float radius) {
     return ratioElip * HalfChord(radius, x - center.x);
 }
 
-Ref<Collider> GetCol2D(Vec2 position, LayerMask uiLayer) {
-    const Physics::Colliders under =
-        Physics::OverlapPoint(Camera::ScreenToWorld(position), uiLayer);
+namespace {
+
+Ref<Collider> ColliderAt(Vec2 worldPoint, LayerMask uiLayer) {
+    const Physics::Colliders under = Physics::OverlapPoint(worldPoint, uiLayer);
     return under.empty() ? Ref<Collider>() : under.front();
+}
+
+}  // namespace
+
+Ref<Collider> GetCol2D(Vec2 position, LayerMask uiLayer) {
+    return ColliderAt(Camera::ScreenToWorld(position), uiLayer);
+}
+
+Ref<Collider> GetCol2D(const Camera& camera, Vec2 position, LayerMask uiLayer) {
+    return ColliderAt(camera.ToWorld(position), uiLayer);
 }
 
 }  // namespace MyPhysics2D

@@ -6,6 +6,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/ref.h"
 
+class Camera;
 class Collider;
 
 /// Small rules of plane geometry used all over play.
@@ -43,5 +44,7 @@ float GetYElip(float x, Vec2 center, float radius);
 
 /// The collider under a point of the screen; empty when there is none.
 Ref<Collider> GetCol2D(Vec2 position, LayerMask uiLayer);
+/// The same, seen through that camera.
+Ref<Collider> GetCol2D(const Camera& camera, Vec2 position, LayerMask uiLayer);
 
 }  // namespace MyPhysics2D

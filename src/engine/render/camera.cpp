@@ -28,16 +28,29 @@ float Camera::HalfHeight() {
     return enabledCameras.empty() ? FittingHalfHeight() : enabledCameras.back()->halfHeight;
 }
 
-Rect Camera::View() {
-    const Vec2 center = enabledCameras.empty() ? Vec2{} : enabledCameras.back()->node->Position();
-    const float height = 2 * HalfHeight();
+namespace {
+
+Rect ViewAround(Vec2 center, float halfHeight) {
+    const float height = 2 * halfHeight;
     return Rect::Around(center, {height * Screen::Width() / Screen::Height(), height});
 }
 
-Vec2 Camera::ScreenToWorld(Vec2 point) {
-    const Rect view = View();
+Vec2 ToWorldIn(const Rect& view, Vec2 point) {
     return view.min + point * (view.Size().y / Screen::Height());
 }
+
+}  // namespace
+
+Rect Camera::View() {
+    const Vec2 center = enabledCameras.empty() ? Vec2{} : enabledCameras.back()->node->Position();
+    return ViewAround(center, HalfHeight());
+}
+
+Vec2 Camera::ScreenToWorld(Vec2 point) { return ToWorldIn(View(), point); }
+
+Rect Camera::OwnView() const { return ViewAround(node->Position(), halfHeight); }
+
+Vec2 Camera::ToWorld(Vec2 screenPoint) const { return ToWorldIn(OwnView(), screenPoint); }
 
 Vec2 Camera::WorldToScreen(Vec2 point) {
     const Rect view = View();

@@ -21,6 +21,10 @@ public:
     static Vec2 ScreenToWorld(Vec2 point);
     static Vec2 WorldToScreen(Vec2 point);
 
+    /// What this camera shows, whether or not it is the main one.
+    Rect OwnView() const;
+    Vec2 ToWorld(Vec2 screenPoint) const;
+
     /// Half the view's height; it starts as the one that fits the screen.
     float halfHeight = FittingHalfHeight();
     Color background = Colors::black;

@@ -45,6 +45,7 @@ bool Configure(std::string_view text) {
 int Width() { return static_cast<int>(size.x); }
 int Height() { return static_cast<int>(size.y); }
 Vec2 Size() { return size; }
+Rect SafeRect() { return {{}, size}; }
 
 void SetResolutionScale(float scale) { resolutionScale = Clamp(scale, 0.1f, 1); }
 float ResolutionScale() { return resolutionScale; }

@@ -17,6 +17,9 @@ bool Configure(std::string_view windowSize);
 int Width();
 int Height();
 Vec2 Size();
+/// The part of the screen clear of notches and rounded corners, in screen pixels. A desktop window
+/// has none, so it is all of it.
+Rect SafeRect();
 
 /// The share of the window's own resolution that is drawn, up to 1. It changes no coordinates.
 void SetResolutionScale(float scale);

@@ -1,9 +1,13 @@
 #include "app/pool/pooling_manager.h"
 #include "drive/driver.h"
+#include "engine/render/sprite.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
 
 namespace {
+
+/// To a thousandth of a unit, so that scripts can compare it with the numbers they meant.
+double Rounded(float value) { return std::round(static_cast<double>(value) * 1000) / 1000; }
 
 void ListTree(const Node& node, drive::Json& paths) {
     for (const auto& child : node.Children()) {
@@ -37,6 +41,20 @@ DRIVER_COMMAND(add) {
     const Ref<Node> original = Resources::Template(command.Text(0));
     if (!original) drive::Fail("there is no usable template " + command.Text(0));
     original->Clone(command.Has(1) ? drive::FindShown(command.Text(1)) : nullptr);
+}
+
+DRIVER_COMMAND(place) {
+    const Ref<Node> node = drive::FindShown(command.Text(0));
+    const Vec2 position = node->Position();
+    command.answer["x"] = Rounded(position.x);
+    command.answer["y"] = Rounded(position.y);
+    command.answer["z"] = Rounded(node->Z());
+    command.answer["angle"] = Rounded(node->Angle());
+    command.answer["scale"] = {Rounded(node->LocalScale().x), Rounded(node->LocalScale().y)};
+    if (const auto sprite = node->Get<Sprite>()) {
+        command.answer["size"] = {Rounded(sprite->Size().x), Rounded(sprite->Size().y)};
+        command.answer["order"] = sprite->order;
+    }
 }
 
 DRIVER_COMMAND(tree) {
