@@ -2,6 +2,8 @@
 
 #include <functional>
 
+class WeaponData;
+
 /// What a weapon may ask of its ship. The callbacks are asked at the moment of use, so a bonus
 /// picked up later reaches weapons that were set up earlier. Any of them may be empty.
 struct GunSetupData {
@@ -67,4 +69,13 @@ public:
 
 protected:
     ~IGunBulletSpeed() = default;
+};
+
+/// A weapon that is handed its numbers by whatever mounts it.
+class IInitDataPath {
+public:
+    virtual void InitData(const WeaponData* data, int turnCount, float turnRate, bool demo) = 0;
+
+protected:
+    ~IInitDataPath() = default;
 };

@@ -1,12 +1,33 @@
 #include "play/weapons/data/weapon_data.h"
 
-REGISTER_ASSET(WeaponData, GunBulletData, DataBalanceCannon6, DataBalanceDrone5, DataBalanceDrone6,
-               DataBalanceDrone9);
+REGISTER_ASSET(WeaponData, GunBulletData, GunBulletArrangeData, GunAutoBulletData,
+               GunAutoMultiBulletRotate, GunAutoMultiBurnBulletRotate, GunData, DataBalanceCannon6,
+               DataBalanceDrone5, DataBalanceDrone6, DataBalanceDrone9);
 
 void GunBulletData::Describe(Fields& fields) {
     WeaponData::Describe(fields);
     fields("bullets", bullets)("speedBullet", speedBullet)("shotRate", shotRate);
     fields("lifeTime", lifeTime)("auto", isAuto);
+}
+
+void GunAutoBulletData::Describe(Fields& fields) {
+    GunBulletData::Describe(fields);
+    fields("barrelShotRate", barrelShotRate);
+}
+
+void GunAutoMultiBulletRotate::Describe(Fields& fields) {
+    GunBulletData::Describe(fields);
+    fields("barrelShotRate", barrelShotRate);
+}
+
+void GunAutoMultiBurnBulletRotate::Describe(Fields& fields) {
+    GunBulletData::Describe(fields);
+    fields("barrelShotRate", barrelShotRate)("damagePerFrame", damagePerFrame);
+}
+
+void GunData::Describe(Fields& fields) {
+    fields("turnCount", turnCount)("turnRate", turnRate)("gunType", gunType)("data", data);
+    fields("type", type)("dataType", dataType);
 }
 
 void DataBalanceCannon6::Describe(Fields& fields) {

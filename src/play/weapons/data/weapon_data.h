@@ -35,6 +35,52 @@ public:
     bool isAuto = false;
 };
 
+/// The numbers of a gun that fires fans of bullets.
+class GunBulletArrangeData final : public GunBulletData {};
+
+/// A gun whose barrels fire in turn.
+class GunAutoBulletData final : public GunBulletData {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Seconds between barrels.
+    float barrelShotRate = 0;
+};
+
+/// A gun of several barrels that turn.
+class GunAutoMultiBulletRotate final : public GunBulletData {
+public:
+    void Describe(Fields& fields) override;
+
+    float barrelShotRate = 0;
+};
+
+/// The same with bullets that burn.
+class GunAutoMultiBurnBulletRotate final : public GunBulletData {
+public:
+    void Describe(Fields& fields) override;
+
+    float barrelShotRate = 0;
+    float damagePerFrame = 0;
+};
+
+/// What the records of a gun are; a label that nothing reads.
+enum class DataType { AutoBullet, AutoMultiBullet, BulletArrange, BaseBullet };
+
+/// A gun to mount, and the numbers to hand it.
+class GunData final : public Asset {
+public:
+    void Describe(Fields& fields) override;
+
+    int turnCount = 1;
+    float turnRate = 0.2f;
+    /// A template with an `IInitDataPath`.
+    Ref<Node> gunType;
+    const WeaponData* data = nullptr;
+    GunType type = GunType::GunBullet;
+    DataType dataType = DataType::AutoBullet;
+};
+
 /// The spray cannon.
 class DataBalanceCannon6 : public GunBulletData {
 public:
