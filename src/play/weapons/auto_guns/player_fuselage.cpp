@@ -5,6 +5,9 @@
 void PlayerFuselage::Describe(Fields& fields) {
     fields("radius", radius)("progress", progress)("duration", duration);
     fields("timePrepare", timePrepare)("dataLaser", dataLaser)("gunParent", gunParent);
+    fields("Init", static_cast<void (PlayerFuselage::*)(int)>(&PlayerFuselage::Init));
+    fields("OnHolding", &PlayerFuselage::OnHolding)("Active", &PlayerFuselage::Active);
+    fields("StartAttack", &PlayerFuselage::StartAttack)("StopAttack", &PlayerFuselage::StopAttack);
 }
 
 void PlayerFuselage::Init(int index) {
