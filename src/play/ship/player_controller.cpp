@@ -8,6 +8,7 @@
 #include "data/save/data_save_play.h"
 #include "engine/animation/skeleton.h"
 #include "play/projectiles/bullet.h"
+#include "play/projectiles/energy_shockwave.h"
 #include "play/run/game_manager.h"
 #include "play/run/game_setup.h"
 #include "play/run/items/item_manager.h"
@@ -29,6 +30,7 @@
 namespace {
 
 constexpr int switchEffectId = 90001;
+constexpr int clearEnemiesWaveId = 91004;
 /// Beginners' games never fall asleep.
 constexpr int firstStageWithSleep = 6;
 constexpr int lastTestFuselage = 99;
@@ -124,9 +126,7 @@ bool PlayerController::BuildFuselage(int idSpaceship) {
 
     fuselage = body->Get<Fuselage>();
     fuselage->HoldForm(isRightType);
-    fuselage->skeleton->onEvent.Add(this, [this](const std::string& event) {
-        if (event == "EffectTransform") EffectTransform();
-    });
+    fuselage->skeleton->onEvent.Add(this, &PlayerController::OnSkeletonEvent);
     fuselage->StartAttack();
     playerFuselageSkill->SetFuselage(fuselage);
 
@@ -203,10 +203,25 @@ Routine PlayerController::TransformTypes() {
 
     transforming = true;
     btnTransform->SetActive(false);
-    Oru::AudioManager::PlayOneShot(TypeAudioSource::SoundEffects, AllClipName::Sfx_Transform1);
+    PlayTransformSound();
     co_await Seconds(fuselage->PlayTransform(isRightType, game->isTutTransform));
     btnTransform->SetActive(true);
     transforming = false;
+}
+
+void PlayerController::OnSkeletonEvent(const std::string& event) {
+    if (event == "EffectTransform") EffectTransform();
+    if (event == "PlayTransformSound") PlayTransformSound();
+    if (event == "ClearEnemies") ClearEnemies();
+}
+
+void PlayerController::PlayTransformSound() {
+    Oru::AudioManager::PlayOneShot(TypeAudioSource::SoundEffects, AllClipName::Sfx_Transform1);
+}
+
+void PlayerController::ClearEnemies() {
+    Energy_Shockwave::Burst(clearEnemiesWaveId, parentSpaceship->Position(),
+                            {.layers = bulletLayer});
 }
 
 void PlayerController::EffectTransform() {

@@ -84,8 +84,13 @@ private:
     void OnX2Drone(bool active);
 
     Routine TransformTypes();
+    /// The fuselage's animations call these three by event name.
+    void OnSkeletonEvent(const std::string& event);
     void EffectTransform();
     Routine IEClearBulletsInTransform();
+    void PlayTransformSound();
+    /// A shockwave from the ship that ends the enemy bullets it reaches.
+    void ClearEnemies();
 
     void CheckLastStand();
     bool TryUseLastStandOnLethalHit();

@@ -44,6 +44,7 @@ void PlayerMovement::OnBegan(const Vec2& finger) {
 
 void PlayerMovement::HoldPlayer() {
     isHoldPlayer = true;
+    onHolding(true);
     CancelCalls("Sleep");
     onSleep(false);
 }
@@ -64,6 +65,7 @@ void PlayerMovement::OnEnded() {
 void PlayerMovement::ReleasePlayer() {
     if (IsPaused()) return;
     isHoldPlayer = false;
+    onHolding(false);
     if (GameDatas::IsAutoTransform()) onTransformTypes();
     CallAfter(sleepDelay, "Sleep", [this] { onSleep(true); });
 }

@@ -18,6 +18,8 @@ public:
     void Stop() { isHoldPlayer = false; }
 
     Signal<> onTransformTypes;
+    /// True when the finger takes hold of the ship, false when it lets go.
+    Signal<bool> onHolding;
     /// True once the finger has been away for long, false when it is back.
     Signal<bool> onSleep;
 

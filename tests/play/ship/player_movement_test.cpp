@@ -1,6 +1,7 @@
 #include "play/ship/ship_test.h"
 
 #include "app/game_datas.h"
+#include "engine/animation/skeleton.h"
 #include "play/ship/player_movement.h"
 
 namespace {
@@ -78,4 +79,32 @@ TEST_F(ShipMovement, TimeRunsDownWhileAnExperiencedPlayerIsAway) {
     Drag({}, {}, 60);
     EXPECT_GT(Time::Scale(), 0.99f);
     EXPECT_FALSE(ship->playerMovement->IsAsleep());
+}
+
+TEST_F(ShipMovement, TellsWhenTheFingerTakesHoldAndLetsGoButNotWhilePaused) {
+    Fly();
+    std::vector<bool> told;
+    ship->playerMovement->onHolding.Add(nullptr,
+                                        [&told](bool holding) { told.push_back(holding); });
+    Drag({0, 0}, {1, 1}, 3);
+    Lift();
+    EXPECT_EQ(told, (std::vector{true, false}));
+
+    GameManager::Instance()->isPause = true;
+    Drag({0, 0}, {1, 1}, 3);
+    Lift();
+    EXPECT_EQ(told.size(), 2u);
+}
+
+TEST_F(ShipMovement, TheFuselagesAnimationMayClearTheBulletsAroundTheShip) {
+    Fly();
+    const Ref<Node> near = HangingBullet(Place() + Vec2{1.5f, 0});
+    ship->GetFuselage()->skeleton->onEvent("PlayTransformSound");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(near->IsShown());
+
+    ship->GetFuselage()->skeleton->onEvent("ClearEnemies");
+    EXPECT_EQ(CountShown(91004), 1);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(near->IsShown());
 }
