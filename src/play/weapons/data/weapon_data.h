@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "data/equipment.h"
@@ -24,6 +25,10 @@ public:
     GunBaseInfo Figures() const override {
         return {.speedBullet = speedBullet, .shotRate = shotRate, .damage = damage};
     }
+    /// A copy to change, which shares the templates.
+    std::unique_ptr<GunBulletData> CloneData() const {
+        return std::make_unique<GunBulletData>(*this);
+    }
 
     /// Templates; the weapon fires the pooled copies of their ids.
     std::vector<Ref<Node>> bullets;
@@ -36,12 +41,20 @@ public:
 };
 
 /// The numbers of a gun that fires fans of bullets.
-class GunBulletArrangeData final : public GunBulletData {};
+class GunBulletArrangeData final : public GunBulletData {
+public:
+    std::unique_ptr<GunBulletArrangeData> Clone() const {
+        return std::make_unique<GunBulletArrangeData>(*this);
+    }
+};
 
 /// A gun whose barrels fire in turn.
 class GunAutoBulletData final : public GunBulletData {
 public:
     void Describe(Fields& fields) override;
+    std::unique_ptr<GunAutoBulletData> Clone() const {
+        return std::make_unique<GunAutoBulletData>(*this);
+    }
 
     /// Seconds between barrels.
     float barrelShotRate = 0;
@@ -51,6 +64,9 @@ public:
 class GunAutoMultiBulletRotate final : public GunBulletData {
 public:
     void Describe(Fields& fields) override;
+    std::unique_ptr<GunAutoMultiBulletRotate> Clone() const {
+        return std::make_unique<GunAutoMultiBulletRotate>(*this);
+    }
 
     float barrelShotRate = 0;
 };
@@ -59,6 +75,9 @@ public:
 class GunAutoMultiBurnBulletRotate final : public GunBulletData {
 public:
     void Describe(Fields& fields) override;
+    std::unique_ptr<GunAutoMultiBurnBulletRotate> Clone() const {
+        return std::make_unique<GunAutoMultiBurnBulletRotate>(*this);
+    }
 
     float barrelShotRate = 0;
     float damagePerFrame = 0;
