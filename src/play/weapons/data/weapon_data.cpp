@@ -10,21 +10,6 @@ void GunBulletData::Describe(Fields& fields) {
     fields("lifeTime", lifeTime)("auto", isAuto);
 }
 
-void GunAutoBulletData::Describe(Fields& fields) {
-    GunBulletData::Describe(fields);
-    fields("barrelShotRate", barrelShotRate);
-}
-
-void GunAutoMultiBulletRotate::Describe(Fields& fields) {
-    GunBulletData::Describe(fields);
-    fields("barrelShotRate", barrelShotRate);
-}
-
-void GunAutoMultiBurnBulletRotate::Describe(Fields& fields) {
-    GunBulletData::Describe(fields);
-    fields("barrelShotRate", barrelShotRate)("damagePerFrame", damagePerFrame);
-}
-
 void GunData::Describe(Fields& fields) {
     fields("turnCount", turnCount)("turnRate", turnRate)("gunType", gunType)("data", data);
     fields("type", type)("dataType", dataType);

@@ -40,46 +40,43 @@ public:
     bool isAuto = false;
 };
 
-/// The numbers of a gun that fires fans of bullets.
-class GunBulletArrangeData final : public GunBulletData {
+/// A kind of gun data that copies itself as its own kind, templates shared.
+template <class Self>
+class GunBulletDataOf : public GunBulletData {
 public:
-    std::unique_ptr<GunBulletArrangeData> Clone() const {
-        return std::make_unique<GunBulletArrangeData>(*this);
+    std::unique_ptr<Self> Clone() const {
+        return std::make_unique<Self>(static_cast<const Self&>(*this));
     }
 };
 
-/// A gun whose barrels fire in turn.
-class GunAutoBulletData final : public GunBulletData {
+/// The numbers of a gun that fires fans of bullets.
+class GunBulletArrangeData final : public GunBulletDataOf<GunBulletArrangeData> {};
+
+/// The numbers of a gun whose barrels fire in turn.
+template <class Self>
+class BarrelGunData : public GunBulletDataOf<Self> {
 public:
-    void Describe(Fields& fields) override;
-    std::unique_ptr<GunAutoBulletData> Clone() const {
-        return std::make_unique<GunAutoBulletData>(*this);
+    void Describe(Fields& fields) override {
+        GunBulletData::Describe(fields);
+        fields("barrelShotRate", barrelShotRate);
     }
 
     /// Seconds between barrels.
     float barrelShotRate = 0;
 };
 
-/// A gun of several barrels that turn.
-class GunAutoMultiBulletRotate final : public GunBulletData {
-public:
-    void Describe(Fields& fields) override;
-    std::unique_ptr<GunAutoMultiBulletRotate> Clone() const {
-        return std::make_unique<GunAutoMultiBulletRotate>(*this);
-    }
-
-    float barrelShotRate = 0;
-};
+class GunAutoBulletData final : public BarrelGunData<GunAutoBulletData> {};
+/// Of several barrels that turn.
+class GunAutoMultiBulletRotate final : public BarrelGunData<GunAutoMultiBulletRotate> {};
 
 /// The same with bullets that burn.
-class GunAutoMultiBurnBulletRotate final : public GunBulletData {
+class GunAutoMultiBurnBulletRotate final : public BarrelGunData<GunAutoMultiBurnBulletRotate> {
 public:
-    void Describe(Fields& fields) override;
-    std::unique_ptr<GunAutoMultiBurnBulletRotate> Clone() const {
-        return std::make_unique<GunAutoMultiBurnBulletRotate>(*this);
+    void Describe(Fields& fields) override {
+        BarrelGunData::Describe(fields);
+        fields("damagePerFrame", damagePerFrame);
     }
 
-    float barrelShotRate = 0;
     float damagePerFrame = 0;
 };
 
