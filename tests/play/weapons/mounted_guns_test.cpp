@@ -113,6 +113,7 @@ TEST_F(MountedGuns, ChainsWeakenByAQuarterAtEachLinkAndSearchInShrinkingCircles)
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.yaml);
         std::vector<Ref<DummyTarget>> targets;
+        targets.reserve(expected.targets.size());
         for (const Vec2 offset : expected.targets) targets.push_back(Target(offset, 0.2f));
         const auto gun = Arm(expected.yaml);
         StartAttack(gun);
