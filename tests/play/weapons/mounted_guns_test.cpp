@@ -211,6 +211,36 @@ children: {Points: {children: {Left: {at: [-1, 0]}, Right: {at: [1, 0]}}}})");
     }
 }
 
+TEST_F(MountedGuns, SyncLasersFireAgainOnTheirTimerOnlyForAnAutomaticGunOrADemo) {
+    const struct {
+        bool isAuto, demo;
+        /// In 3.3 s, a laser lasting a second and one leaving every 1.5 s.
+        int firings;
+    } cases[] = {{false, false, 1}, {true, false, 3}, {false, true, 3}};
+    data.shotRate = 1.5f;
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "auto " << expected.isAuto << ", demo " << expected.demo);
+        data.isAuto = expected.isAuto;
+        const auto gun = MountWritten(R"(
+SyncGunLaser: {targetLayer: [Enemy], allParentPoints: [.]}
+children: {Point: {}})");
+        gun->Get<IInitDataPath>()->InitData(&data, 1, 0, expected.demo);
+        StartAttack(gun);
+        int firings = 0;
+        bool wasOut = false;
+        for (const float end = Time::Now() + 3.3f; Time::Now() < end;) {
+            const bool isOut = !Flying().empty();
+            firings += isOut && !wasOut;
+            wasOut = isOut;
+            RunFrames();
+        }
+        EXPECT_EQ(firings, expected.firings);
+        gun->Destroy();
+        RunSeconds(1.1f);
+    }
+}
+
 TEST_F(MountedGuns, ALooseLaserTakesAWholeLife) {
     const auto target = Target({0, 0.5f});
     const auto laser = MountWritten(R"(
