@@ -2,6 +2,7 @@
 
 #include "app/events.h"
 #include "app/my_library.h"
+#include "data/balance/shop/data_balance_shop_boxes.h"
 #include "data/data_common.h"
 #include "data/item_catalogue.h"
 #include "data/save/data_save_equipments.h"
@@ -28,6 +29,13 @@ void UnlockFrame(int frameId) {
     if (DataSaveProfile::FrameDateUnlocked(frameId).empty()) {
         DataSaveProfile::FrameDateUnlocked.Set(frameId, MyLibrary::NowText());
     }
+}
+
+std::vector<Gift> Unwrapped(const Gift& gift) {
+    using namespace DataBalanceShopBoxes;
+    if (gift.type == GiftType::RandomGift) return GetRandomBoxGifts(gift.number);
+    if (gift.type == GiftType::RandomBlueprint) return GetRandomBlueprintGifts(gift.number);
+    return {gift};
 }
 
 }  // namespace
@@ -62,6 +70,13 @@ void DataGiftBox::SaveGifts(const Gift& gift) {
         case GiftType::RandomGift:
         case GiftType::RandomBlueprint: return;
     }
+}
+
+std::vector<Gift> DataGiftBox::Grant(std::span<const Gift> gifts) {
+    std::vector<Gift> granted;
+    for (const Gift& gift : gifts) std::ranges::copy(Unwrapped(gift), std::back_inserter(granted));
+    for (const Gift& gift : granted) SaveGifts(gift);
+    return granted;
 }
 
 void DataGiftBox::SaveProgressPathGifts(const Gift& gift) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "data/gift.h"
 
@@ -21,6 +23,9 @@ struct DataGiftBox {
     /// Credits the gift at once; a currency also posts `GRUpdate`. The two random kinds grant
     /// nothing: `DataBalanceShopBoxes` turns them into real gifts first.
     static void SaveGifts(const Gift& gift);
+    /// Credits them all, the random kinds as what they turn into, and answers what the player got:
+    /// what a claim's cards then show.
+    static std::vector<Gift> Grant(std::span<const Gift> gifts);
     /// The same, but an item or fuselage is only revealed for unlocking.
     static void SaveProgressPathGifts(const Gift& gift);
 };

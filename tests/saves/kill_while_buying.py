@@ -4,8 +4,7 @@
     kill_while_buying.py DRIVER [--kills 200] [--seed 1] [--keep FOLDER]
 
 Every launch must find a sound save, and every box that was paid for must have brought its bonus
-gifts, which the game credits in the frame of the payment. The rolled blueprints of an animated box
-come with its animation, so a kill may cost one box its rolls; a bulk opening rolls at once.
+gifts and its rolled blueprints, which the game credits in the frame of the payment.
 """
 
 import argparse
@@ -82,7 +81,7 @@ def faults(payment, before, after):
     if not BONUS_GOLD[0] * boxes <= gold <= BONUS_GOLD[1] * boxes:
         yield f"{boxes} boxes paid and {gold} gold had"
     got = blueprints(after) - blueprints(before)
-    least = BLUEPRINTS_PER_ROLL[0] * ROLLS_PER_BOX * max(boxes - 1, 0)
+    least = BLUEPRINTS_PER_ROLL[0] * ROLLS_PER_BOX * boxes
     if not least <= got <= BLUEPRINTS_PER_ROLL[1] * ROLLS_PER_BOX * boxes:
         yield f"{boxes} boxes paid and {got} blueprints had"
 

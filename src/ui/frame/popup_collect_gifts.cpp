@@ -1,7 +1,7 @@
 #include "ui/frame/popup_collect_gifts.h"
 
 #include "app/audio/audio_manager.h"
-#include "data/balance/shop/data_balance_shop_boxes.h"
+#include "data/data_gift_box.h"
 #include "engine/ui/group.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
@@ -11,25 +11,6 @@
 
 REGISTER_COMPONENT(PopupCollectGifts);
 
-namespace {
-
-std::vector<Gift> Unwrapped(const Gift& gift) {
-    using namespace DataBalanceShopBoxes;
-    if (gift.type == GiftType::RandomGift) return GetRandomBoxGifts(gift.number);
-    if (gift.type == GiftType::RandomBlueprint) return GetRandomBlueprintGifts(gift.number);
-    return {gift};
-}
-
-/// Answers what the player really got.
-std::vector<Gift> Grant(std::span<const Gift> gifts) {
-    std::vector<Gift> granted;
-    for (const Gift& gift : gifts) std::ranges::copy(Unwrapped(gift), std::back_inserter(granted));
-    for (const Gift& gift : granted) DataGiftBox::SaveGifts(gift);
-    return granted;
-}
-
-}  // namespace
-
 void PopupCollectGifts::Describe(Fields& fields) {
     Popup::Describe(fields);
     fields("list", list)("giftBoxTemplate", giftBoxTemplate)("maxListHeight", maxListHeight);
@@ -38,7 +19,7 @@ void PopupCollectGifts::Describe(Fields& fields) {
 
 void PopupCollectGifts::Setup(std::span<const Gift> gifts, std::function<void()> exitAction,
                               float speed, bool displayOnly) {
-    const auto shown = displayOnly ? std::vector(gifts.begin(), gifts.end()) : Grant(gifts);
+    const auto shown = displayOnly ? std::vector(gifts.begin(), gifts.end()) : DataGiftBox::Grant(gifts);
     onExit = std::move(exitAction);
     if (popupNewEquipment) popupNewEquipment->node->SetActive(false);
     Show();

@@ -14,7 +14,9 @@ public:
     void Describe(Fields& fields) override;
 
     /// Unless `displayOnly`, everything is credited before this returns, the random kinds as what
-    /// they turn into. `speed` is the real seconds from one card to the next.
+    /// they turn into. A claim that shows its gifts only after an animation grants them at the act
+    /// (`DataGiftBox::Grant`) and shows them here with `displayOnly`. `speed` is the real seconds
+    /// from one card to the next.
     void Setup(std::span<const Gift> gifts, std::function<void()> onExit = {}, float speed = 0.08f,
                bool displayOnly = false);
     void Setup(const Gift& gift, std::function<void()> onExit = {}, float speed = 0.08f,

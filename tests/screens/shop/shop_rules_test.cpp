@@ -5,6 +5,8 @@
 #include "data/save/data_save_resources.h"
 #include "engine/core/random.h"
 #include "platform/clock.h"
+#include "data/save/data_save_quest.h"
+#include "screens/rewards/quests/quest_rules.h"
 #include "screens/shop/boxes/box_opening.h"
 #include "screens/shop/boxes/popup_open_boxes.h"
 #include "screens/shop/boxes/popup_wishing_bottle.h"
@@ -24,13 +26,11 @@ int AllBlueprints() {
 
 using Boxes = SceneTest;
 
-TEST_F(Boxes, TenBoxesGiveSixtyRollsAndAnSWhereverTheyAreSkipped) {
+TEST_F(Boxes, TenBoxesGiveSixtyRollsAndAnS) {
     DataSaveShop::WishOfLegendaryBox.Set(0);
     for (int seed = 0; seed < 330; ++seed) {
         gameRandom.Seed(seed);
-        BoxOpening opening(RaceX10);
-        for (int box = 0; box < seed % 11; ++box) opening.RollBox();
-        opening.RollRest();
+        const BoxOpening opening(RaceX10);
         ASSERT_EQ(opening.Gifts().size(), 72u);
         const auto rolls = std::span(opening.Gifts()).subspan(12);
         const bool wishTookTheLastRoll = rolls.back().id == 0 && rolls.back().number == 12;
@@ -38,25 +38,36 @@ TEST_F(Boxes, TenBoxesGiveSixtyRollsAndAnSWhereverTheyAreSkipped) {
     }
 }
 
-TEST_F(Boxes, ABulkOpeningCreditsExactlyWhatItLists) {
-    const int gold = DataSaveResources::Gold();
-    const int blueprints = AllBlueprints();
-    BoxOpening opening(Normal, 5);
-    opening.RollRest();
-    ASSERT_EQ(opening.Gifts().size(), 25u);
-    int listedGold = 0;
-    int listedBlueprints = 0;
-    for (const Gift& gift : opening.Gifts()) {
-        (gift.IsBlueprint() ? listedBlueprints : listedGold) += gift.number;
+// In the frame of the purchase: the show that follows only deals the cards.
+TEST_F(Boxes, AnOpeningCreditsExactlyWhatItListsAtOnce) {
+    const struct {
+        TypeBoxEquipment type;
+        int count;
+        size_t gifts;
+    } openings[] = {{Normal, 1, 5}, {Normal, 5, 25}, {RaceX10, 1, 72}};
+    for (const auto& [type, count, gifts] : openings) {
+        const int gold = DataSaveResources::Gold();
+        const int blueprints = AllBlueprints();
+        const BoxOpening opening(type, count);
+        ASSERT_EQ(opening.Gifts().size(), gifts);
+        int listedGold = 0;
+        int listedBlueprints = 0;
+        for (const Gift& gift : opening.Gifts()) {
+            if (gift.type == GiftType::Gold) listedGold += gift.number;
+            if (gift.IsBlueprint()) listedBlueprints += gift.number;
+        }
+        EXPECT_EQ(DataSaveResources::Gold() - gold, listedGold) << count;
+        EXPECT_EQ(AllBlueprints() - blueprints, listedBlueprints) << count;
     }
-    EXPECT_EQ(DataSaveResources::Gold() - gold, listedGold);
-    EXPECT_EQ(AllBlueprints() - blueprints, listedBlueprints);
 }
 
 TEST_F(Boxes, TenWatchedBoxesDealElevenTimesAndClose) {
     const Ref<Node> screen = Spawn("UI/Shop/Open Boxes");
     const Ref<Node> cards = screen->Find("Cards");
     screen->Get<PopupOpenBoxes>()->Setup(RaceX10);
+    // Counted for the quests with the purchase, not when the screen closes.
+    EXPECT_EQ(DataSaveQuest::DailyQuestProgress(DailyQuest::OpenBoxes), 10);
+    EXPECT_EQ(DataSaveQuest::WeeklyQuestProgress(WeeklyQuest::OpenBoxes), 10);
     for (int deal = 1; deal <= 11; ++deal) {
         ASSERT_TRUE(RunUntil([&] { return cards->IsShown(); }));
         EXPECT_EQ(cards->Find("Window/Tray/List/Content")->ChildCount(),

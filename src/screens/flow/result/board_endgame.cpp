@@ -124,10 +124,25 @@ Routine BoardEndgame::WaitAwardOrSkip(float seconds) {
     }
 }
 
+// In the order in which the rewards have always come, as a later one may read an earlier: the XP
+// lesson reads the stage target that a victory may raise.
+void BoardEndgame::CreditRun() {
+    DataBalanceBattlePass::CheckAddPoint(DataCollect::Kill);
+    DataGiftBox::SaveGifts({GiftType::Gold, DataCollect::Gold});
+    if (IsMode(GameMode::Campaign)) endgameCampaign->Credit(victory);
+    if (IsMode(GameMode::Challenge)) endgameChallenges->Credit(victory);
+    credited.isAutoX2 = DataBalanceX2Gold::IsAutoX2() && CreditGoldX2();
+    credited.xpAndMedals = CreditXP();
+    if (!victory) return;
+    for (int box = 0; box < DataCollect::LootBox; ++box) {
+        credited.lootBoxes.push_back(DataBalanceShopBoxes::GetRandomGifts());  // which credits it
+    }
+}
+
 Routine BoardEndgame::IESetupBoard() {
     SetTimeScales(1);
-    DataBalanceBattlePass::CheckAddPoint(DataCollect::Kill);
     OfferX2Gold();
+    CreditRun();
 
     const Ref<Node> header = victory ? headerVictory : headerDefeat;
     header->SetLocalPosition(pointMid->LocalPosition());
@@ -145,7 +160,6 @@ Routine BoardEndgame::IESetupBoard() {
     textGoldCollected->SetText(Format("{0}: <size=80><sprite name=gold_icon><size=90> {1}",
                                       language::LanguageManager::GetText("txt_collected"),
                                       ToText(DataCollect::Gold, StringFormats::FomatOfResource)));
-    DataGiftBox::SaveGifts({GiftType::Gold, DataCollect::Gold});
     co_await IEShowModePanel();
     SetGifts();
     if (victory && IsMode(GameMode::Campaign)) AskForRating();
@@ -203,14 +217,14 @@ void BoardEndgame::AskForRating() {
 // The rewards
 
 void BoardEndgame::SetGifts() {
-    if (DataBalanceX2Gold::IsAutoX2()) AddGoldX2();
+    if (credited.isAutoX2) ShowGoldX2();
     btnContinue->SetActive(true);
-    AwardXP();
-    if (victory) AwardLootBoxes();
+    for (const Gift& gift : credited.xpAndMedals) ShowCard(gift);
+    ShowLootBoxes();
     awardsRunning = false;
 }
 
-void BoardEndgame::AwardXP() {
+std::vector<Gift> BoardEndgame::CreditXP() {
     int xp = DataCollect::Gold / (victory ? goldPerXPOnVictory : goldPerXPOnDefeat);
     // The cannon lesson needs exactly the path's first node.
     if (DataSaveTutorial::IsHasTutXPPlay()) {
@@ -218,19 +232,22 @@ void BoardEndgame::AwardXP() {
         DataSaveProgressPath::XP.Set(0);
         xp = DataBalanceProgressPath::GetNodeXP(0);
     }
-    if (xp < 1) return;
-    Award({GiftType::XP, xp});
-    if (!IsMode(GameMode::Arena)) return;
-    const int medals =
-        DataPlayArena::ArenaPoint / ClampedAt(pointsPerMedal, GameArenaSetup::ArenaRank);
-    if (medals > 0) Award({GiftType::ArenaMedal, medals});
+    if (xp < 1) return {};
+    std::vector<Gift> gifts{{GiftType::XP, xp}};
+    if (IsMode(GameMode::Arena)) {
+        const int medals =
+            DataPlayArena::ArenaPoint / ClampedAt(pointsPerMedal, GameArenaSetup::ArenaRank);
+        if (medals > 0) gifts.push_back({GiftType::ArenaMedal, medals});
+    }
+    for (const Gift& gift : gifts) DataGiftBox::SaveGifts(gift);
+    return gifts;
 }
 
-void BoardEndgame::AwardLootBoxes() {
-    for (int box = 0; box < DataCollect::LootBox; ++box) {
+void BoardEndgame::ShowLootBoxes() {
+    for (int box = 0; box < std::ssize(credited.lootBoxes); ++box) {
         const Ref<GiftBox> card = GetNewGiftBox();
         card->SetBoxIdle();
-        card->SetGift(DataBalanceShopBoxes::GetRandomGifts());  // which credits it
+        card->SetGift(credited.lootBoxes[box]);
         Run(IEDelayUnbox(card, firstUnboxDelay + unboxInterval * box));
     }
 }
@@ -242,8 +259,7 @@ Routine BoardEndgame::IEDelayUnbox(Ref<GiftBox> card, float delay) {
 }
 
 /// A currency's card, in the box of that currency rather than the frame of a rarity.
-void BoardEndgame::Award(const Gift& gift, std::string status) {
-    DataGiftBox::SaveGifts(gift);
+void BoardEndgame::ShowCard(const Gift& gift, std::string status) {
     DataGiftBox display = DataGiftBox::GetDataGift(gift);
     display.spriteBox = DataCommon::GetBoxSprite(gift.type);
     display.spriteIcon = DataCommon::GetGiftSprite(gift.type);
@@ -295,9 +311,18 @@ void BoardEndgame::OnX2PopupClosed() {
 }
 
 // Time bought while the stars are still being stamped gets here twice.
+bool BoardEndgame::CreditGoldX2() {
+    if (DataCollect::Gold < 1 || std::exchange(isGoldDoubled, true)) return false;
+    DataGiftBox::SaveGifts({GiftType::Gold, DataCollect::Gold});
+    return true;
+}
+
 void BoardEndgame::AddGoldX2() {
-    if (DataCollect::Gold < 1 || std::exchange(isGoldDoubled, true)) return;
-    Award({GiftType::Gold, DataCollect::Gold}, "X2");
+    if (CreditGoldX2()) ShowGoldX2();
+}
+
+void BoardEndgame::ShowGoldX2() {
+    ShowCard({GiftType::Gold, DataCollect::Gold}, "X2");
     ShowX2Part(btnX2Gold, false);
 }
 

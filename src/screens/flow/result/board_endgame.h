@@ -16,8 +16,9 @@ class Label;
 class PopupX2Gold;
 class ScrollView;
 
-/// Closes a run, and is the only one to credit its rewards. A tap hurries the show, but changes
-/// neither what is credited nor the order.
+/// Closes a run, and is the only one to credit its rewards. All of them are written in the frame
+/// that opens it, so that a kill keeps the whole of them or none; the show that follows only tells
+/// of them. A tap hurries the show, but changes neither what is credited nor the order.
 class BoardEndgame : public BoardObject, public RunResult {
 public:
     static bool SkipAwards() { return skipAwards; }
@@ -28,10 +29,13 @@ public:
     void SetActive(BoardData board) override;
     void Update() override;
 
-    /// Credits the gift and adds its card to the row of rewards.
-    void Award(const Gift& gift, std::string status = {});
+    /// Adds the card of a credited gift to the row of rewards.
+    void ShowCard(const Gift& gift, std::string status = {});
 
 private:
+    void CreditRun();
+    /// The run's XP, and in the arena its medals.
+    std::vector<Gift> CreditXP();
     Routine IESetupBoard();
     Routine IEInterstitial();
     Routine IERaiseHeader(Ref<Node> header);
@@ -40,15 +44,17 @@ private:
     void AskForRating();
 
     void SetGifts();
-    void AwardXP();
-    void AwardLootBoxes();
+    void ShowLootBoxes();
     Routine IEDelayUnbox(Ref<GiftBox> card, float delay);
     Ref<GiftBox> GetNewGiftBox();
 
     void OfferX2Gold();
     void OnClickX2Gold();
     void OnX2PopupClosed();
+    /// Answers whether it credited: the gold is doubled once.
+    bool CreditGoldX2();
     void AddGoldX2();
+    void ShowGoldX2();
     Routine IEUpdateAutoX2Time();
     /// Once either offer has shown, its place stays, so that Continue does not move under a finger.
     void ShowX2Part(const Ref<Node>& part, bool isShown);
@@ -88,6 +94,12 @@ private:
     bool hasOpened = false;
     bool awardsRunning = false;
     bool isGoldDoubled = false;
+    /// What `CreditRun` wrote and the reward cards show.
+    struct Credited {
+        bool isAutoX2 = false;
+        std::vector<Gift> xpAndMedals;
+        std::vector<Gift> lootBoxes;
+    } credited;
     /// The tap that skips must not also leave.
     float tapIgnoreUntil = 0;
 };

@@ -5,6 +5,7 @@
 #include "data/balance/data_balance_play.h"
 #include "data/balance/rewards/data_balance_quest.h"
 #include "data/data_common.h"
+#include "data/data_gift_box.h"
 #include "data/data_talents.h"
 #include "data/save/data_save_talent.h"
 #include "data/stages/data_balance_maps.h"
@@ -49,6 +50,33 @@ void EndgameCampaign::Describe(Fields& fields) {
     fields("borderTalent", borderTalent)("iconTalent", iconTalent);
 }
 
+void EndgameCampaign::Credit(bool victory) {
+    AdvanceQuests(victory);
+    talentUsed.reset();
+    if (!victory) {
+        const int id = DataSaveTalent::CurrentTalentID();
+        if (id < 0 || DataSaveTalent::TalentNumber(id) < 1) return;
+        DataSaveTalent::TalentNumber.Add(id, -1);
+        talentUsed = id;
+        return;
+    }
+
+    const int stage = GameCampaignSetup::StageIndex;
+    const int level = GameCampaignSetup::StageMode;
+    starsBefore = DataBalanceMaps::IsMissionCompleted(stage, level);
+    reached =
+        DataBalanceMaps::GetMissionCompleted(DataCollect::Kill, DataCollect::EnemyCount, level);
+    Stars earned = starsBefore;
+    std::fill_n(earned.begin(), reached + 1, true);
+    if (earned != starsBefore) {
+        if (stage == DataSavePlay::StageTarget()) DataBalancePlay::CheckAndUnlockNewStage();
+        DataSavePlay::SetStageStarNumber(stage, level, earned);
+    }
+    for (int mission = 0; mission <= reached; ++mission) {
+        if (!starsBefore[mission]) DataGiftBox::SaveGifts(MissionBonus(stage, level, mission));
+    }
+}
+
 Routine EndgameCampaign::SetEndgameCampaign(bool victory) {
     node->SetActive(true);
     textStage->SetText(GetStageStringHeader());
@@ -56,19 +84,14 @@ Routine EndgameCampaign::SetEndgameCampaign(bool victory) {
     panelMissions->SetActive(victory);
     parentStars->SetActive(victory);
     emblem->SetActive(!victory);
-    AdvanceQuests(victory);
     if (victory) {
         co_await IEMissions();
-    } else {
-        UseTalentCharge();
+    } else if (talentUsed) {
+        ShowTalentCharge(*talentUsed);
     }
 }
 
-void EndgameCampaign::UseTalentCharge() {
-    const int id = DataSaveTalent::CurrentTalentID();
-    if (id < 0 || DataSaveTalent::TalentNumber(id) < 1) return;
-    DataSaveTalent::TalentNumber.Add(id, -1);
-
+void EndgameCampaign::ShowTalentCharge(int id) {
     const DataTalents& talents = *DataCommon::GetDataTalents();
     const DataTalent& talent = talents.Find(id) ? *talents.Find(id) : talents.AllTalents.at(0);
     borderTalent->SetSprite(SpriteAt(talents.AllClassBorders, static_cast<int>(talent.Class)));
@@ -79,25 +102,17 @@ void EndgameCampaign::UseTalentCharge() {
 Routine EndgameCampaign::IEMissions() {
     const int stage = GameCampaignSetup::StageIndex;
     const int level = GameCampaignSetup::StageMode;
-    const Stars before = DataBalanceMaps::IsMissionCompleted(stage, level);
-    const int reached =
-        DataBalanceMaps::GetMissionCompleted(DataCollect::Kill, DataCollect::EnemyCount, level);
-    Stars earned = before;
+    Stars earned = starsBefore;
     std::fill_n(earned.begin(), reached + 1, true);
-
     co_await IEStampStars(earned);
-    if (earned != before) {
-        if (stage == DataSavePlay::StageTarget()) DataBalancePlay::CheckAndUnlockNewStage();
-        DataSavePlay::SetStageStarNumber(stage, level, earned);
-    }
 
     for (int mission = 0; mission < std::ssize(allMissions); ++mission) {
-        const auto state = mission > reached ? MissionSumary::Missed
-                           : before[mission] ? MissionSumary::DoneBefore
-                                             : MissionSumary::NewlyDone;
+        const auto state = mission > reached      ? MissionSumary::Missed
+                           : starsBefore[mission] ? MissionSumary::DoneBefore
+                                                  : MissionSumary::NewlyDone;
         allMissions[mission]->Setup(DataBalanceMaps::GetStringInfo(stage, level, mission), state);
         if (state == MissionSumary::NewlyDone) {
-            boardEndgame->Award(MissionBonus(stage, level, mission));
+            boardEndgame->ShowCard(MissionBonus(stage, level, mission));
         }
         co_await BoardEndgame::WaitAwardOrSkip(missionInterval);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/behaviour.h"
 
@@ -14,13 +15,16 @@ class MissionSumary;
 class EndgameCampaign : public Component {
 public:
     void Describe(Fields& fields) override;
-    /// Shows the panel, and ends when it has credited all that it pays.
+    /// Writes all that the panel pays: quests, stars, the next stage, mission bonuses or the
+    /// talent charge that a defeat uses.
+    void Credit(bool victory);
+    /// Shows what `Credit` wrote, and ends when the show is over.
     Routine SetEndgameCampaign(bool victory);
 
 private:
     using Stars = std::array<bool, 3>;
 
-    void UseTalentCharge();
+    void ShowTalentCharge(int id);
     Routine IEMissions();
     Routine IEStampStars(Stars stars);
 
@@ -36,4 +40,9 @@ private:
     Ref<Node> panelTalents;
     Ref<Image> borderTalent;
     Ref<Image> iconTalent;
+
+    /// What `Credit` found: the stars saved before the run, and the last mission it reached.
+    Stars starsBefore{};
+    int reached = -1;
+    std::optional<int> talentUsed;
 };

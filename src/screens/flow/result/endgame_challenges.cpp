@@ -4,7 +4,6 @@
 #include "data/data_gift_box.h"
 #include "data/save/data_save_challenges.h"
 #include "engine/text/label.h"
-#include "screens/flow/challenges/challenge_gifts.h"
 #include "screens/flow/challenges/item_challenge_mission.h"
 
 REGISTER_COMPONENT(EndgameChallenges);
@@ -36,22 +35,26 @@ void EndgameChallenges::Describe(Fields& fields) {
     fields("panelFailed", panelFailed);
 }
 
+void EndgameChallenges::Credit(bool victory) {
+    levelPlayed = ChallangeLevel(challenge);
+    gifts.reset();
+    if (!victory) return;
+    const auto doneBefore = CompletedMissions(challenge);
+    SaveMissions();
+    gifts = ChallengeGifts::For(challenge, missions, doneBefore);
+    for (const auto& gift : {std::optional(gifts->base), gifts->bonus, gifts->clear}) {
+        if (gift) DataGiftBox::SaveGifts(*gift);
+    }
+}
+
 void EndgameChallenges::SetEndgameChallenges(bool victory) {
     node->SetActive(true);
-    textStage->SetText(Format("{0} [LV {1}]", DataBalanceChallenges::GetChallengeName(challenge),
-                              ChallangeLevel(challenge)));
+    textStage->SetText(
+        Format("{0} [LV {1}]", DataBalanceChallenges::GetChallengeName(challenge), levelPlayed));
     ShowMissions(victory);
     panelChallengeRewards->node->SetActive(victory);
     panelFailed->SetActive(!victory);
-    if (!victory) return;
-
-    const auto doneBefore = CompletedMissions(challenge);
-    SaveMissions();
-    const auto gifts = ChallengeGifts::For(challenge, missions, doneBefore);
-    panelChallengeRewards->Show(gifts);
-    for (const auto& gift : {std::optional(gifts.base), gifts.bonus, gifts.clear}) {
-        if (gift) DataGiftBox::SaveGifts(*gift);
-    }
+    if (gifts) panelChallengeRewards->Show(*gifts);
 }
 
 void EndgameChallenges::ShowMissions(bool victory) {

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "engine/behaviour.h"
+#include <optional>
 
-class ChallengeGiftsView;
+#include "engine/behaviour.h"
+#include "screens/flow/challenges/challenge_gifts.h"
+
 class ItemChallengeMission;
 class Label;
 
@@ -10,7 +12,9 @@ class Label;
 class EndgameChallenges : public Component {
 public:
     void Describe(Fields& fields) override;
-    /// Shows the panel and credits the reward.
+    /// Writes what a victory pays: the missions done, the level they may raise, and the reward.
+    void Credit(bool victory);
+    /// Shows what `Credit` wrote.
     void SetEndgameChallenges(bool victory);
 
 private:
@@ -23,4 +27,8 @@ private:
     Ref<ChallengeGiftsView> panelChallengeRewards;
     /// Stands in for the rewards after a defeat.
     Ref<Node> panelFailed;
+
+    /// The level that the run was played at, and what its victory paid.
+    int levelPlayed = 0;
+    std::optional<ChallengeGifts> gifts;
 };

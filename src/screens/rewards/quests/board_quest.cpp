@@ -146,38 +146,39 @@ void BoardQuest::OnClickGo(int quest) {
     BoardUIManager::SwitchBoard(boardQuest, std::string(go.board));
 }
 
+// The claim marks, the count of claims and the gifts are written in the frame of the tap; the
+// fade and the popup then show what is already saved.
 void BoardQuest::OnClickClaim(QuestElement& tapped) {
     FinishClaim();
     const QuestList& list = List();
     const std::vector<int> quests = list.Claimable();
     if (quests.empty()) return;
 
-    claim = Claim{&list, {}, 0};
+    std::vector<Gift> gifts;
+    int others = 0;
     const auto rewards = list.rewards();
     for (const int quest : quests) {
         list.shownProgress.Set(quest, DataSaveQuest::claimed);
         GameAnalyser::LogQuestClaim(list.kind, quest);
-        std::ranges::copy(rewards.at(quest), std::back_inserter(claim->gifts));
-        claim->others += quest != QuestList::summaryQuest;
+        std::ranges::copy(rewards.at(quest), std::back_inserter(gifts));
+        others += quest != QuestList::summaryQuest;
         FindQuestElement(quest)->Clear();
     }
+    list.CountClaims(others);
+    claimed = DataGiftBox::Grant(MergeGifts(gifts));
     Restart(rewarding, IEReward(&tapped));
 }
 
 Routine BoardQuest::IEReward(Ref<QuestElement> anchor) {
     while (anchor->IsClearing()) co_await NextFrame();
-    if (!claim) co_return;
+    if (!claimed) co_return;
     if (!anchor->IsLive()) co_return FinishClaim();
     popupCollectGifts->Setup(
-        MergeGifts(std::exchange(claim->gifts, {})), [this] { FinishClaim(); },
-        RewardViews::cardInterval);
+        *claimed, [this] { FinishClaim(); }, RewardViews::cardInterval, /*displayOnly=*/true);
 }
 
 void BoardQuest::FinishClaim() {
-    const auto owed = std::exchange(claim, std::nullopt);
-    if (!owed) return;
-    for (const Gift& gift : MergeGifts(owed->gifts)) DataGiftBox::SaveGifts(gift);
-    owed->list->CountClaims(owed->others);
+    if (!std::exchange(claimed, std::nullopt)) return;
     Events::Post(EventID::OnCheckQuest);
     Events::Post(EventID::OnCheckXP);
 }

@@ -31,12 +31,6 @@ public:
 private:
     enum Tab : int { Daily, Weekly };
 
-    /// Quests that are marked claimed, and what is still owed for them.
-    struct Claim {
-        const QuestList* list = nullptr;
-        std::vector<Gift> gifts;
-        int others = 0;
-    };
 
     const QuestList& List() const;
     void OnClickTab(int indexTab);
@@ -48,7 +42,7 @@ private:
     void OnClickGo(int quest);
     void OnClickClaim(QuestElement& tapped);
     Routine IEReward(Ref<QuestElement> anchor);
-    /// Pays whatever the claim still owes, so that nothing is lost when it is cut short.
+    /// Tells the other boards of a claim once its show is over or cut short.
     void FinishClaim();
     void OnClickButtonExit();
 
@@ -64,6 +58,7 @@ private:
     Ref<PopupCollectGifts> popupCollectGifts;
 
     int tab = Daily;
-    std::optional<Claim> claim;
+    /// What the claim under way granted, until its popup shows it.
+    std::optional<std::vector<Gift>> claimed;
     RoutineHandle rewarding;
 };

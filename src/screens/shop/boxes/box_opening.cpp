@@ -75,7 +75,6 @@ int BoxOpening::GetNumberOfGifts(TypeBoxEquipment type) {
 BoxOpening::BoxOpening(TypeBoxEquipment type, int openCount)
     : typeBox(type),
       boxCount(type == TypeBoxEquipment::RaceX10 ? boxesOfTenfold : std::max(openCount, 1)),
-      rollsLeft(boxCount * GetNumberOfGifts(type)),
       wishingProbability(type == TypeBoxEquipment::Normal
                              ? DataBalanceShopBoxes::WishingProbabilityRace
                              : DataBalanceShopBoxes::WishingProbabilityLegendary) {
@@ -86,21 +85,22 @@ BoxOpening::BoxOpening(TypeBoxEquipment type, int openCount)
             listAllGifts.push_back(gift);
         }
     }
+    bonusCount = listAllGifts.size();
+    for (int box = 1; box <= boxCount; ++box) RollBox(box == boxCount);
 }
 
-void BoxOpening::RollBox() {
-    const bool isLastBox = BoxesLeft() == 1;
-    for (int roll = 0; roll < GetNumberOfGifts(typeBox); ++roll) Roll(isLastBox);
+std::span<const Gift> BoxOpening::GiftsOfBoxes(int boxes) const {
+    const size_t rolls = static_cast<size_t>(std::clamp(boxes, 0, boxCount)) *
+                         static_cast<size_t>(GetNumberOfGifts(typeBox));
+    return std::span(listAllGifts).first(bonusCount + rolls);
 }
 
-void BoxOpening::RollRest() {
-    while (rollsLeft > 0) Roll(rollsLeft == 1);
-}
-
-void BoxOpening::Roll(bool isLastChance) {
-    const bool forceS = typeBox == TypeBoxEquipment::RaceX10 && isLastChance && !isHasSEquipment;
-    const Gift gift = DataBalanceShopBoxes::GetRandomGifts(typeBox, wishingProbability, forceS);
-    isHasSEquipment |= gift.rarity == rarityS;
-    listAllGifts.push_back(gift);
-    --rollsLeft;
+// Each roll credits its blueprints.
+void BoxOpening::RollBox(bool isLastBox) {
+    for (int roll = 0; roll < GetNumberOfGifts(typeBox); ++roll) {
+        const bool forceS = typeBox == TypeBoxEquipment::RaceX10 && isLastBox && !isHasSEquipment;
+        const Gift gift = DataBalanceShopBoxes::GetRandomGifts(typeBox, wishingProbability, forceS);
+        isHasSEquipment |= gift.rarity == rarityS;
+        listAllGifts.push_back(gift);
+    }
 }

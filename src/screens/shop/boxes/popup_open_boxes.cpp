@@ -17,6 +17,15 @@ constexpr float idleSeconds = 1;
 constexpr float dealSeconds = 0.08f;
 constexpr float quickDealSeconds = 0.02f;
 
+void CountForQuests(int boxes) {
+    if (QuestRules::AddDailyQuestProgress(DailyQuest::OpenBoxes, boxes)) {
+        Events::Post(EventID::OnCheckQuest);
+    }
+    if (QuestRules::AddWeeklyQuestProgress(WeeklyQuest::OpenBoxes, boxes)) {
+        Events::Post(EventID::OnCheckQuest);
+    }
+}
+
 }  // namespace
 
 void PopupOpenBoxes::Describe(Fields& fields) {
@@ -32,12 +41,9 @@ void PopupOpenBoxes::Wake() {
     }
 }
 
-void PopupOpenBoxes::OnQuit() {
-    if (opening) opening->RollRest();
-}
-
 void PopupOpenBoxes::Setup(TypeBoxEquipment typeBox, int openCount) {
     opening.emplace(typeBox, openCount);
+    CountForQuests(opening->BoxCount());
     const bool isBulk = openCount > 1;
     const int family = BoxFamilyOf(typeBox);
     for (int other = 0; other < std::ssize(fxOpen); ++other) {
@@ -62,11 +68,11 @@ Routine PopupOpenBoxes::IEOpenBoxes(Ref<Skeleton> box) {
         isOpened = false;
         box->Play("Open");
         co_await Until([this] { return isOpened; });
-        opening->RollBox();
-        popupCollectGifts->Setup(opening->Gifts(), {}, dealSeconds, /*displayOnly=*/true);
+        popupCollectGifts->Setup(opening->GiftsOfBoxes(number), {}, dealSeconds,
+                                 /*displayOnly=*/true);
         co_await While([this] { return popupCollectGifts->node->IsActive(); });
     }
-    opening->BoxCount() > 1 ? ShowAllRewards() : OnPressedButtonBack();
+    opening->BoxCount() > 1 ? ShowAllRewards() : OnClickButtonExit();
 }
 
 void PopupOpenBoxes::OnClickSkip() {
@@ -77,23 +83,7 @@ void PopupOpenBoxes::OnClickSkip() {
 void PopupOpenBoxes::ShowAllRewards() {
     btnSkip->SetActive(false);
     textCount->node->SetActive(false);
-    opening->RollRest();
     popupCollectGifts->Setup(
-        opening->Gifts(), [this] { OnPressedButtonBack(); }, quickDealSeconds,
+        opening->Gifts(), [this] { OnClickButtonExit(); }, quickDealSeconds,
         /*displayOnly=*/true);
-}
-
-void PopupOpenBoxes::Escape() {
-    if (opening) OnPressedButtonBack();
-}
-
-void PopupOpenBoxes::OnPressedButtonBack() {
-    const int boxes = opening->BoxCount();
-    if (QuestRules::AddDailyQuestProgress(DailyQuest::OpenBoxes, boxes)) {
-        Events::Post(EventID::OnCheckQuest);
-    }
-    if (QuestRules::AddWeeklyQuestProgress(WeeklyQuest::OpenBoxes, boxes)) {
-        Events::Post(EventID::OnCheckQuest);
-    }
-    OnClickButtonExit();
 }

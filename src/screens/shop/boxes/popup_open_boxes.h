@@ -14,19 +14,15 @@ class PopupOpenBoxes : public Board {
 public:
     void Describe(Fields& fields) override;
     void Wake() override;
-    /// Leaving the game in mid-opening does not cost the boxes still closed.
-    void OnQuit() override;
 
-    /// Opens boxes that have been paid for. Several of a kind open at once, without the show.
+    /// Opens boxes that have been paid for, crediting all that they hold and counting them for
+    /// the quests at once. Several of a kind open at once, without the show.
     void Setup(TypeBoxEquipment typeBox, int openCount = 1);
-    /// Takes the boxes' cards and leaves, once boxes were set up.
-    void Escape() override;
 
 private:
     Routine IEOpenBoxes(Ref<Skeleton> box);
     void ShowAllRewards();
     void OnClickSkip();
-    void OnPressedButtonBack();
 
     // By box family.
     std::array<Ref<Skeleton>, 2> allBoxSkeletons;
