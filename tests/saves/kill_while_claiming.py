@@ -29,6 +29,12 @@ WRITER_CATCHES_UP = 0.3
 # Keys that change as time goes by or as the boards are looked at, whatever the act.
 PASSING = ("TIME", "DATE", "SESSION", "COUNT_OPEN_APP", "ANALYTICS", "FPS", "CHECKER_XP",
            "BATTLE_PASS_SAVE_POINT", "REMINDER")
+# The progress that a quest's row last showed, which it keeps up with as it is shown; -1 is a claim.
+SHOWN_PROGRESS = "_SAVE_PROGRESS_"
+
+
+def is_passing(key, value):
+    return any(part in key for part in PASSING) or (SHOWN_PROGRESS in key and value >= 0)
 
 
 @dataclass
@@ -88,6 +94,16 @@ ACTS = {
         "dismiss Rewards/Offline", "tap Rewards/Offline", "clock 2026-03-03T09:00:00", "step 20"],
         act=['call "Board Offline Rewards" OnClickCollect'],
         show=["step 60", "dismiss Window/Collect", "tap Window/Collect", "step 30"]),
+    "market": Act(veteran=4, lead=HOME + [
+        "set RESOURCE_RUBY int 1000", 'open "Board Shop"',
+        'call "Board Shop" ScrollTo Blueprint', "step 150"],
+        act=['tap "Market/Cards/Card 0"'],
+        show=["step 60", "key Escape", "step 30"]),
+    "x2-gold": Act(veteran=4, lead=HOME + [
+        "run campaign 3 0", "until scene Play 30", "step 90", "result defeat 0 500",
+        "until shown Onward/Continue 30", "step 30", "tap Buttons/Double", "step 20"],
+        act=["tap Short/Buy"],
+        show=["step 120"]),
     "campaign-victory": run_end("campaign 12 0", "victory"),
     "campaign-defeat": run_end("campaign 12 0", "defeat", kills=0),
     "challenge-victory": run_end("challenge 0 0 0 1", "victory"),
@@ -168,7 +184,7 @@ def owed(driver, template, folder, act, seed):
     after = game.obey(["prefs"])["prefs"]
     game.quit()
     return before, {key: value for key, value in after.items()
-                    if before.get(key) != value and not any(part in key for part in PASSING)}
+                    if before.get(key) != value and not is_passing(key, value)}
 
 
 def halves(before, changes, saved):

@@ -19,7 +19,8 @@ void PopupCollectGifts::Describe(Fields& fields) {
 
 void PopupCollectGifts::Setup(std::span<const Gift> gifts, std::function<void()> exitAction,
                               float speed, bool displayOnly) {
-    const auto shown = displayOnly ? std::vector(gifts.begin(), gifts.end()) : DataGiftBox::Grant(gifts);
+    const auto shown =
+        displayOnly ? std::vector(gifts.begin(), gifts.end()) : DataGiftBox::Grant(gifts);
     onExit = std::move(exitAction);
     if (popupNewEquipment) popupNewEquipment->node->SetActive(false);
     Show();

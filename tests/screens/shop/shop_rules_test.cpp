@@ -2,10 +2,10 @@
 
 #include "data/item_catalogue.h"
 #include "data/save/data_save_equipments.h"
+#include "data/save/data_save_quest.h"
 #include "data/save/data_save_resources.h"
 #include "engine/core/random.h"
 #include "platform/clock.h"
-#include "data/save/data_save_quest.h"
 #include "screens/rewards/quests/quest_rules.h"
 #include "screens/shop/boxes/box_opening.h"
 #include "screens/shop/boxes/popup_open_boxes.h"

@@ -126,8 +126,8 @@ Routine BoardEndgame::WaitAwardOrSkip(float seconds) {
 
 // In the order in which the rewards have always come, as a later one may read an earlier: the XP
 // lesson reads the stage target that a victory may raise.
-void BoardEndgame::CreditRun() {
-    DataBalanceBattlePass::CheckAddPoint(DataCollect::Kill);
+void BoardEndgame::CreditRun(int kills) {
+    DataBalanceBattlePass::CheckAddPoint(kills);
     DataGiftBox::SaveGifts({GiftType::Gold, DataCollect::Gold});
     if (IsMode(GameMode::Campaign)) endgameCampaign->Credit(victory);
     if (IsMode(GameMode::Challenge)) endgameChallenges->Credit(victory);
@@ -141,8 +141,9 @@ void BoardEndgame::CreditRun() {
 
 Routine BoardEndgame::IESetupBoard() {
     SetTimeScales(1);
+    // The run goes on behind the header, and the ship may still pick up coins.
+    const int kills = DataCollect::Kill;
     OfferX2Gold();
-    CreditRun();
 
     const Ref<Node> header = victory ? headerVictory : headerDefeat;
     header->SetLocalPosition(pointMid->LocalPosition());
@@ -160,6 +161,7 @@ Routine BoardEndgame::IESetupBoard() {
     textGoldCollected->SetText(Format("{0}: <size=80><sprite name=gold_icon><size=90> {1}",
                                       language::LanguageManager::GetText("txt_collected"),
                                       ToText(DataCollect::Gold, StringFormats::FomatOfResource)));
+    CreditRun(kills);
     co_await IEShowModePanel();
     SetGifts();
     if (victory && IsMode(GameMode::Campaign)) AskForRating();

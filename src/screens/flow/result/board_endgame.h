@@ -17,8 +17,9 @@ class PopupX2Gold;
 class ScrollView;
 
 /// Closes a run, and is the only one to credit its rewards. All of them are written in the frame
-/// that opens it, so that a kill keeps the whole of them or none; the show that follows only tells
-/// of them. A tap hurries the show, but changes neither what is credited nor the order.
+/// that shows the gold collected, so that a kill keeps the whole of them or none; the show that
+/// follows only tells of them. A tap hurries the show, but changes neither what is credited nor
+/// the order.
 class BoardEndgame : public BoardObject, public RunResult {
 public:
     static bool SkipAwards() { return skipAwards; }
@@ -33,7 +34,8 @@ public:
     void ShowCard(const Gift& gift, std::string status = {});
 
 private:
-    void CreditRun();
+    /// `kills` as the run ended: the pass counts no more.
+    void CreditRun(int kills);
     /// The run's XP, and in the arena its medals.
     std::vector<Gift> CreditXP();
     Routine IESetupBoard();

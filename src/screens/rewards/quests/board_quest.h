@@ -26,11 +26,9 @@ public:
     void Wake() override;
     void SetActive(BoardData board) override;
     void OnDisable() override { FinishClaim(); }
-    void OnQuit() override { FinishClaim(); }
 
 private:
     enum Tab : int { Daily, Weekly };
-
 
     const QuestList& List() const;
     void OnClickTab(int indexTab);
