@@ -141,7 +141,8 @@ void BoardEndgame::CreditRun(int kills) {
 
 Routine BoardEndgame::IESetupBoard() {
     SetTimeScales(1);
-    // The run goes on behind the header, and the ship may still pick up coins.
+    // The pass counts the kills as the run ended. The rest waits for the header to rise, as the
+    // ship behind it may still pick up coins.
     const int kills = DataCollect::Kill;
     OfferX2Gold();
 

@@ -66,11 +66,11 @@ void EndgameCampaign::Credit(bool victory) {
     starsBefore = DataBalanceMaps::IsMissionCompleted(stage, level);
     reached =
         DataBalanceMaps::GetMissionCompleted(DataCollect::Kill, DataCollect::EnemyCount, level);
-    Stars earned = starsBefore;
-    std::fill_n(earned.begin(), reached + 1, true);
-    if (earned != starsBefore) {
+    starsEarned = starsBefore;
+    std::fill_n(starsEarned.begin(), reached + 1, true);
+    if (starsEarned != starsBefore) {
         if (stage == DataSavePlay::StageTarget()) DataBalancePlay::CheckAndUnlockNewStage();
-        DataSavePlay::SetStageStarNumber(stage, level, earned);
+        DataSavePlay::SetStageStarNumber(stage, level, starsEarned);
     }
     for (int mission = 0; mission <= reached; ++mission) {
         if (!starsBefore[mission]) DataGiftBox::SaveGifts(MissionBonus(stage, level, mission));
@@ -102,9 +102,7 @@ void EndgameCampaign::ShowTalentCharge(int id) {
 Routine EndgameCampaign::IEMissions() {
     const int stage = GameCampaignSetup::StageIndex;
     const int level = GameCampaignSetup::StageMode;
-    Stars earned = starsBefore;
-    std::fill_n(earned.begin(), reached + 1, true);
-    co_await IEStampStars(earned);
+    co_await IEStampStars(starsEarned);
 
     for (int mission = 0; mission < std::ssize(allMissions); ++mission) {
         const auto state = mission > reached      ? MissionSumary::Missed

@@ -41,8 +41,10 @@ private:
     Ref<Image> borderTalent;
     Ref<Image> iconTalent;
 
-    /// What `Credit` found: the stars saved before the run, and the last mission it reached.
+    /// What `Credit` found: the stars saved before the run and after it, and the last mission
+    /// that the run reached.
     Stars starsBefore{};
+    Stars starsEarned{};
     int reached = -1;
     std::optional<int> talentUsed;
 };
