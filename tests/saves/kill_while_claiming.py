@@ -24,7 +24,8 @@ from pathlib import Path
 from kill_while_buying import DEFAULTS, load_save, run_script
 
 HOME = ["launch", 'until board "Board Home" 30', "step 400"]
-# Of a few seconds of the board's own pace, once the game is killed.
+# The driver stands still between two commands; in this long the save writer finishes the frames
+# handed to it, as it would in a moment of a real game.
 WRITER_CATCHES_UP = 0.3
 # Keys that change as time goes by or as the boards are looked at, whatever the act.
 PASSING = ("TIME", "DATE", "SESSION", "COUNT_OPEN_APP", "ANALYTICS", "FPS", "CHECKER_XP",
@@ -45,6 +46,7 @@ class Act:
     act: list
     # What follows the act, to the end of its show; a kill comes between two of these.
     show: list
+    # Flags of the driver (`--clock ...`) and commands before the launch.
     options: list = field(default_factory=list)
 
 
