@@ -105,7 +105,7 @@ ACTS = {
         "run campaign 3 0", "until scene Play 30", "step 90", "result defeat 0 500",
         "until shown Onward/Continue 30", "step 30", "tap Buttons/Double", "step 20"],
         act=["tap Short/Buy"],
-        show=["step 120"]),
+        show=["step 40"]),
     "campaign-victory": run_end("campaign 12 0", "victory"),
     "campaign-defeat": run_end("campaign 12 0", "defeat", kills=0),
     "challenge-victory": run_end("challenge 0 0 0 1", "victory"),

@@ -300,13 +300,19 @@ void BoardEndgame::OfferX2Gold() {
 
 void BoardEndgame::OnClickX2Gold() {
     GameAnalyser::LogUiClick(x2Placement);
-    if (!DataBalanceX2Gold::IsAutoX2()) popupX2Gold->Setup([this] { OnX2PopupClosed(); });
+    if (DataBalanceX2Gold::IsAutoX2()) return;
+    popupX2Gold->Setup([this] { OnX2PopupClosed(); }, [this] { OnX2TimeBought(); });
 }
+
+// In the frame of the purchase, so that the run's gold is doubled with the time's price. The
+// popup's close shows it.
+void BoardEndgame::OnX2TimeBought() { isBoughtX2ToShow = CreditGoldX2(); }
 
 void BoardEndgame::OnX2PopupClosed() {
     if (DataBalanceX2Gold::IsAutoX2()) {
         Run(IEUpdateAutoX2Time());
-        return AddGoldX2();
+        if (std::exchange(isBoughtX2ToShow, false)) ShowGoldX2();
+        return;
     }
     AdsCaller::ShowRewardedVideo(x2Placement, {}, [self = Ref(this)](bool rewarded) {
         if (rewarded && self) self->AddGoldX2();

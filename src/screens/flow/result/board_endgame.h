@@ -52,6 +52,7 @@ private:
 
     void OfferX2Gold();
     void OnClickX2Gold();
+    void OnX2TimeBought();
     void OnX2PopupClosed();
     /// Answers whether it credited: the gold is doubled once.
     bool CreditGoldX2();
@@ -96,6 +97,7 @@ private:
     bool hasOpened = false;
     bool awardsRunning = false;
     bool isGoldDoubled = false;
+    bool isBoughtX2ToShow = false;
     /// What `CreditRun` wrote and the reward cards show.
     struct Credited {
         bool isAutoX2 = false;

@@ -40,8 +40,9 @@ void PopupX2Gold::Describe(Fields& fields) {
     fields("OnClickBuy", &PopupX2Gold::OnClickBuy);
 }
 
-void PopupX2Gold::Setup(std::function<void()> exitAction) {
+void PopupX2Gold::Setup(std::function<void()> exitAction, std::function<void()> boughtAction) {
     onExit = std::move(exitAction);
+    onBought = std::move(boughtAction);
     popupBuyRuby->node->SetActive(false);
     Show();
     GameAnalyser::LogOfferShow("x2gold");
@@ -59,10 +60,15 @@ void PopupX2Gold::OnClickBuyWithGem() {
     DataSaveX2Gold::CountTimeBuyWithGem.Add(1);
     DataBalanceX2Gold::AddTimeAutoX2(DataBalanceX2Gold::gemTime);
     Events::Post(EventID::GRUpdate);
-    OnClickButtonExit();
+    Bought();
 }
 
 void PopupX2Gold::OnClickBuy(int index) {
     BuyRealMoneyOffer([index] { DataBalanceX2Gold::AddTimeAutoX2(offerTimes.at(index)); });
+    Bought();
+}
+
+void PopupX2Gold::Bought() {
+    if (const auto action = std::exchange(onBought, {})) action();
     OnClickButtonExit();
 }
