@@ -21,7 +21,9 @@ import time
 from dataclasses import dataclass, field
 from pathlib import Path
 
-from kill_while_buying import DEFAULTS, load_save, run_script
+# The sibling is imported from the source folder, which is to stay clean.
+sys.dont_write_bytecode = True
+from kill_while_buying import DEFAULTS, load_save, run_script  # noqa: E402
 
 HOME = ["launch", 'until board "Board Home" 30', "step 400"]
 # The driver stands still between two commands; in this long the save writer finishes the frames
