@@ -105,7 +105,7 @@ ACTS = {
         show=["step 60", "key Escape", "step 30"]),
     "x2-gold": Act(veteran=4, lead=HOME + [
         "run campaign 3 0", "until scene Play 30", "step 90", "result defeat 0 500",
-        "until shown Onward/Continue 30", "step 30", "tap Buttons/Double", "step 20"],
+        "until shown Onward/Continue 30", "step 30", "tap Offer/Double", "step 20"],
         act=["tap Short/Buy"],
         show=["step 40"]),
     "campaign-victory": run_end("campaign 12 0", "victory"),
