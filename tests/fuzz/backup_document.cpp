@@ -1,15 +1,16 @@
-// Restores any document as the cloud would hand it over: it must be refused or taken whole.
+// Restores any document as the cloud would hand it over: it must be refused or taken whole, and a
+// save that took it must play, from the launch through every board to a run, with no logged error.
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-#include "engine/core/log.h"
 #include "platform/preferences.h"
 #include "screens/accounts/backup/backup_datas.h"
+#include "whole_game.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Log::SetSink([](LogLevel, const std::string&) {});
+    WholeGame::FailOnLoggedErrors();
     return 0;
 }
 
@@ -30,5 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const JsonError&) {
         __builtin_trap();
     }
+    WholeGame::Play(size);
     return 0;
 }
