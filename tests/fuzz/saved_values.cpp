@@ -96,7 +96,7 @@ void OpenTheMenu() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    WholeGame::FailOnLoggedErrors();
+    WholeGame::FailOnLoggedErrors(WholeGame::ErrorsCount::Always);
     return 0;
 }
 

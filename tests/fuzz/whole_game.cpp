@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <functional>
 
-#include "app/scenes/loading_manager.h"
 #include "app/scenes/scenes_manager.h"
 #include "app/scenes/screen_loading.h"
 #include "app/startup.h"
@@ -36,6 +35,9 @@ constexpr int framesOfARun = 300;
 /// In game frames: a launch that takes longer has come to a dead end.
 constexpr int patience = 60 * 30;
 
+ErrorsCount errorsCount = ErrorsCount::Always;
+bool isPlaying = false;
+
 bool IsSettled() {
     return Scenes::Current() != "Logon" && !ScenesManager::IsLoading() &&
            !ScreenLoading::IsCovering();
@@ -47,29 +49,35 @@ void RunFrames(int count) {
 
 void RunUntil(const std::function<bool()>& holds, const std::string& what) {
     for (int frame = 0; !holds(); ++frame) {
-        if (frame == patience) Fail("never reached " + what);
+        if (frame == patience) {
+            Fail(fmt::format("never reached {} from {} (loading {}, covered {})", what,
+                             Scenes::Current(), ScenesManager::IsLoading(),
+                             ScreenLoading::IsCovering()));
+        }
         Game::RunFrame();
     }
 }
 
-void Enter(Scene scene, const std::string& name) {
-    LoadingManager::CloseScene(true, [scene] { ScenesManager::LoadScene(scene); });
-    RunUntil([&] { return Scenes::Current() == name && IsSettled(); }, name);
+/// Answers whether it stayed there: the menu sends a brand-new player on to a run.
+bool Enter(Scene scene, const std::string& name) {
+    ScenesManager::LoadScene(scene);
+    RunUntil([] { return IsSettled() && !ScenesManager::HasPendingLoad(); }, name);
+    return Scenes::Current() == name;
 }
 
-/// As at a launch: the logon reads the save and chooses between the menu and a first run.
-void Launch() {
+/// As at a launch: the logon reads the save and chooses between the menu and a first run. Answers
+/// whether the menu can be reached.
+bool Launch() {
     static bool isStarted = false;
     if (!std::exchange(isStarted, true)) {
         Game::Start();
     } else {
         Enter(Scene::Logon, "Logon");
     }
-    RunUntil(IsSettled, "the scene after the logon");
-    if (Scenes::Current() == "Play") {
-        RunFrames(framesOfARun);
-        Enter(Scene::Menu, "Menu");
-    }
+    RunUntil([] { return IsSettled() && !ScenesManager::HasPendingLoad(); }, "the logon's end");
+    if (Scenes::Current() == "Menu") return true;
+    RunFrames(framesOfARun);
+    return Enter(Scene::Menu, "Menu");
 }
 
 void OpenEveryBoard() {
@@ -103,23 +111,27 @@ void StartRun(unsigned choice) {
         }
     }
     BoardUIManager::CloseAll();
-    Enter(Scene::Play, "Play");
+    if (!Enter(Scene::Play, "Play")) Fail("a run ended up in " + Scenes::Current());
     RunFrames(framesOfARun);
 }
 
 }  // namespace
 
-void FailOnLoggedErrors() {
+void FailOnLoggedErrors(ErrorsCount when) {
+    errorsCount = when;
     Log::SetFilter(LogLevel::Warning);
     Log::SetSink([](LogLevel level, const std::string& text) {
-        if (level == LogLevel::Error) Fail("Logged: " + text);
+        if (level == LogLevel::Error && (isPlaying || errorsCount == ErrorsCount::Always)) {
+            Fail("Logged: " + text);
+        }
     });
 }
 
 void Play(unsigned choice) {
-    Launch();
-    OpenEveryBoard();
+    isPlaying = true;
+    if (Launch()) OpenEveryBoard();
     StartRun(choice);
+    isPlaying = false;
 }
 
 void Fail(const std::string& what) {

@@ -7,8 +7,10 @@
 /// reached, ends the fuzzer with a crash.
 namespace WholeGame {
 
+enum class ErrorsCount { Always, WhilePlaying };
+
 /// For `LLVMFuzzerInitialize`.
-void FailOnLoggedErrors();
+void FailOnLoggedErrors(ErrorsCount when);
 void Play(unsigned choice);
 [[noreturn]] void Fail(const std::string& what);
 

@@ -102,12 +102,6 @@ int GunNumber(const std::vector<int>& side, int slot) {
 
 }  // namespace
 
-Range<int> FuselageRangeOf(int squadronIndex) {
-    const int last = ItemId(TypeEquipment::Fuselage, std::ssize(DefaultSpaceshipDatas()) - 1);
-    return squadronIndex == 0 ? Range<int>{startingSpaceship, last, startingSpaceship}
-                              : Range<int>{noItem, last, noItem};
-}
-
 const Items& DefaultSpaceshipDatas() {
     static const Items catalogue = [] {
         Items items;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/balance/equipment/data_balance_spaceship.h"
 #include "data/equipment.h"
 #include "data/save/saved.h"
 #include "data/squadron.h"
@@ -89,10 +90,11 @@ Blueprints GetBlueprints(int instanceId);
 
 // Squadrons, by slot index
 
-/// The first squadron always has a fuselage; the others may lack one.
-Range<int> FuselageRangeOf(int squadronIndex);
+/// A fuselage id, or none while the player is choosing one.
 inline constexpr Saved<int, int> IdSpaceship{
-    .key = "GetIdSpaceship{0}", .fallback = noItem, .rangeOf = FuselageRangeOf};
+    .key = "GetIdSpaceship{0}",
+    .fallback = noItem,
+    .range = {noItem, std::ssize(DataBalanceSpaceship::AllSpaceshipBaseStatsLevel) - 1, noItem}};
 
 bool IsSquadronUnlocked(int squadronIndex);
 void SetSquadronUnlock(int squadronIndex, bool isUnlocked);

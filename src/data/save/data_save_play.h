@@ -15,15 +15,16 @@ int DefaultStageTarget();
 int DefaultChapterUnlocked();
 void ReportStageTarget(int stage);
 
-/// The highest stage the player may play.
-inline constexpr Saved<int> StageTarget{
-    .key = "PLAY_STAGE_TARGET",
-    .fallbackOf = DefaultStageTarget,
-    .range = {0, DataBalancePlay::NumberChapter* DataBalancePlay::stagesPerChapter - 1},
-    .afterWrite = ReportStageTarget};
+/// The highest stage the player may play. Beyond the campaign's stages it opens what progress never
+/// does, such as the arena.
+inline constexpr Saved<int> StageTarget{.key = "PLAY_STAGE_TARGET",
+                                        .fallbackOf = DefaultStageTarget,
+                                        .range = SavedRange::amount,
+                                        .afterWrite = ReportStageTarget};
+/// Follows the stage target, beyond the campaign too.
 inline constexpr Saved<int> ChapterUnlocked{.key = "PLAY_CHAPTER_UNLOCKED",
                                             .fallbackOf = DefaultChapterUnlocked,
-                                            .range = {0, DataBalancePlay::NumberChapter - 1}};
+                                            .range = SavedRange::amount};
 /// By stage: the level its board shows first, and the one last played.
 inline constexpr Range<int> stageLevels{0, DataBalancePlay::NumberLevel - 1};
 inline constexpr Saved<int, int> StageLevelFocus{.key = "STAGE_LEVEL_FOCUS_{0}",

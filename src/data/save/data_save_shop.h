@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/my_library.h"
-#include "data/equipment.h"
 #include "data/save/saved.h"
 
 enum class TypeBoxEquipment { Normal, RaceX1, RaceX10 };
@@ -19,13 +18,9 @@ inline constexpr Saved<int> CountAdsFreeKey0{
     .key = "COUNT_ADS_FREE_KEY_0", .fallback = 5, .range = SavedRange::amount};
 /// The first fuselage.
 inline constexpr int DefaultWishSpaceshipId = 0;
-/// A catalogue id.
-inline constexpr Range<int> wishes{0, ItemId(TypeEquipment::Drone, idsPerKind - 1),
-                                   DefaultWishSpaceshipId};
-inline constexpr Saved<int> WishOfRaceBox{
-    .key = "WISHING_OF_RACE_BOX", .fallback = DefaultWishSpaceshipId, .range = wishes};
-inline constexpr Saved<int> WishOfLegendaryBox{
-    .key = "WISHING_OF_LEGENDARY_BOX", .fallback = DefaultWishSpaceshipId, .range = wishes};
+/// Any number: one that is no item the box gives is taken for its first card.
+inline constexpr Saved<int> WishOfRaceBox{"WISHING_OF_RACE_BOX", DefaultWishSpaceshipId};
+inline constexpr Saved<int> WishOfLegendaryBox{"WISHING_OF_LEGENDARY_BOX", DefaultWishSpaceshipId};
 /// The rolls of this kind of box that have missed the wish.
 int GetCountTimeOpenBox(TypeBoxEquipment type);
 void SetCountTimeOpenBox(TypeBoxEquipment type, int count);

@@ -146,8 +146,6 @@ struct Saved {
     /// Takes the place of `fallback` where that is no constant.
     Default (*fallbackOf)(Ids...) = nullptr;
     Bounds range{};
-    /// Takes the place of `range` where that depends on the ids.
-    Bounds (*rangeOf)(Ids...) = nullptr;
     /// Gets the new value while the old one can still be read.
     void (*beforeWrite)(Ids..., Value) = nullptr;
     void (*afterWrite)(Ids..., Value) = nullptr;
@@ -163,9 +161,8 @@ struct Saved {
             return value;
         } else {
             // An absent key reads as its default, which the range need not hold.
-            const Bounds bounds = rangeOf ? rangeOf(ids...) : range;
-            if (bounds.Holds(value) || !platform::Preferences::HasKey(text)) return value;
-            return BringIntoRange(text, value, bounds);
+            if (range.Holds(value) || !platform::Preferences::HasKey(text)) return value;
+            return BringIntoRange(text, value, range);
         }
     }
 

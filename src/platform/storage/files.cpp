@@ -5,6 +5,7 @@
 #include <mutex>
 #include <set>
 #include <sstream>
+#include <utility>
 
 namespace platform::Files {
 namespace {
@@ -66,7 +67,7 @@ bool AppendLine(const std::string& name, std::string_view line) {
     if (dataFolder.empty()) {
         std::string& log = inMemory[name];
         if (log.size() >= fullLogBytes) {
-            log.clear();
+            inMemory[name + oldLogSuffix] = std::exchange(log, {});
         }
         log += text;
         return true;

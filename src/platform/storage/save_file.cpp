@@ -55,6 +55,8 @@ void KeepGoodCopy(const fs::path& folder) {
         Sqlite(folder / saveName).Run("VACUUM INTO ?", {draft.string()});
         fs::rename(draft, folder / goodCopyName);
     } catch (const std::exception& error) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);  // on a full disk, what it holds is in the way
         Log::Warning("No copy of the save could be kept: {}", error.what());
     }
 }

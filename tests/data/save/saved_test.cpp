@@ -96,11 +96,9 @@ TEST(Saved, ANumberOutOfItsRangeIsBroughtIntoItOnceWithAWarning) {
     const Case cases[] = {
         {"PLAY_STAGE_TARGET", -1000, stageTarget, 0},
         {"PLAY_STAGE_TARGET", INT_MIN + 1, stageTarget, 0},
-        {"PLAY_STAGE_TARGET", 100, stageTarget, 99},
         {"BATTLE_PASS_LEVEL", -2, [] { return DataSaveBattlePass::BattlePassLevel(); }, 0},
-        {"GetIdSpaceship0", -1, fuselage(0), 0},
-        {"GetIdSpaceship0", 1000000, fuselage(0), 0},
-        {"GetIdSpaceship1", 1000000, fuselage(1), -1},
+        {"GetIdSpaceship0", 1000000, fuselage(0), -1},
+        {"GetIdSpaceship2", 6, fuselage(2), -1},
         {"RESOURCE_RUBY", -5, [] { return DataSaveResources::Ruby(); }, 0},
         {"RESOURCE_GOLD", INT_MIN, [] { return DataSaveResources::Gold(); }, 0},
         {"Language", 99, [] { return static_cast<int>(LanguageManager::GetLanguage()); },
@@ -121,11 +119,14 @@ TEST(Saved, ANumberOutOfItsRangeIsBroughtIntoItOnceWithAWarning) {
         EXPECT_EQ(read(), expected) << key;
         EXPECT_EQ(std::ranges::count(warnings, '\n'), 1) << key << ":\n" << warnings;
     }
-    // A key that is absent reads as its default, which may lie outside: nothing is wrong then.
+    // Nothing is wrong with a key that is absent, nor with a number at an end of its range.
     platform::Preferences::DeleteAll();
     warnings.clear();
-    EXPECT_EQ(DataSaveEquipments::IdSpaceship(0), noItem);
     EXPECT_EQ(DataSaveResources::Gold(), 20000);
+    DataSavePlay::StageTarget.Set(600);  // beyond the campaign, where the arena opens
+    EXPECT_EQ(DataSavePlay::StageTarget(), 600);
+    DataSaveEquipments::IdSpaceship.Set(0, noItem);
+    EXPECT_EQ(DataSaveEquipments::IdSpaceship(0), noItem);
     Log::SetSink({});
     EXPECT_EQ(warnings, "");
 }
