@@ -156,7 +156,7 @@ struct Saved {
 
     Value operator()(Ids... ids) const {
         const std::string text = Key(ids...);
-        const Value value = Stored<T>::Read(text, fallbackOf ? fallbackOf(ids...) : fallback);
+        Value value = Stored<T>::Read(text, fallbackOf ? fallbackOf(ids...) : fallback);
         if constexpr (std::same_as<Bounds, AnyValue>) {
             return value;
         } else {

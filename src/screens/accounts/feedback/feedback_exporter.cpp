@@ -23,7 +23,7 @@ constexpr std::string_view formulaStarts = "=+-@\t\r";
 /// quote, which keeps it a text, where it would start a formula.
 std::string Cell(const std::string& text) {
     const bool isFormula = !text.empty() && formulaStarts.find(text[0]) != std::string_view::npos;
-    const std::string cell = isFormula ? "'" + text : text;
+    std::string cell = isFormula ? "'" + text : text;
     if (cell.find_first_of(";\"\r\n") == std::string::npos) return cell;
     std::string quoted = "\"";
     for (const char letter : cell) quoted.append(letter == '"' ? 2 : 1, letter);
