@@ -69,10 +69,9 @@ void Play(const Arguments& arguments) {
 int main(int argc, char** argv) {
     CLI::App app(platform::Settings().productName + ", a space shooter.", "aviarel");
     Arguments arguments;
-    DeclareOptions(app, arguments);
-    CLI11_PARSE(app, argc, argv);
-
     try {
+        DeclareOptions(app, arguments);  // its help names the data folder, which may be unknown
+        CLI11_PARSE(app, argc, argv);
         platform::Open(arguments.platform);
         Play(arguments);
     } catch (const std::exception& error) {

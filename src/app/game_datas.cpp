@@ -10,11 +10,12 @@ namespace {
 
 constexpr std::array percentGraphics{0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.f};
 constexpr int bestGraphics = percentGraphics.size() - 1;
-constexpr Saved<int> graphicsLevel{"GraphicsLevel", bestGraphics};
+constexpr Saved<int> graphicsLevel{
+    .key = "GraphicsLevel", .fallback = bestGraphics, .range = {0, bestGraphics}};
 
 }  // namespace
 
-int GraphicsLevel() { return std::clamp(graphicsLevel(), 0, bestGraphics); }
+int GraphicsLevel() { return graphicsLevel(); }
 
 void SetGraphicsLevel(int level) {
     if (level == GraphicsLevel()) return;

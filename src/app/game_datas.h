@@ -10,9 +10,11 @@ namespace GameDatas {
 enum Control { CenterControl, OffsetControl };
 enum Side { LeftSide, RightSide };
 
-inline constexpr Saved<int> TypeControl{"CONTROL_TYPE", OffsetControl};
+inline constexpr Saved<int> TypeControl{
+    .key = "CONTROL_TYPE", .fallback = OffsetControl, .range = SavedRange::OneOf(2, OffsetControl)};
 /// Where the buttons of a run are.
-inline constexpr Saved<int> UILeftRight{"UILeftRight", LeftSide};
+inline constexpr Saved<int> UILeftRight{
+    .key = "UILeftRight", .fallback = LeftSide, .range = SavedRange::OneOf(2, LeftSide)};
 /// The ship switches sides by itself.
 inline constexpr Saved<Inverted> IsAutoTransform{"AUTO_TRANSFORM", true};
 

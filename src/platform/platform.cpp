@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -71,12 +72,20 @@ void Commit(bool wait) {
     }
 }
 
+/// Where HOME is not set, as under some service managers, the user database still knows.
+fs::path HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home == '/') return home;
+    if (const passwd* user = getpwuid(getuid()); user && user->pw_dir && *user->pw_dir == '/') {
+        return user->pw_dir;
+    }
+    throw std::runtime_error("No home folder is known: set HOME, or give a data folder.");
+}
+
 }  // namespace
 
 fs::path DefaultDataFolder() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    const fs::path base = xdg && *xdg == '/' ? xdg : fs::path(home ? home : ".") / ".local/share";
+    const fs::path base = xdg && *xdg == '/' ? xdg : HomeFolder() / ".local/share";
     return base / "aviarel2";
 }
 

@@ -11,7 +11,7 @@ namespace {
 constexpr int enoughMemoryMb = 3000;
 constexpr int strikesToPersist = 2;
 constexpr Saved<bool> savedLowEnd{"GraphicsLowEnd"};
-constexpr Saved<int> strikes{"GraphicsLowEndStrike"};
+constexpr Saved<int> strikes{.key = "GraphicsLowEndStrike", .range = SavedRange::amount};
 
 std::optional<bool> isLowEnd;
 bool forcedOnly = false;

@@ -1,15 +1,17 @@
-// Restores any document as the cloud would hand it over: it must be refused or taken whole.
+// Restores any document as the cloud would hand it over: it must be refused or taken whole, and a
+// save that took it must play, from the launch through every board to a run, with no logged error.
+// A section that a document lacks is the restore's to report, as an error.
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-#include "engine/core/log.h"
 #include "platform/preferences.h"
 #include "screens/accounts/backup/backup_datas.h"
+#include "whole_game.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Log::SetSink([](LogLevel, const std::string&) {});
+    WholeGame::FailOnLoggedErrors(WholeGame::ErrorsCount::WhilePlaying);
     return 0;
 }
 
@@ -30,5 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const JsonError&) {
         __builtin_trap();
     }
+    WholeGame::Play(size);
     return 0;
 }

@@ -1,5 +1,6 @@
-// Loads whatever a data folder may hold, and reads it the way the game does on its way to the menu:
-// nothing may crash, log an error, or leave a currency below zero that the save did not hold.
+// Loads whatever a data folder may hold, reads it the way the game does on its way to the menu, and
+// then plays it: the launch, every board and a run. Nothing may crash, log an error, come to a dead
+// end, or leave a currency below zero that the save did not hold.
 //
 // The first byte chooses what the rest is:
 //   0  the Prefs file as it lies on disk
@@ -10,8 +11,6 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 #include "app/my_library.h"
@@ -20,10 +19,10 @@
 #include "data/save/data_save_equipments.h"
 #include "data/save/data_save_resources.h"
 #include "data/save/data_save_shop.h"
-#include "engine/core/log.h"
 #include "platform/build_settings.h"
 #include "platform/cipher.h"
 #include "platform/storage/files.h"
+#include "whole_game.h"
 
 namespace {
 
@@ -94,17 +93,10 @@ void OpenTheMenu() {
     }
 }
 
-[[noreturn]] void Fail(const std::string& what) {
-    std::fprintf(stderr, "%s\n", what.c_str());
-    std::abort();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Log::SetSink([](LogLevel level, const std::string& text) {
-        if (level == LogLevel::Error) Fail("Logged: " + text);
-    });
+    WholeGame::FailOnLoggedErrors(WholeGame::ErrorsCount::Always);
     return 0;
 }
 
@@ -125,7 +117,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     OpenTheMenu();
     for (size_t i = 0; i < currencies.size(); ++i) {
         const int now = currencies[i]();
-        if (now < 0 && now != held[i]) Fail(std::string(currencies[i].key) + " fell below zero");
+        if (now < 0 && now != held[i]) {
+            WholeGame::Fail(std::string(currencies[i].key) + " fell below zero");
+        }
     }
+    WholeGame::Play(data[size - 1]);
     return 0;
 }

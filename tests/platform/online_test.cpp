@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "engine/core/log.h"
 #include "engine/core/main_thread.h"
 #include "platform/clock.h"
 #include "platform/device.h"
@@ -173,6 +174,25 @@ TEST(Database, AFileHeldByAnotherProcessHoldsNoFrame) {
     EXPECT_EQ(Settled(read).Result().Value(), "1");
     EXPECT_TRUE(Settled(write).Succeeded());
     std::filesystem::remove(file);
+}
+
+TEST(Database, ADamagedFileIsSetAsideForAFreshOne) {
+    const auto file =
+        std::filesystem::temp_directory_path() / fmt::format("aviarel-damaged-{}.db", getpid());
+    Server::UseFile(file);
+    ASSERT_TRUE(Write("a", '"' + std::string(20000, 'x') + '"'));
+    std::filesystem::resize_file(file, 5000);  // as by another process, while in use
+    std::string warnings;
+    Log::SetSink([&](LogLevel, const std::string& text) { warnings += text; });
+    EXPECT_TRUE(Write("b", "2"));
+    Log::SetSink({});
+    EXPECT_THAT(warnings, testing::HasSubstr("damaged"));
+    EXPECT_EQ(Read("b").Value(), "2");
+    const auto aside = std::filesystem::temp_directory_path() /
+                       fmt::format("aviarel-damaged-{}.damaged-1.db", getpid());
+    EXPECT_TRUE(std::filesystem::exists(aside));
+    std::filesystem::remove(file);
+    std::filesystem::remove(aside);
 }
 
 TEST(Auth, APlayerGetsTheLinkedAccountBack) {

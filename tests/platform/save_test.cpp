@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -139,4 +141,42 @@ TEST_F(SaveOnDisk, AFullDiskIsToldOnceAndSavedToLater) {
     });
     Open({folder});
     EXPECT_EQ(Preferences::GetInt("first") + Preferences::GetInt("second"), 2);
+}
+
+TEST_F(SaveOnDisk, TheLogsGiveWayToTheSaveOnAFullDisk) {
+    constexpr int diskBytes = 300 * 1024;
+    if (mount("tmpfs", folder.c_str(), "tmpfs", 0, fmt::format("size={}", diskBytes).c_str()) !=
+        0) {
+        GTEST_SKIP() << "a small disk needs the right to mount one";
+    }
+    struct Unmount {
+        const fs::path& folder;
+        ~Unmount() { umount2(folder.c_str(), MNT_DETACH); }
+    } unmount{folder};
+    Play([this] {
+        Preferences::SetInt("first", 1);
+        Pause();
+        for (int line = 0; line < 64; ++line)
+            Files::AppendLine("events.jsonl", std::string(999, 'x'));
+        // Whatever else takes the rest of the disk.
+        std::ofstream(folder / "other") << std::string(diskBytes, 'y');
+        for (int value = 0; value < 30; ++value) {
+            Preferences::SetString(fmt::format("progress {}", value), std::string(1000, 'z'));
+            Pause();
+        }
+        EXPECT_FALSE(TakeNotice());
+        EXPECT_FALSE(fs::exists(folder / "events.jsonl"));
+    });
+    Open({folder});
+    EXPECT_EQ(Preferences::GetString("progress 29").size(), 1000u);
+}
+
+TEST(DataFolder, WithoutHomeIsTheUsersOwn) {
+    const char* home = std::getenv("HOME");
+    const std::string kept = home ? home : "";
+    unsetenv("HOME");
+    unsetenv("XDG_DATA_HOME");
+    const fs::path folder = DefaultDataFolder();
+    if (home) setenv("HOME", kept.c_str(), 1);
+    EXPECT_EQ(folder, fs::path(getpwuid(getuid())->pw_dir) / ".local/share/aviarel2");
 }

@@ -35,9 +35,11 @@ protected:
     }
 
     /// One of the platform's data files as it stands, each line a record for a ".jsonl".
+    /// A log's lines, the older file's first.
     static std::vector<platform::Json> FileRecords(const std::string& file) {
         std::vector<platform::Json> records;
-        std::istringstream lines(platform::Files::Read(file).value_or(""));
+        std::istringstream lines(platform::Files::Read(file + ".old").value_or("") +
+                                 platform::Files::Read(file).value_or(""));
         for (std::string line; std::getline(lines, line);)
             records.push_back(platform::Json::parse(line));
         return records;

@@ -14,8 +14,10 @@ namespace {
 using Source = std::shared_ptr<AudioSource>;
 
 constexpr Saved<bool> savedMute{"MUTE_AUDIO", false};
-constexpr Saved<float> savedVolumeSound{"VolumeSound", 0.73f};
-constexpr Saved<float> savedVolumeMusic{"VolumeMusic", 0.3f};
+constexpr Saved<float> savedVolumeSound{
+    .key = "VolumeSound", .fallback = 0.73f, .range = SavedRange::share};
+constexpr Saved<float> savedVolumeMusic{
+    .key = "VolumeMusic", .fallback = 0.3f, .range = SavedRange::share};
 
 constexpr int prewarm = 32;
 constexpr float fadePerFrame = 0.01f;

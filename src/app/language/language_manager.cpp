@@ -19,7 +19,10 @@ int DeviceDefault() {
         EnumFromName<Language>(platform::Device().LanguageName()).value_or(defaultLanguage));
 }
 
-constexpr Saved<int> StoredLanguage{.key = "Language", .fallbackOf = DeviceDefault};
+constexpr Saved<int> StoredLanguage{
+    .key = "Language",
+    .fallbackOf = DeviceDefault,
+    .range = SavedRange::OneOf(languageCount, static_cast<int>(defaultLanguage))};
 
 const LanguageAssets* languageAssets = nullptr;
 

@@ -4,7 +4,8 @@
 
 namespace DataSaveChallenges {
 
-inline constexpr Saved<int, int> ChallangeLevel{"CHALLENGE_{0}_LEVEL"};
+inline constexpr Saved<int, int> ChallangeLevel{.key = "CHALLENGE_{0}_LEVEL",
+                                                .range = SavedRange::amount};
 /// By challenge and mission, for the challenge's current level.
 inline constexpr Saved<bool, int, int> IsMissionCompleted{"CHALLENGE_{0}_MISSION_{1}_COMPLETE"};
 /// The home board is still to announce the challenges.

@@ -22,8 +22,11 @@ constexpr Saved<bool, int> isUnlocked{.key = "EQUIPMENT_UNLOCKED_{0}",
 constexpr Saved<bool, int> isRevealed{.key = "EQUIPMENT_IS_CAN_UNLOCK_{0}",
                                       .fallbackOf = IsStartingSpaceship};
 constexpr Saved<bool, int> hasBadge{"EQUIPMENT_NEW_{0}", true};
-constexpr SlotKeys leftSlots{"LeftEquipment-{0}-{1}", noItem};
-constexpr SlotKeys rightSlots{"RightEquipment-{0}-{1}", noItem};
+/// Beyond the last kind's ids a slot reads as empty.
+constexpr Range<int> slotIds{noItem, ItemId(TypeEquipment::Drone, idsPerKind - 1), noItem};
+constexpr SlotKeys leftSlots{.key = "LeftEquipment-{0}-{1}", .fallback = noItem, .range = slotIds};
+constexpr SlotKeys rightSlots{
+    .key = "RightEquipment-{0}-{1}", .fallback = noItem, .range = slotIds};
 constexpr Saved<bool, int> isSquadronOpen{"SQUADRON_IS_UNLOCKED_{0}"};
 constexpr Saved<bool> hasFreeMainGuns{"MIGRATE_FREE_MAINGUN_2026_08_15"};
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/balance/equipment/data_balance_spaceship.h"
 #include "data/equipment.h"
 #include "data/save/saved.h"
 #include "data/squadron.h"
@@ -35,7 +36,7 @@ const Equipment* FindDefault(int instanceId);
 // Gear records
 
 /// 0 until the records have been written for the first time.
-inline constexpr Saved<int> EquipmentMaxID{"EquipmentMaxID"};
+inline constexpr Saved<int> EquipmentMaxID{.key = "EquipmentMaxID", .range = SavedRange::amount};
 
 /// All gear as saved, loaded on first use. For a new player that also writes the starting kit.
 const Items& Datas();
@@ -69,10 +70,13 @@ bool IsEquippedInAnySquadron(int instanceId);
 
 // Blueprints
 
-inline constexpr Saved<int, int> BlueprintEquipment{"BLUEPRINT_EQUIPMENT_{0}"};
-inline constexpr Saved<int, int> BlueprintSpaceship{"BLUEPRINT_SPACESHIP_{0}"};
+inline constexpr Saved<int, int> BlueprintEquipment{.key = "BLUEPRINT_EQUIPMENT_{0}",
+                                                    .range = SavedRange::amount};
+inline constexpr Saved<int, int> BlueprintSpaceship{.key = "BLUEPRINT_SPACESHIP_{0}",
+                                                    .range = SavedRange::amount};
 /// Those that fit any item of a kind, by `ItemId(kind)`.
-inline constexpr Saved<int, int> GeneralBlueprint{"GENARAL_BLUEPRINT_{0}"};
+inline constexpr Saved<int, int> GeneralBlueprint{.key = "GENARAL_BLUEPRINT_{0}",
+                                                  .range = SavedRange::amount};
 
 /// What a fuselage or gear item can be ranked up with.
 struct Blueprints {
@@ -86,7 +90,11 @@ Blueprints GetBlueprints(int instanceId);
 
 // Squadrons, by slot index
 
-inline constexpr Saved<int, int> IdSpaceship{"GetIdSpaceship{0}", noItem};
+/// A fuselage id, or none while the player is choosing one.
+inline constexpr Saved<int, int> IdSpaceship{
+    .key = "GetIdSpaceship{0}",
+    .fallback = noItem,
+    .range = {noItem, std::ssize(DataBalanceSpaceship::AllSpaceshipBaseStatsLevel) - 1, noItem}};
 
 bool IsSquadronUnlocked(int squadronIndex);
 void SetSquadronUnlock(int squadronIndex, bool isUnlocked);

@@ -9,10 +9,13 @@ inline constexpr std::string_view keyTimeOffline = "KEY_TIME_OFFLINE";
 inline constexpr std::string_view keyFirstOpen = "KEY_FIRST_OPEN_OFFLINE";
 
 /// Real seconds of the first day's fast refill that are used up.
-inline constexpr Saved<int> FastRefillUsedSeconds{"OFFLINE_FAST_REFILL_USED"};
+inline constexpr Saved<int> FastRefillUsedSeconds{.key = "OFFLINE_FAST_REFILL_USED",
+                                                  .range = SavedRange::amount};
 // Quick collects taken today, for an advert and for rubies.
-inline constexpr Saved<int> TimelessFreeCollectCount{"FREE_COLLECT_OFFLINE_REWARDS"};
-inline constexpr Saved<int> TimelessRubyCollectCount{"RUBY_COLLECT_OFFLINE_REWARDS"};
+inline constexpr Saved<int> TimelessFreeCollectCount{.key = "FREE_COLLECT_OFFLINE_REWARDS",
+                                                     .range = SavedRange::amount};
+inline constexpr Saved<int> TimelessRubyCollectCount{.key = "RUBY_COLLECT_OFFLINE_REWARDS",
+                                                     .range = SavedRange::amount};
 
 /// A save that has progress already never gets the stamp, and so no fast refill.
 void StampFirstOpenIfNew();

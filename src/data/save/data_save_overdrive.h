@@ -5,6 +5,7 @@
 namespace DataSaveOverdrive {
 
 /// Charges owned.
-inline constexpr Saved<int> OverdriveNumber{"OVERDRIVE", 3};
+inline constexpr Saved<int> OverdriveNumber{
+    .key = "OVERDRIVE", .fallback = 3, .range = SavedRange::amount};
 
 }  // namespace DataSaveOverdrive

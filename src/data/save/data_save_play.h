@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/balance/data_balance_play.h"
 #include "data/save/saved.h"
 
 /// Campaign progress. A stage index is its chapter times 10 plus its place in the chapter.
@@ -14,14 +15,22 @@ int DefaultStageTarget();
 int DefaultChapterUnlocked();
 void ReportStageTarget(int stage);
 
-/// The highest stage the player may play.
-inline constexpr Saved<int> StageTarget{
-    .key = "PLAY_STAGE_TARGET", .fallbackOf = DefaultStageTarget, .afterWrite = ReportStageTarget};
+/// The highest stage the player may play. Beyond the campaign's stages it opens what progress never
+/// does, such as the arena.
+inline constexpr Saved<int> StageTarget{.key = "PLAY_STAGE_TARGET",
+                                        .fallbackOf = DefaultStageTarget,
+                                        .range = SavedRange::amount,
+                                        .afterWrite = ReportStageTarget};
+/// Follows the stage target, beyond the campaign too.
 inline constexpr Saved<int> ChapterUnlocked{.key = "PLAY_CHAPTER_UNLOCKED",
-                                            .fallbackOf = DefaultChapterUnlocked};
+                                            .fallbackOf = DefaultChapterUnlocked,
+                                            .range = SavedRange::amount};
 /// By stage: the level its board shows first, and the one last played.
-inline constexpr Saved<int, int> StageLevelFocus{"STAGE_LEVEL_FOCUS_{0}"};
-inline constexpr Saved<int, int> StageLevelPlay{"STAGE_LEVEL_LAST_PLAY_{0}"};
+inline constexpr Range<int> stageLevels{0, DataBalancePlay::NumberLevel - 1};
+inline constexpr Saved<int, int> StageLevelFocus{.key = "STAGE_LEVEL_FOCUS_{0}",
+                                                 .range = stageLevels};
+inline constexpr Saved<int, int> StageLevelPlay{.key = "STAGE_LEVEL_LAST_PLAY_{0}",
+                                                .range = stageLevels};
 
 Stars GetStageStarNumber(int stage, int level);
 void SetStageStarNumber(int stage, int level, Stars stars);
@@ -34,8 +43,9 @@ void SetIsStartWithNewVersion(bool isNew);
 
 namespace DataSaveTracking {
 
-inline constexpr Saved<int> CountOpenGame{"COUNT_OPEN_GAME"};
+inline constexpr Saved<int> CountOpenGame{.key = "COUNT_OPEN_GAME", .range = SavedRange::amount};
 /// In a row: every launch adds one, and analytics sets it back to 0 once it is ready.
-inline constexpr Saved<int> LaunchesWithoutAnalytics{"BOOT_FB_FAIL"};
+inline constexpr Saved<int> LaunchesWithoutAnalytics{.key = "BOOT_FB_FAIL",
+                                                     .range = SavedRange::amount};
 
 }  // namespace DataSaveTracking

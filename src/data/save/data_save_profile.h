@@ -10,8 +10,9 @@ inline constexpr Saved<std::string> UserId{"USER_ID"};
 inline constexpr Saved<std::string> UserName{"USER_NAME"};
 inline constexpr Saved<std::string> UserCountry{"USER_COUNTRY"};
 inline constexpr Saved<std::string> LastBackupDate{"LAST_BACKUP_DATE"};
-inline constexpr Saved<int> CurrentAvatar{"CURRENT_AVATAR", 1};
-inline constexpr Saved<int> CurrentFrame{"CURRENT_FRAME", 0};
+inline constexpr Saved<int> CurrentAvatar{
+    .key = "CURRENT_AVATAR", .fallback = 1, .range = SavedRange::amount};
+inline constexpr Saved<int> CurrentFrame{.key = "CURRENT_FRAME", .range = SavedRange::amount};
 // Date texts by id; empty while locked.
 inline constexpr Saved<std::string, int> AvatarDateUnlocked{"AVATAR_DATE_UNLOCKED_{0}"};
 inline constexpr Saved<std::string, int> FrameDateUnlocked{"FRAME_DATE_UNLOCKED_{0}"};

@@ -9,7 +9,9 @@ namespace DataSaveShop {
 namespace {
 
 constexpr Saved<int> openCounts[] = {
-    {"COUNT_OPEN_BOX_NORMAL"}, {"COUNT_OPEN_BOX_RACEX1"}, {"COUNT_OPEN_BOX_RACEX10"}};
+    {.key = "COUNT_OPEN_BOX_NORMAL", .range = SavedRange::amount},
+    {.key = "COUNT_OPEN_BOX_RACEX1", .range = SavedRange::amount},
+    {.key = "COUNT_OPEN_BOX_RACEX10", .range = SavedRange::amount}};
 
 double SecondsShown(const SaleStart& start, int idBundle) {
     const double seconds = MyLibrary::GetTotalSecondsTravelTime(start.Key(idBundle));

@@ -11,12 +11,14 @@ namespace DataSaveShop {
 
 // Boxes. Beware the wishes' names: "Race" is the normal box and "Legendary" the race boxes.
 
-inline constexpr Saved<int> Key0{"SHOP_KEY_0", 1};
-inline constexpr Saved<int> Key1{"SHOP_KEY_1", 1};
+inline constexpr Saved<int> Key0{.key = "SHOP_KEY_0", .fallback = 1, .range = SavedRange::amount};
+inline constexpr Saved<int> Key1{.key = "SHOP_KEY_1", .fallback = 1, .range = SavedRange::amount};
 /// Free normal boxes left in this cycle.
-inline constexpr Saved<int> CountAdsFreeKey0{"COUNT_ADS_FREE_KEY_0", 5};
+inline constexpr Saved<int> CountAdsFreeKey0{
+    .key = "COUNT_ADS_FREE_KEY_0", .fallback = 5, .range = SavedRange::amount};
 /// The first fuselage.
 inline constexpr int DefaultWishSpaceshipId = 0;
+/// Any number: one that is no item the box gives is taken for its first card.
 inline constexpr Saved<int> WishOfRaceBox{"WISHING_OF_RACE_BOX", DefaultWishSpaceshipId};
 inline constexpr Saved<int> WishOfLegendaryBox{"WISHING_OF_LEGENDARY_BOX", DefaultWishSpaceshipId};
 /// The rolls of this kind of box that have missed the wish.
@@ -38,9 +40,11 @@ inline constexpr Saved<bool> IsFirstTimeBuyRuby{"FIRST_TIME_BUY_RUBY"};
 /// What the pack holds, as in "I1,I1004,B3001": I is the item itself and B its blueprints.
 inline constexpr Saved<std::string, int> ResolvedCombo{"COMBO_RESOLVED_{0}"};
 /// Seconds on sale.
-inline constexpr Saved<int, int> ComboDuration{"COMBO_DURATION_{0}"};
+inline constexpr Saved<int, int> ComboDuration{.key = "COMBO_DURATION_{0}",
+                                               .range = SavedRange::amount};
 inline constexpr Saved<bool, int> IsBoughtCombo{"COMBO_BOUGHT_{0}"};
-inline constexpr Saved<int, int> ComboProduct{"COMBO_PRODUCT_{0}"};
+inline constexpr Saved<int, int> ComboProduct{.key = "COMBO_PRODUCT_{0}",
+                                              .range = SavedRange::amount};
 
 // When a pack went on sale, by the pack's id.
 
@@ -66,8 +70,10 @@ double GetSaleEquipmentBundleTime(int idBundle);
 // rerolled since their last renewal (-1: never at all).
 
 inline constexpr Saved<std::string> DataBlueprintBundles{"DATA_BLUEPRINT_BUNDLES"};
-inline constexpr Saved<int> ResetBlueprintDailyCount{"SHOP_RS_BLUEPRINT_COUNT", -1};
+inline constexpr Saved<int> ResetBlueprintDailyCount{
+    .key = "SHOP_RS_BLUEPRINT_COUNT", .fallback = -1, .range = SavedRange::amountOrNone};
 inline constexpr Saved<std::string> DataEquipmentSaleBundles{"DATA_EQUIPMENT_SALE_BUNDLES"};
-inline constexpr Saved<int> ResetEquipmentSaleCount{"SHOP_RS_EQUIPMENT_SALE_COUNT", -1};
+inline constexpr Saved<int> ResetEquipmentSaleCount{
+    .key = "SHOP_RS_EQUIPMENT_SALE_COUNT", .fallback = -1, .range = SavedRange::amountOrNone};
 
 }  // namespace DataSaveShop

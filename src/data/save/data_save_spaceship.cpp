@@ -21,9 +21,9 @@ constexpr Saved<bool, int> isUnlocked{.key = "SPACESHIP_UNLOCKED_{0}",
                                       .fallbackOf = IsOwnedAtFirst};
 constexpr Saved<bool, int> isRevealed{.key = "SPACESHIP_IS_CAN_UNLOCK_{0}",
                                       .fallbackOf = IsRevealedAtFirst};
-constexpr Saved<int, int> savedRank{"SPACESHIP_RANK_{0}"};
-constexpr Saved<int, int, int> statLevel{.key = "SPACESHIP_LEVELSTAT{0}_{1}",
-                                         .fallbackOf = StartingLevel};
+constexpr Saved<int, int> savedRank{.key = "SPACESHIP_RANK_{0}", .range = SavedRange::amount};
+constexpr Saved<int, int, int> statLevel{
+    .key = "SPACESHIP_LEVELSTAT{0}_{1}", .fallbackOf = StartingLevel, .range = SavedRange::amount};
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/balance/run/data_balance_talent.h"
 #include "data/save/saved.h"
 
 namespace DataSaveTalent {
@@ -12,12 +13,16 @@ inline constexpr double TimeFreeTalent = 86000;
 void StampWhenUsedUp(int talentId, int charges);
 
 /// The talent for the next run; -1 for none.
-inline constexpr Saved<int> CurrentTalentID{"TALENT_CURRENT", -1};
+inline constexpr Saved<int> CurrentTalentID{.key = "TALENT_CURRENT",
+                                            .fallback = -1,
+                                            .range = {-1, DataBalanceTalent::NumberTalent - 1, -1}};
 /// The first selection is still to be made.
 inline constexpr Saved<bool> IsFirstSelect{"IS_FIRST_TALENT", true};
 /// Charges by talent; -1 when it was never owned.
-inline constexpr Saved<int, int> TalentNumber{
-    .key = "TALENT_NUMBER_{0}", .fallback = -1, .beforeWrite = StampWhenUsedUp};
+inline constexpr Saved<int, int> TalentNumber{.key = "TALENT_NUMBER_{0}",
+                                              .fallback = -1,
+                                              .range = SavedRange::amountOrNone,
+                                              .beforeWrite = StampWhenUsedUp};
 
 /// A talent is chosen, and has a charge for the next run.
 inline bool HasChargedTalent() {

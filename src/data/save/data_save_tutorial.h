@@ -5,15 +5,19 @@
 /// Which lessons and hints the player still has ahead.
 namespace DataSaveTutorial {
 
-inline constexpr Saved<int> RateCount{"RATE_COUNT"};
-inline constexpr Saved<int> RateStar{"RATE_STAR"};
+inline constexpr Saved<int> RateCount{.key = "RATE_COUNT", .range = SavedRange::amount};
+/// 0 before any rating, else the stars given.
+inline constexpr Saved<int> RateStar{.key = "RATE_STAR", .range = {0, 5}};
 /// Times today that the home board has hinted at the starter pack.
-inline constexpr Saved<int> CountShowDay{"CountShowDayBegin"};
+inline constexpr Saved<int> CountShowDay{.key = "CountShowDayBegin", .range = SavedRange::amount};
 
 // The step reached in each lesson of forced clicks
-inline constexpr Saved<int> IndexForceClickEquipment{"INDEX_FORCE_CLICK_UI_EQUIPMENT"};
-inline constexpr Saved<int> IndexForceClickHome{"INDEX_FORCE_CLICK_UI_HOME"};
-inline constexpr Saved<int> IndexForceClickStage{"INDEX_FORCE_CLICK_UI_STAGE"};
+inline constexpr Saved<int> IndexForceClickEquipment{.key = "INDEX_FORCE_CLICK_UI_EQUIPMENT",
+                                                     .range = SavedRange::amount};
+inline constexpr Saved<int> IndexForceClickHome{.key = "INDEX_FORCE_CLICK_UI_HOME",
+                                                .range = SavedRange::amount};
+inline constexpr Saved<int> IndexForceClickStage{.key = "INDEX_FORCE_CLICK_UI_STAGE",
+                                                 .range = SavedRange::amount};
 
 // Yes while the pointer should still show
 inline constexpr Saved<bool> IsFocusUpgradeFuselage{"FOCUS_UPGRDADE_FUSELAGE", true};

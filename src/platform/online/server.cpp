@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/log.h"
 #include "platform/online/service.h"
 #include "platform/storage/sqlite.h"
 
@@ -24,14 +25,22 @@ Sqlite& Connection() {
     return *connection;
 }
 
-/// Another process that holds the file makes the request wait its turn.
+/// Another process that holds the file makes the request wait its turn. A damaged file, which
+/// would refuse every request from now on, is set aside for a fresh one, as the save is.
 template <class Access>
 auto Patiently(Access access) {
     try {
         return access();
     } catch (const SqliteError& error) {
         if (error.busy) throw ServiceBusy(error.what());
-        throw;
+        if (!error.damaged || location == ":memory:") throw;
+        connection.reset();
+        const std::filesystem::path aside = SetAsideDamaged(location);
+        Log::Warning(
+            "The online database was damaged ({}); it is kept as {}, and a fresh one "
+            "takes its place",
+            error.what(), aside.string());
+        return access();
     }
 }
 

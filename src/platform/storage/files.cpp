@@ -2,15 +2,23 @@
 
 #include <fstream>
 #include <map>
+#include <mutex>
+#include <set>
 #include <sstream>
+#include <utility>
 
 namespace platform::Files {
 namespace {
 
-constexpr std::size_t fullLogBytes = 500'000;
+/// Small beside the save, which must find room on a nearly full disk.
+constexpr std::size_t fullLogBytes = 32'000;
+constexpr const char* oldLogSuffix = ".old";
 
 std::filesystem::path dataFolder;
 std::map<std::string, std::string> inMemory;
+/// The logs written in the folder, which the save's writer may delete meanwhile.
+std::mutex logsMutex;
+std::set<std::string> logNames;
 
 bool Put(const std::filesystem::path& path, std::string_view content, std::ios::openmode mode) {
     std::ofstream file(path, std::ios::binary | mode);
@@ -59,17 +67,28 @@ bool AppendLine(const std::string& name, std::string_view line) {
     if (dataFolder.empty()) {
         std::string& log = inMemory[name];
         if (log.size() >= fullLogBytes) {
-            log.clear();
+            inMemory[name + oldLogSuffix] = std::exchange(log, {});
         }
         log += text;
         return true;
     }
+    const std::lock_guard lock(logsMutex);
+    logNames.insert(name);
     const auto path = dataFolder / name;
     std::error_code error;
     if (std::filesystem::file_size(path, error) >= fullLogBytes && !error) {
-        std::filesystem::rename(path, dataFolder / (name + ".old"), error);
+        std::filesystem::rename(path, dataFolder / (name + oldLogSuffix), error);
     }
     return Put(path, text, std::ios::app);
+}
+
+void DropLogs() {
+    const std::lock_guard lock(logsMutex);
+    std::error_code error;
+    for (const std::string& name : logNames) {
+        std::filesystem::remove(dataFolder / name, error);
+        std::filesystem::remove(dataFolder / (name + oldLogSuffix), error);
+    }
 }
 
 }  // namespace platform::Files

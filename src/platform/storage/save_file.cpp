@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "platform/storage/files.h"
 
 namespace platform {
 namespace {
@@ -54,19 +55,9 @@ void KeepGoodCopy(const fs::path& folder) {
         Sqlite(folder / saveName).Run("VACUUM INTO ?", {draft.string()});
         fs::rename(draft, folder / goodCopyName);
     } catch (const std::exception& error) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);  // on a full disk, what it holds is in the way
         Log::Warning("No copy of the save could be kept: {}", error.what());
-    }
-}
-
-void MoveAside(const fs::path& folder) {
-    fs::path aside;
-    for (int number = 1; aside.empty() || Exists(aside); ++number) {
-        aside = folder / fmt::format("save.damaged-{}.db", number);
-    }
-    for (const char* suffix : {"-journal", ""}) {
-        if (const fs::path file = (folder / saveName) += suffix; Exists(file)) {
-            fs::rename(file, fs::path(aside) += suffix);
-        }
     }
 }
 
@@ -149,30 +140,42 @@ void SaveFile::WriteLoop() {
 }
 
 bool SaveFile::TryWrite(const Preferences::Changes& changes) {
-    try {
-        Connect();
-        connection->Transaction([&] {
-            // The value has no declared type, so that it comes back as it was stored.
-            connection->Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)");
-            if (changes.wipe) {
-                connection->Run("DELETE FROM preferences");
+    // A full disk is the likeliest cause of a failure, and the logs are worth less than the
+    // player's progress: they give way before the second try.
+    for (bool isFirstTry = true;; isFirstTry = false) {
+        try {
+            Write(changes);
+            return true;
+        } catch (const std::exception& error) {
+            connection.reset();
+            if (isFirstTry) {
+                Files::DropLogs();
+                continue;
             }
-            for (const auto& [key, value] : changes.values) {
-                if (value) {
-                    connection->Run("REPLACE INTO preferences VALUES (?, ?)", {key, *value});
-                } else {
-                    connection->Run("DELETE FROM preferences WHERE key = ?", {key});
-                }
+            if (!hasFailed.exchange(true)) {
+                Log::Warning("Cannot save in {}: {}", folder.string(), error.what());
             }
-        });
-        return true;
-    } catch (const std::exception& error) {
-        connection.reset();
-        if (!hasFailed.exchange(true)) {
-            Log::Warning("Cannot save in {}: {}", folder.string(), error.what());
+            return false;
         }
-        return false;
     }
+}
+
+void SaveFile::Write(const Preferences::Changes& changes) {
+    Connect();
+    connection->Transaction([&] {
+        // The value has no declared type, so that it comes back as it was stored.
+        connection->Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)");
+        if (changes.wipe) {
+            connection->Run("DELETE FROM preferences");
+        }
+        for (const auto& [key, value] : changes.values) {
+            if (value) {
+                connection->Run("REPLACE INTO preferences VALUES (?, ?)", {key, *value});
+            } else {
+                connection->Run("DELETE FROM preferences WHERE key = ?", {key});
+            }
+        }
+    });
 }
 
 void SaveFile::Connect() {
@@ -181,7 +184,7 @@ void SaveFile::Connect() {
     }
     fs::create_directories(folder);
     if (damagedFileInPlace) {
-        MoveAside(folder);
+        SetAsideDamaged(folder / saveName);
         damagedFileInPlace = false;
     }
     connection.emplace(folder / saveName);

@@ -35,6 +35,8 @@ private:
     void Load();
     void WriteLoop();
     bool TryWrite(const Preferences::Changes& changes);
+    /// Throws what kept it from being written.
+    void Write(const Preferences::Changes& changes);
     void Connect();
 
     const std::filesystem::path folder;

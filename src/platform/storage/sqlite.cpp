@@ -72,6 +72,22 @@ void Sqlite::Transaction(const std::function<void()>& body) {
     }
 }
 
+std::filesystem::path SetAsideDamaged(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
+        aside = file.parent_path() / (file.stem().string() + ".damaged-" + std::to_string(number) +
+                                      file.extension().string());
+    }
+    for (const char* suffix : {"-journal", ""}) {
+        if (const fs::path part = fs::path(file) += suffix; fs::exists(part, error)) {
+            fs::rename(part, fs::path(aside) += suffix);
+        }
+    }
+    return aside;
+}
+
 void Sqlite::Check(int code) const {
     if (code != SQLITE_OK && code != SQLITE_DONE) {
         // Our statements are fixed, so a plain error means that a table is not as we made it.

@@ -20,6 +20,10 @@ struct SqliteError : std::runtime_error {
     bool busy;     // another connection held the file for longer than the patience
 };
 
+/// Moves a damaged file and its journal out of the way, to "NAME.damaged-N.EXT" with the first
+/// free N, where they can still be looked at. Answers where the file went.
+std::filesystem::path SetAsideDamaged(const std::filesystem::path& file);
+
 /// A connection to one SQLite file. Every failure is a `SqliteError`.
 class Sqlite {
 public:

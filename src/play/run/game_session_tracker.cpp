@@ -18,7 +18,8 @@ constexpr double hotDamage = 0.25;
 constexpr double longestFrame = 1;
 
 /// By mode, map and difficulty.
-constexpr Saved<int, std::string_view, std::string_view, int> attempts{"ATTEMPT_{0}_{1}_{2}"};
+constexpr Saved<int, std::string_view, std::string_view, int> attempts{.key = "ATTEMPT_{0}_{1}_{2}",
+                                                                       .range = SavedRange::amount};
 
 struct FunnelStep {
     int stage;

@@ -17,7 +17,8 @@ class Snapshot;
 class PopupSignInFirebase : public Popup {
 public:
     enum SignIn { SignedOut, Anonymous, GamesPlatform };
-    static constexpr Saved<int> SignInCode{"IS_SIGNED_IN", SignedOut};
+    static constexpr Saved<int> SignInCode{
+        .key = "IS_SIGNED_IN", .fallback = SignedOut, .range = SavedRange::OneOf(3, SignedOut)};
 
     void Describe(Fields& fields) override;
     void Wake() override;

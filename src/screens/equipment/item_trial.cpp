@@ -17,8 +17,10 @@ SaveSquadron WithItem(SaveSquadron squadron, int instanceId) {
 
 SaveSquadron TrialSquadron(int squadronIndex, int instanceId) {
     SaveSquadron squadron = DataSaveEquipments::GetSaveSquadron(squadronIndex);
-    // A newly bought squadron has no fuselage, and the first one always has.
+    // A newly bought squadron has no fuselage, nor has the first while the player changes it: then
+    // the first squadron's flies, or else the first fuselage, which every player owns.
     if (squadron.idSpaceship < 0) squadron.idSpaceship = DataSaveEquipments::IdSpaceship(0);
+    if (squadron.idSpaceship < 0) squadron.idSpaceship = ItemId(TypeEquipment::Fuselage);
     return WithItem(squadron, instanceId);
 }
 

@@ -16,8 +16,10 @@ struct Param : platform::Analytics::Parameter {
     Param(const char* key, std::int64_t number) : Parameter{key, number} {}
 };
 
-inline constexpr Saved<int> rewardedDoneCount{"ANALYTICS_RV_DONE_COUNT"};
-inline constexpr Saved<int> highestProgressNode{"ANALYTICS_PP_NODE"};
+inline constexpr Saved<int> rewardedDoneCount{.key = "ANALYTICS_RV_DONE_COUNT",
+                                              .range = SavedRange::amount};
+inline constexpr Saved<int> highestProgressNode{.key = "ANALYTICS_PP_NODE",
+                                                .range = SavedRange::amount};
 
 void Log(const char* eventName, std::vector<Param> params);
 

@@ -18,7 +18,7 @@ constexpr std::string_view overlayPermission = "perm";
 
 constexpr Saved<bool> requestPending{"REMINDER_PERM_PENDING"};
 constexpr Saved<std::string> requestPlace{"REMINDER_PERM_PENDING_PLACE", "unknown"};
-constexpr Saved<int> softNoCount{"REMINDER_PERM_SOFT_NO"};
+constexpr Saved<int> softNoCount{.key = "REMINDER_PERM_SOFT_NO", .range = SavedRange::amount};
 
 struct Announcement {
     std::string source;

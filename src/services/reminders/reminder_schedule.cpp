@@ -42,7 +42,7 @@ constexpr int lastEarlyStage = 1;
 
 constexpr Saved<std::string> openHours{"REMINDER_OPEN_HOURS"};
 constexpr Saved<std::string> pendingFireTicks{"REMINDER_PENDING_FIRE"};
-constexpr Saved<int> ignoredStreak{"REMINDER_IGNORED_STREAK"};
+constexpr Saved<int> ignoredStreak{.key = "REMINDER_IGNORED_STREAK", .range = SavedRange::amount};
 constexpr Saved<std::string> lastOpenKey{"REMINDER_LAST_OPEN_KEY"};
 
 /// Entries that are no numbers are passed over.

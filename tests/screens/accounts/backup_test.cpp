@@ -2,6 +2,7 @@
 
 #include "data/save/data_save_battle_pass.h"
 #include "data/save/data_save_equipments.h"
+#include "data/save/data_save_play.h"
 #include "data/save/data_save_profile.h"
 #include "data/save/data_save_resources.h"
 #include "data/save/data_save_shop.h"
@@ -56,6 +57,17 @@ TEST_F(BackupTest, EveryValueOfTheDocumentComesBack) {
     Scramble(document, "", counter);
     // What is derived from other values.
     document["DataBackupProfile"]["starCount"] = 9;
+    // What has too narrow a range for a number of its own.
+    document["DataBackupPlay"]["chapterUnlocked"] = 8;
+    for (const auto& [squadron, fuselage] :
+         {std::pair{"squadron 0", 2}, {"squadron 1", 1}, {"squadron 2", 0}}) {
+        document["DataBackupProfile"]["allSquadrons"][squadron]["idSpaceship"] = fuselage;
+        // A fuselage that flies is no longer new.
+        document["DataBackupSpaceship"]["allSpaceships"][Format("spaceship {0}", fuselage)]
+                ["isNew"] = false;
+    }
+    document["DataBackupTalent"]["currentTalent"] = 3;
+    document["DataBackupTutorial"]["rateStar"] = 4;
     for (const int stage : {15, 25, 35, 45, 55, 65, 75, 85, 95}) {
         Json& shop = document["DataBackupShop"];
         const std::string combo = shop["allDynamicComboPacks"][Format("combo {0}", stage)];
@@ -117,6 +129,21 @@ TEST_F(BackupTest, MissingSectionsWriteZerosButGiveNoPaidPassAndNoOtherAccount) 
     EXPECT_EQ(DataSaveBattlePass::BattlePassLevel(), 3);
     EXPECT_EQ(DataSaveBattlePass::IdPremiumBattlePass(), -1);
     TakeLog();
+}
+
+TEST_F(BackupTest, ARestoredNumberOutOfItsRangeIsTakenWithinIt) {
+    Json document = Document();
+    document["DataBackupPlay"]["stageTarget"] = -1000;
+    document["DataBackupBattlePass"]["battlePassLevel"] = -2;
+    document["DataBackupResources"]["gold"] = -50;
+    ASSERT_TRUE(Restore(document.dump()));
+    EXPECT_EQ(DataSavePlay::StageTarget(), 0);
+    EXPECT_EQ(DataSaveBattlePass::BattlePassLevel(), 0);
+    EXPECT_EQ(Gold(), 0);
+    const std::string log = TakeLog();
+    for (const char* key : {"PLAY_STAGE_TARGET", "BATTLE_PASS_LEVEL", "RESOURCE_GOLD"}) {
+        EXPECT_NE(log.find(key), std::string::npos) << key << " in " << log;
+    }
 }
 
 TEST_F(BackupTest, TheSaveIsAlwaysEitherTheOldOneOrTheRestored) {

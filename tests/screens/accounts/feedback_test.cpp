@@ -1,3 +1,4 @@
+#include "engine/core/format.h"
 #include "engine/text/label.h"
 #include "engine/text/text_input.h"
 #include "engine/ui/button.h"
@@ -5,6 +6,8 @@
 #include "platform/online/service.h"
 #include "platform/storage/files.h"
 #include "play/run/game_timer.h"
+#include "screens/accounts/feedback/feedback_message.h"
+#include "services/online/firebase_database_manager.h"
 #include "support/scene_test.h"
 
 namespace {
@@ -61,6 +64,31 @@ TEST_F(FeedbackTest, PlayersTextCannotForgeColumnsOrRows) {
         << file;
     EXPECT_TRUE(file.ends_with(";\"a;b\n\"\"c\"\"\"\n")) << file;
     EXPECT_EQ(std::ranges::count(file, '\n'), 4);
+}
+
+TEST_F(FeedbackTest, PlayersTextCannotRunAsAFormula) {
+    // Written straight to the database, as any client could, since the form drops some of these.
+    const std::pair<std::string, std::string> cells[] = {
+        {"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+        {"+1", "'+1"},
+        {"-2+3", "'-2+3"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tcmd", "'\tcmd"},
+        {"\rcmd", "\"'\rcmd\""},
+        {"a=b", "a=b"},
+    };
+    for (int moment = 0; const auto& [text, cell] : cells) {
+        FirebaseDatabaseManager::UploadDatabaseObj(
+            Format("{0}/Version1/device/{1}", FeedbackMessage::root, moment++),
+            FeedbackMessage{"Home", text, "now"});
+    }
+    RunFrames(10);
+    Press(exporter, "Export");
+    const std::string file = platform::Files::Read("export_feedback.csv").value_or("");
+    EXPECT_TRUE(file.starts_with("ID;Subject;Time;Message\nVersion1;;;\ndevice;Home;now;")) << file;
+    for (const auto& [text, cell] : cells) {
+        EXPECT_NE(file.find(";now;" + cell + "\n"), std::string::npos) << text << " in " << file;
+    }
 }
 
 TEST_F(FeedbackTest, TheExporterOwnsUpToFailuresAndCanTryAgain) {

@@ -62,6 +62,10 @@ TEST_F(SquadronRulesTest, ATrialBorrowsAFuselageForASquadronWithout) {
     const Ids withCannon{noItem, 2003, noItem};
     EXPECT_EQ(TrialSquadron(2, 2003), (SaveSquadron{0, withCannon, withCannon}));
     EXPECT_EQ(IdSpaceship(2), noItem);
+    // While the player changes the first squadron's fuselage, it has none either.
+    IdSpaceship.Set(0, noItem);
+    EXPECT_EQ(TrialSquadron(0, 2003).idSpaceship, 0);
+    EXPECT_EQ(TrialSquadron(0, 3).idSpaceship, 3);
 }
 
 }  // namespace

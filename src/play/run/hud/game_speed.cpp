@@ -20,9 +20,9 @@ constexpr int topLevelRarity = 3;
 /// A player who has changed the speed this often is offered to keep it.
 constexpr int changesBeforeSaving = 5;
 
-constexpr Saved<int> changeCount{"GAME_SPEED_CHANGE_COUNT"};
+constexpr Saved<int> changeCount{.key = "GAME_SPEED_CHANGE_COUNT", .range = SavedRange::amount};
 /// 0 while none is kept.
-constexpr Saved<float> savedSpeed{"GAME_SPEED_SAVED"};
+constexpr Saved<float> savedSpeed{.key = "GAME_SPEED_SAVED", .range = {.lowest = 0}};
 
 bool OwnsRareItem(const DataSaveEquipments::Items& catalogue) {
     return std::ranges::any_of(catalogue, [](const auto& entry) {

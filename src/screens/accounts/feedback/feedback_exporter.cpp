@@ -16,11 +16,17 @@ constexpr char fileName[] = "export_feedback.csv";
 
 std::string FilePath() { return std::filesystem::absolute(platform::Files::Folder() / fileName); }
 
-/// Quoted where a player's text could otherwise shift columns or forge rows.
+/// What a spreadsheet takes for the start of a formula, which it would run.
+constexpr std::string_view formulaStarts = "=+-@\t\r";
+
+/// Quoted where a player's text could otherwise shift columns or forge rows, and led by a single
+/// quote, which keeps it a text, where it would start a formula.
 std::string Cell(const std::string& text) {
-    if (text.find_first_of(";\"\r\n") == std::string::npos) return text;
+    const bool isFormula = !text.empty() && formulaStarts.find(text[0]) != std::string_view::npos;
+    std::string cell = isFormula ? "'" + text : text;
+    if (cell.find_first_of(";\"\r\n") == std::string::npos) return cell;
     std::string quoted = "\"";
-    for (const char letter : text) quoted.append(letter == '"' ? 2 : 1, letter);
+    for (const char letter : cell) quoted.append(letter == '"' ? 2 : 1, letter);
     return quoted + '"';
 }
 

@@ -132,8 +132,7 @@ void BoardStage::SetupLevels() {
         levels[highest].icon->Play("Appear");
         levels[highest].icon->Queue("Idle", true);
     }
-    OnClickStageLevel(
-        Clamp(DataSavePlay::StageLevelPlay(StageIndex), 0, DataBalancePlay::NumberLevel - 1));
+    OnClickStageLevel(DataSavePlay::StageLevelPlay(StageIndex));
 }
 
 void BoardStage::CheckFxFocusPosition() {
