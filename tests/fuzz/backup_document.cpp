@@ -1,6 +1,5 @@
 // Restores any document as the cloud would hand it over: it must be refused or taken whole, and a
 // save that took it must play, from the launch through every board to a run, with no logged error.
-// A section that a document lacks is the restore's to report, as an error.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +10,7 @@
 #include "whole_game.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    WholeGame::FailOnLoggedErrors(WholeGame::ErrorsCount::WhilePlaying);
+    WholeGame::FailOnLoggedErrors();
     return 0;
 }
 

@@ -96,7 +96,7 @@ void OpenTheMenu() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    WholeGame::FailOnLoggedErrors(WholeGame::ErrorsCount::Always);
+    WholeGame::FailOnLoggedErrors();
     return 0;
 }
 

@@ -35,9 +35,6 @@ constexpr int framesOfARun = 300;
 /// In game frames: a launch that takes longer has come to a dead end.
 constexpr int patience = 60 * 30;
 
-ErrorsCount errorsCount = ErrorsCount::Always;
-bool isPlaying = false;
-
 bool IsSettled() {
     return Scenes::Current() != "Logon" && !ScenesManager::IsLoading() &&
            !ScreenLoading::IsCovering();
@@ -117,21 +114,16 @@ void StartRun(unsigned choice) {
 
 }  // namespace
 
-void FailOnLoggedErrors(ErrorsCount when) {
-    errorsCount = when;
+void FailOnLoggedErrors() {
     Log::SetFilter(LogLevel::Warning);
     Log::SetSink([](LogLevel level, const std::string& text) {
-        if (level == LogLevel::Error && (isPlaying || errorsCount == ErrorsCount::Always)) {
-            Fail("Logged: " + text);
-        }
+        if (level == LogLevel::Error) Fail("Logged: " + text);
     });
 }
 
 void Play(unsigned choice) {
-    isPlaying = true;
     if (Launch()) OpenEveryBoard();
     StartRun(choice);
-    isPlaying = false;
 }
 
 void Fail(const std::string& what) {

@@ -7,10 +7,8 @@
 /// reached, ends the fuzzer with a crash.
 namespace WholeGame {
 
-enum class ErrorsCount { Always, WhilePlaying };
-
 /// For `LLVMFuzzerInitialize`.
-void FailOnLoggedErrors(ErrorsCount when);
+void FailOnLoggedErrors();
 void Play(unsigned choice);
 [[noreturn]] void Fail(const std::string& what);
 

@@ -10,8 +10,10 @@ void SafeRun(const std::function<void()>& action, const std::string& sectionName
     try {
         action();
     } catch (const std::exception& error) {
-        Log::Error("BackupDatas: section '{}' failed, skipping it and continuing with the rest. {}",
-                   sectionName, error.what());
+        // A document comes from outside: a damaged section is the document's fault, not ours.
+        Log::Warning(
+            "BackupDatas: section '{}' failed, skipping it and continuing with the rest. {}",
+            sectionName, error.what());
     }
 }
 

@@ -22,7 +22,7 @@ std::optional<BackupDatas> Parse(const std::string& json) {
     try {
         return BackupDatas::FromJson(json);
     } catch (const JsonError& error) {
-        Log::Error("Restore failed: backup data could not be parsed. {}", error.what());
+        Log::Warning("Restore failed: backup data could not be parsed. {}", error.what());
         return std::nullopt;
     }
 }
