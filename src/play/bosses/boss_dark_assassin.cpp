@@ -59,6 +59,9 @@ public:
         fields("pointRootLaser", pointRootLaser)("pointEndLaser", pointEndLaser);
         fields("rocketPoint", rocketPoint);
         fields("idBulletRocketSlow", rocket.id)("dmgBulletRocketSlow", rocket.damage);
+        fields("StartAutoCatch", &BossDarkAssassin::StartAutoCatch);
+        fields("StopAutoCatch", &BossDarkAssassin::StopAutoCatch);
+        fields("StopSawAttack", &BossDarkAssassin::StopSawAttack);
     }
 
 private:
@@ -104,12 +107,18 @@ private:
             for (const char* trigger : std::array{"Idle", "Attack8", "Attack13", "Attack5"}) {
                 co_await IEPlay(trigger);
             }
-            autoCatch.Stop();
+            StopAutoCatch();
             co_await IEPlay("Attack6");
             co_await IEPlay("Attack7");
-            Restart(autoCatch, IERandomCatch());
+            StartAutoCatch();
         }
     }
+
+    // Its last round sets the hands on; its clips may too, and may call off its saws.
+
+    void StartAutoCatch() { Restart(autoCatch, IERandomCatch()); }
+    void StopAutoCatch() { autoCatch.Stop(); }
+    void StopSawAttack() { sawAttack.Stop(); }
 
     Routine IESawAttack(Barrels row) const {
         for (const auto& point : row) {

@@ -52,38 +52,63 @@ public:
         autoGuns.DescribeAs(fields, "allAutoGunBarrels", "idBulletAutoGun", "dmgBulletAutoGun");
         fields("bodyAttackPoint", bodyAttackPoint)("bodyAttack", bodyAttack);
         fields("idEffectWarning", idEffectWarning);
+        DescribeGunSwitches(fields);
     }
 
 private:
+    /// Its rounds switch the guns; its clips may switch them too.
+    void DescribeGunSwitches(Fields& fields) {
+        using Self = BossTank;
+        fields("StartGunFragment", &Self::StartGunFragment);
+        fields("StopGunFragment", &Self::StopGunFragment);
+        fields("StartGunCheckPlayer", &Self::StartGunCheckPlayer);
+        fields("StopGunCheckPlayer", &Self::StopGunCheckPlayer);
+        fields("StartDropBombAttack", &Self::StartDropBombAttack);
+        fields("StopDropBombAttack", &Self::StopDropBombAttack);
+        fields("StartRocketAttack", &Self::StartRocketAttack);
+        fields("StopRocketAttack", &Self::StopRocketAttack);
+        fields("StartBigGunFixedAngle", &Self::StartBigGunFixedAngle);
+        fields("StartBigGunMultiple", &Self::StartBigGunMultiple);
+        fields("StopBigGun", &Self::StopBigGun);
+        fields("ShootBigBullet", &Self::ShootBigBullet);
+        fields("ShootMultipleBigBullet", &Self::ShootMultipleBigBullet);
+        fields("StartAutoSpawnBomb", &Self::StartAutoSpawnBomb);
+        fields("StopAutoSpawnBomb", &Self::StopAutoSpawnBomb);
+        fields("StartAutoGunLeftRight", &Self::StartAutoGunLeftRight);
+        fields("StopAutoGun", &Self::StopAutoGun);
+        fields("StartMoveAttack", &Self::StartMoveAttack);
+        fields("StopMoveAttack", &Self::StopMoveAttack);
+    }
+
     void DeclareAttacks() override {
-        Attack("BodyAttack", [this] { Restart(moveAttack, IEMoveAttack()); });
+        Attack("BodyAttack", [this] { StartMoveAttack(); });
     }
 
     Routine IEAttackRound1() override {
         co_await IEOpen("Appear2");
-        Run(IEAutoRocketAttack());
-        Run(IEAutoDropBomb());
-        Run(IEGunFragment());
+        StartRocketAttack();
+        StartDropBombAttack();
+        StartGunFragment();
         co_await IECycle("Idle1");
     }
 
     Routine IEAttackRound2() override {
         co_await IEOpen("Transform");
-        Run(IEGunCheckPlayer());
-        Run(IEAutoRocketAttack());
-        Restart(bigGunAttack, IEBigGunFixedAngleAttack());
+        StartGunCheckPlayer();
+        StartRocketAttack();
+        StartBigGunFixedAngle();
         co_await IECycle("Attack");
     }
 
     Routine IEAttackRound3() override {
         co_await IEOpen("Transform");
-        Run(IEAutoSpawnBomb());
+        StartAutoSpawnBomb();
         while (true) {
-            Restart(bigGunAttack, IEBigGunMultipleAttack());
-            Restart(autoGun, IEAutoGunAttack());
+            StartBigGunMultiple();
+            StartAutoGunLeftRight();
             co_await IEPlay("Attack");
             StopBigGun();
-            autoGun.Stop();
+            StopAutoGun();
 
             isBodyAttackComplete = false;
             co_await IEPlay("Attack2");
@@ -94,21 +119,41 @@ private:
 
     void OnTransform() override {
         bodyAttack->SetActive(false);
-        RestTurret();
+        StopGunFragment();
+        StopGunCheckPlayer();
         StopBigGun();
         PhasedBoss::OnTransform();
     }
 
-    // The turret.
+    // The turret, which rocks while it fires shells and aims while it fires at the ship.
 
-    void RestTurret() const {
+    void StartGunFragment() {
+        StopGunFragment();
         enemyLookAtPlayer->SetEnabled(false);
+        loopRotate->SetEnabled(true);
+        gunFragment = Run(IEGunFragment());
+    }
+
+    void StopGunFragment() {
+        gunFragment.Stop();
         loopRotate->SetEnabled(false);
         loopRotate->node->SetLocalAngle(0);
     }
 
+    void StartGunCheckPlayer() {
+        StopGunCheckPlayer();
+        enemyLookAtPlayer->SetEnabled(true);
+        loopRotate->SetEnabled(false);
+        loopRotate->node->SetLocalAngle(0);
+        gunCheck = Run(IEGunCheckPlayer());
+    }
+
+    void StopGunCheckPlayer() {
+        gunCheck.Stop();
+        enemyLookAtPlayer->SetEnabled(false);
+    }
+
     Routine IEGunFragment() {
-        loopRotate->SetEnabled(true);
         while (true) {
             for (int burst = 0; burst < shellBursts; ++burst) {
                 co_await IEBurst(shellBurst, [this] { FireShell(); });
@@ -131,8 +176,7 @@ private:
 
     void OnBulletDestroyed(const Ref<Node>&, Vec2 position) { FireShrapnel(fragment, position); }
 
-    Routine IEGunCheckPlayer() {
-        enemyLookAtPlayer->SetEnabled(true);
+    Routine IEGunCheckPlayer() const {
         return IEBursts({2, 2, 5}, [this] {
             BossMuzzle::FlashAt(*autoGunFragmentBarrel);
             Fire(aimed, autoGunFragmentBarrel->Position(),
@@ -142,9 +186,23 @@ private:
 
     // The big gun, which fires when its own clips say so.
 
-    void ArmBigGun(int number) {
+    void StartBigGunFixedAngle() {
+        StopBigGun();
+        bigGunAttack = Run(IEBigGunFixedAngleAttack());
+    }
+
+    /// With no target, it turns to the ship.
+    void StartBigGunMultiple() {
+        StopBigGun();
+        bigGunAttack = Run(IEBigGunMultipleAttack());
+    }
+
+    void ShootBigBullet() { Run(IEShootBigBullet(1)); }
+    void ShootMultipleBigBullet() { Run(IEShootBigBullet(bigGunSalvo)); }
+
+    void ArmBigGun(void (BossTank::*shoot)()) {
         bigGunAnimationEvents->allStartAttackActions = {
-            {"Attack", [this, number] { Run(IEShootBigBullet(number)); }}};
+            {"Attack", [this, shoot] { (this->*shoot)(); }}};
     }
 
     void StopBigGun() {
@@ -171,7 +229,7 @@ private:
     }
 
     Routine IEBigGunFixedAngleAttack() {
-        ArmBigGun(1);
+        ArmBigGun(&BossTank::ShootBigBullet);
         while (true) {
             for (const auto& point : allAnglePoints) {
                 bigGunRotate->target = point;
@@ -184,7 +242,7 @@ private:
     }
 
     Routine IEBigGunMultipleAttack() {
-        ArmBigGun(bigGunSalvo);
+        ArmBigGun(&BossTank::ShootMultipleBigBullet);
         while (true) {
             co_await IEAimAndFire("MultipleAttack");
             bigGunRotate->StartTarget();
@@ -193,6 +251,18 @@ private:
     }
 
     // The rest of its arsenal.
+
+    void StartDropBombAttack() { Restart(autoDropBombs, IEAutoDropBomb()); }
+    void StopDropBombAttack() { autoDropBombs.Stop(); }
+    void StartRocketAttack() { Restart(autoRockets, IEAutoRocketAttack()); }
+    void StopRocketAttack() { autoRockets.Stop(); }
+    void StartAutoSpawnBomb() { Restart(autoSpawnBomb, IEAutoSpawnBomb()); }
+    void StopAutoSpawnBomb() { autoSpawnBomb.Stop(); }
+    void StartAutoGunLeftRight() { Restart(autoGun, IEAutoGunAttack()); }
+    void StopAutoGun() { autoGun.Stop(); }
+    /// Its end lets the last round go on.
+    void StartMoveAttack() { Restart(moveAttack, IEMoveAttack()); }
+    void StopMoveAttack() { moveAttack.Stop(); }
 
     Routine IEAutoDropBomb() const {
         return IEBursts({1, 10}, [this] {
@@ -246,16 +316,19 @@ private:
         isBodyAttackComplete = true;
     }
 
-    /// The ram is hidden between sweeps, for on a tall screen it would wait in view.
+    /// The ram is hidden between sweeps, for on a tall screen it would wait in view, and when it
+    /// is called off.
     Routine IESweep() const {
         const Vec2 end{bodyAttack->Position().x, sweepEndY};
         bodyAttack->SetActive(true);
+        const Finally hide([this] {
+            if (bodyAttack) bodyAttack->SetActive(false);
+        });
         while (bodyAttack->Position().y > sweepEndY) {
             bodyAttack->SetPosition(
                 MoveTowards(bodyAttack->Position(), end, sweepSpeed * Time::Delta()));
             co_await NextFrame();
         }
-        bodyAttack->SetActive(false);
     }
 
     /// Both turn the turret, and both start disabled.
@@ -288,7 +361,12 @@ private:
     int idEffectWarning = 92021;
     bool isBodyAttackComplete = false;
 
+    RoutineHandle gunFragment;
+    RoutineHandle gunCheck;
+    RoutineHandle autoDropBombs;
+    RoutineHandle autoRockets;
     RoutineHandle bigGunAttack;
+    RoutineHandle autoSpawnBomb;
     RoutineHandle autoGun;
     RoutineHandle moveAttack;
 };

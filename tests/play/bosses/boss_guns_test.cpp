@@ -3,7 +3,10 @@
 #include "app/pool/pooling_manager.h"
 #include "app/scenes/scenes_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/resources/fields.h"
+#include "engine/scene/scenes.h"
 #include "play/bosses/frame/boss_animation_events.h"
+#include "play/run/enemies/enemy_attack_controller.h"
 #include "play/run/enemies/enemy_health.h"
 #include "play/run/game_manager.h"
 #include "play/run/game_setup.h"
@@ -31,6 +34,39 @@ protected:
     }
 
     static void EndLife(const Ref<Node>& boss) { boss->Get<Enemy::EnemyHealth>()->DestroyObject(); }
+
+    /// As a clip of the boss would call it.
+    static void Call(BossAnimationEvents& boss, std::string_view handler) {
+        static const std::string source = "test";
+        auto& controller = *boss.node->Get<Enemy::EnemyAttackController>();
+        const auto found = Handler::Find(controller, handler);
+        ASSERT_TRUE(found) << handler;
+        found->prepare(Data{.file = &source}.WithText(""))(controller);
+    }
+
+    /// Hands back to the pool all that is in the field but the boss.
+    static void ClearField(const Ref<Node>& boss) {
+        for (const auto& pooled : Scenes::FindAll<ObjectPool>()) {
+            if (pooled->node != boss) PoolingManager::PoolObject(pooled->node);
+        }
+    }
+
+    /// Counts the shots of that id that leave meanwhile, though the pool hands one node out again.
+    struct ShotCount {
+        void Run(float seconds) {
+            for (int frame = RoundToInt(seconds * Time::framesPerSecond); frame > 0; --frame) {
+                RunFrames();
+                std::set<const Node*> now;
+                for (const auto& shot : Shown(id)) now.insert(shot.Get());
+                for (const Node* shot : now) count += out.contains(shot) ? 0 : 1;
+                out = std::move(now);
+            }
+        }
+
+        int id = 0;
+        int count = 0;
+        std::set<const Node*> out{};
+    };
 };
 
 class BossGunsAlone : public BossGuns {
@@ -150,6 +186,65 @@ TEST_F(BossGunsAlone, TheJellyfishFightsOnWithoutAShipToLockOnTo) {
     EndLife(boss);
     EndLife(boss);
     EXPECT_FALSE(Appears(redZoneId, 15));
+}
+
+TEST_F(BossGunsAlone, ClipsMaySwitchTheGunsThatARoundSwitches) {
+    const struct {
+        std::string boss, start, stop;
+        int shot;
+        /// Longer than a round of the gun.
+        float seconds;
+    } cases[] = {
+        {"BossTank", "StartGunFragment", "StopGunFragment", 81301, 12},
+        {"BossTank", "StartGunCheckPlayer", "StopGunCheckPlayer", 81010, 10},
+        {"BossTank", "StartDropBombAttack", "StopDropBombAttack", 81072, 11},
+        {"BossTank", "StartRocketAttack", "StopRocketAttack", 81041, 18},
+        {"BossTank", "StartBigGunFixedAngle", "StopBigGun", 81302, 12},
+        {"BossTank", "StartBigGunMultiple", "StopBigGun", 81302, 6},
+        {"BossTank", "StartAutoSpawnBomb", "StopAutoSpawnBomb", 92201, 8},
+        {"BossTank", "StartAutoGunLeftRight", "StopAutoGun", 81001, 6},
+        {"BossDarkAssassin", "StartAutoCatch", "StopAutoCatch", 92209, 3},
+    };
+    for (const auto& [name, start, stop, shot, seconds] : cases) {
+        SCOPED_TRACE(start);
+        const auto boss = PlacePuppet(name);
+        Call(*boss, start);
+        ASSERT_TRUE(Appears(shot, seconds));
+        RunSeconds(0.5f);  // a salvo that has begun goes on
+        Call(*boss, stop);
+        ClearField(boss->node);
+        EXPECT_FALSE(Appears(shot, seconds));
+        EndLife(boss->node);
+        boss->node->SetActive(false);
+    }
+}
+
+TEST_F(BossGunsAlone, TheTanksClipsMayFireItsBigGunAndSendOrCallOffItsRam) {
+    const auto tank = PlacePuppet("BossTank");
+    const Ref<Node> ram = tank->node->Find("Ram");
+    ShotCount bigBullets{81302};
+    Call(*tank, "ShootBigBullet");
+    bigBullets.Run(0.6f);
+    EXPECT_EQ(bigBullets.count, 1);
+    Call(*tank, "ShootMultipleBigBullet");
+    bigBullets.Run(0.6f);
+    EXPECT_EQ(bigBullets.count, 7);
+
+    Call(*tank, "StartMoveAttack");
+    RunFrames();
+    EXPECT_TRUE(ram->IsShown());
+    Call(*tank, "StopMoveAttack");
+    EXPECT_FALSE(ram->IsShown()) << "a ram called off mid-field";
+}
+
+TEST_F(BossGunsAlone, TheAssassinsClipsMayCallOffARowOfSaws) {
+    const auto assassin = PlacePuppet("BossDarkAssassin");
+    ShotCount saws{81012};
+    assassin->OnStartAttack("SawLeft");
+    saws.Run(0.15f);
+    Call(*assassin, "StopSawAttack");
+    saws.Run(1);
+    EXPECT_EQ(saws.count, 2);
 }
 
 TEST_F(BossGunsAlone, BlackHolesOpenAtBothWallsAndFireInwards) {
