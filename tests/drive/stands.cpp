@@ -5,6 +5,7 @@
 #include "engine/behaviour.h"
 #include "play/projectiles/bullet_object.h"
 #include "play/projectiles/carriers/bullet_mother.h"
+#include "play/projectiles/straight/bullet_player7.h"
 #include "play/run/object_collider.h"
 #include "play/ship/loadout.h"
 #include "play/weapons/shot_timer.h"
@@ -22,7 +23,8 @@ public:
 
     void Start() override {
         mounted = MountWeapon(weapon, node, {});
-        if (const auto powered = mounted->Get<IPowerUpLevel>()) powered->SetPowerUpLevel(powerUpLevel);
+        if (const auto powered = mounted->Get<IPowerUpLevel>())
+            powered->SetPowerUpLevel(powerUpLevel);
         if (isSuper) SetSuper(true);
         StartAttack(level);
     }
@@ -64,16 +66,18 @@ private:
     void Fire() {
         if (!fired) timer.Wait(every);
         fired = true;
-        const Ref<Node> copy = FireBullet(bullet->Get<IPooling>()->GetID(), node->Position(),
-                                          {.force = hostile ? BulletForceType::Enemy
-                                                            : BulletForceType::Ally,
-                                           .targetLayer = targets,
-                                           .speed = speed,
-                                           .lifetime = lifetime,
-                                           .angle = angle,
-                                           .onCollision = Bind(this, &BulletStand::Hurt)},
-                                          node->Z());
+        const Shot shot{.force = hostile ? BulletForceType::Enemy : BulletForceType::Ally,
+                        .targetLayer = targets,
+                        .speed = speed,
+                        .lifetime = lifetime,
+                        .angle = angle,
+                        .onCollision = Bind(this, &BulletStand::Hurt)};
+        const Ref<Node> copy =
+            FireBullet(bullet->Get<IPooling>()->GetID(), node->Position(), shot, node->Z());
         if (!copy) return;
+        if (const auto curved = copy->Get<Bullet_Player7>(); curved && curveOver) {
+            curved->SetBulletPlayer(curveOver->Position());
+        }
         if (const auto mother = copy->Get<BulletMother>()) {
             mother->StartAutoSpawnChild(childId, targets, damage, 0);
         }

@@ -7,6 +7,7 @@
 #include "play/projectiles/carriers/bullet_formation.h"
 #include "play/projectiles/carriers/bullet_mother.h"
 #include "play/projectiles/free/bullet_parabol.h"
+#include "play/projectiles/straight/bullet_player7.h"
 #include "play/run/base_health.h"
 #include "play/run/game_screen.h"
 #include "play/run/game_setup.h"
@@ -450,14 +451,44 @@ TEST_F(Bullets, AnEelLiesAlongTheWayItSwims) {
 }
 
 TEST_F(Bullets, AParkedBulletNeitherMovesHitsNorEnds) {
-    const auto bullet = FireBullet(Make("Bullet_Linearly: {}"), Counted(10, 0.5f));
-    bullet->Get<Bullet_Object>()->SetStaticBullet();
     Target({});
-    RunSeconds(2);
+    for (const char* component : {"Bullet_Linearly: {}", "Bullet_Player7: {}"}) {
+        SCOPED_TRACE(component);
+        const auto bullet = FireBullet(Make(component), Counted(10, 0.5f));
+        bullet->Get<Bullet_Object>()->SetStaticBullet();
+        if (const auto curved = bullet->Get<Bullet_Player7>()) curved->SetBulletPlayer({3, 0});
+        RunSeconds(2);
+        EXPECT_EQ(bullet->Position(), Vec2{});
+        EXPECT_TRUE(bullet->IsActive());
+        EXPECT_TRUE(hits.empty());
+        EXPECT_EQ(ends, 0);
+        bullet->DestroyNow();
+    }
+}
+
+TEST_F(Bullets, TheCurvedShotStandsUntilSentThenRisesOverItsPointAndFliesOn) {
+    const auto bullet = FireBullet(Make("Bullet_Player7: {}"), Counted(8));
+    RunSeconds(0.5f);
     EXPECT_EQ(bullet->Position(), Vec2{});
-    EXPECT_TRUE(bullet->IsActive());
-    EXPECT_TRUE(hits.empty());
+
+    const auto target = Target({3, 8});
+    bullet->Get<Bullet_Player7>()->SetBulletPlayer({3, 0});
+    RunSeconds(0.3f);
+    EXPECT_GT(bullet->Position().x, 0.5f);
+    EXPECT_LT(bullet->Position().y, 3);
+    EXPECT_TRUE(EndsInPool(bullet));
+    EXPECT_EQ(hits, std::vector{target});
     EXPECT_EQ(ends, 0);
+}
+
+TEST_F(Bullets, ACurvedShotThatStandsStillEndsItsCurveAtOnceAndItsLifeInTime) {
+    const auto bullet = FireBullet(Make("Bullet_Player7: {}"), Counted(0, 1));
+    bullet->Get<Bullet_Player7>()->SetBulletPlayer({3, 0});
+    RunFrames(2);
+    EXPECT_NEAR_POINT(bullet->Position(), {3, 4});
+    EXPECT_TRUE(EndsInPool(bullet));
+    EXPECT_EQ(ends, 1);
+    EXPECT_NEAR_POINT(bullet->Position(), {3, 4});
 }
 
 TEST_F(Bullets, AMotherFiresBackwardFromEveryBarrelAndHurts) {

@@ -161,7 +161,9 @@ children:
       D: {extends: Effects/LightningArc}
       E: {extends: Effects/LightningArc}
       F: {extends: Effects/LightningArc})");
-    const auto lit = [&](const char* arc) { return ball->Find(arc)->Get<Lightning>()->IsActived(); };
+    const auto lit = [&](const char* arc) {
+        return ball->Find(arc)->Get<Lightning>()->IsActived();
+    };
     ball->Get<Lightning_Ball>()->Setup(7, 5);
     RunFrames(1);
     EXPECT_TRUE(lit("C"));

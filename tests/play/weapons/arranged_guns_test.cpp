@@ -23,7 +23,8 @@ TEST_F(ArrangedGuns, TheFanFiresOnlyWhileAttackingAsManyAsItsLevelGivesAndHitsHa
     const auto target = Target({0, 2.5f}, 1);
     for (const auto& [fields, level, bullets] : cases) {
         SCOPED_TRACE(fields);
-        const auto gun = MountWritten(fmt::format("AutoGunBulletArranged: {{{}, {}}}", fields, fanData));
+        const auto gun =
+            MountWritten(fmt::format("AutoGunBulletArranged: {{{}, {}}}", fields, fanData));
         RunSeconds(1);
         EXPECT_TRUE(Flying().empty()) << "not before it attacks";
 

@@ -124,8 +124,9 @@ TEST_F(CannonTest, TheIgnitingCannonFiresItsRanksTemplateAndSetsWhatItHitsBurnin
     for (const auto [rank, fired] : {std::pair{0, ember}, {1, globe}, {4, starmine}}) {
         SaveItem(2002, rank);
         const auto target = Target({0, 3});
-        Pulse(MountWritten("extends: Datas/Weapons/Cannon/Cannon 3/Cannon 3 Igniting\n"
-                           "Cannon3: {shotData: {damage: 100}}"));
+        Pulse(
+            MountWritten("extends: Datas/Weapons/Cannon/Cannon 3/Cannon 3 Igniting\n"
+                         "Cannon3: {shotData: {damage: 100}}"));
         RunFrames(1);
         for (const int id : {ember, globe, starmine}) {
             EXPECT_EQ(Shown(id).empty(), id != fired) << id << " at rank " << rank;
@@ -146,8 +147,9 @@ TEST_F(CannonTest, TheBallCannonFiresABallForEachSupplyWhoseArcsStrikeWhatItPass
         SaveItem(2003, 4);
         setup.cannonsMultipleShot = [&] { return supplies; };
         const auto passed = Target({3, 4});
-        Pulse(MountWritten("extends: Datas/Weapons/Cannon/Cannon 4/Cannon 4 Lightning Ball\n"
-                           "Cannon4: {shotData: {damage: 100, speedBullet: 10, lifeTime: 1.5}}"));
+        Pulse(
+            MountWritten("extends: Datas/Weapons/Cannon/Cannon 4/Cannon 4 Lightning Ball\n"
+                         "Cannon4: {shotData: {damage: 100, speedBullet: 10, lifeTime: 1.5}}"));
         RunSeconds(0.3f);
         EXPECT_EQ(Shown(ball).size(), std::min(supplies, 2));
         RunSeconds(0.2f);
@@ -160,8 +162,8 @@ TEST_F(CannonTest, TheBallCannonFiresABallForEachSupplyWhoseArcsStrikeWhatItPass
 }
 
 TEST_F(CannonTest, WithoutDataBulletsOrBarrelsACannonFiresNothing) {
-    for (const char* name : {"Cannon1", "Cannon2", "Cannon3", "Cannon3New", "Cannon4",
-                             "Cannon4New", "Cannon5", "Cannon6", "Cannon7", "Cannon8", "Cannon10"}) {
+    for (const char* name : {"Cannon1", "Cannon2", "Cannon3", "Cannon3New", "Cannon4", "Cannon4New",
+                             "Cannon5", "Cannon6", "Cannon7", "Cannon8", "Cannon10"}) {
         for (const char* fields : {"{}", "{shotData: {auto: true, shotRate: 0.1}}"}) {
             StartAttack(MountWritten(fmt::format("{}: {}", name, fields)));
         }

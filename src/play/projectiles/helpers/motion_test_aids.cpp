@@ -76,7 +76,8 @@ private:
 
     /// In degrees, from 0 to 180, as the angle between the two rotations.
     float TurnedBy() const {
-        const float halfCos = std::abs(std::cos(DeltaAngle(oldAngle, node->Angle()) * degToRad / 2));
+        const float halfCos =
+            std::abs(std::cos(DeltaAngle(oldAngle, node->Angle()) * degToRad / 2));
         return halfCos > unturned ? 0 : 2 * std::acos(std::min(halfCos, 1.f)) * radToDeg;
     }
 

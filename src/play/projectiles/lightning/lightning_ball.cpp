@@ -64,7 +64,8 @@ void Lightning_Ball::AttackFrom(const BallLightning& source, Targets& targets, b
     for (auto target = targets.rbegin(); target != targets.rend(); ++target, ++arc) {
         if (hurts) ObjectCollider::Hurt(*target, damager);
         if (arc < source.allLightnings.size()) {
-            source.allLightnings[arc]->SetLightning(source.point->Position(), (*target)->Position());
+            source.allLightnings[arc]->SetLightning(source.point->Position(),
+                                                    (*target)->Position());
         }
     }
     for (; arc < std::min(targetsPerPoint, source.allLightnings.size()); ++arc) {
