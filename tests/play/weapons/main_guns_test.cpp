@@ -229,6 +229,11 @@ TEST_F(MainGuns, TheOlderLightningIsCaughtByAShieldThatHoldsBackTheOtherBolts) {
     RunFrames(10);
     EXPECT_EQ(target->hits.size(), 2u);
     EXPECT_EQ(shield->hits, std::vector<float>{20});
+
+    // The set that the level leaves behind does not go on striking where it last did.
+    gun->Get<IAttack>()->UpdateLevel(0);
+    RunFrames(2);
+    EXPECT_EQ(Lit(gun), std::vector{gun->Find("One/Bolt")});
 }
 
 TEST_F(MainGuns, ADetachedPartIsHiddenWithItsOwnerAndGoesWithIt) {
