@@ -401,6 +401,32 @@ children:
     }
 }
 
+TEST_F(Hazards, ARopeRunsSmoothlyThroughItsNodesAndClosesALoop) {
+    const auto scene = Build(R"(
+children:
+  A: {}
+  B: {at: [2, 1]}
+  C: {at: [4, 0]}
+  D: {at: [2, -2]}
+  E: {}
+  Pair: {Line: {points: [[9, 9]]}, Rope: {nodes: [A, B]}}
+  Loop: {Line: {points: [[9, 9]]}, Rope: {nodes: [A, B, C, D, E]}}
+  Lone: {Line: {points: [[9, 9]]}, Rope: {nodes: [A]}})");
+    RunFrames();
+    const auto points = [&](const char* rope) { return scene->Find(rope)->Get<Line>()->points; };
+    EXPECT_EQ(points("Pair").size(), 201u);
+    EXPECT_EQ(points("Lone"), (std::vector<Vec2>{{9, 9}}));
+
+    const auto loop = points("Loop");
+    ASSERT_EQ(loop.size(), 501u);
+    EXPECT_NEAR_POINT(loop[125], {2, 1});
+    EXPECT_NEAR_POINT(loop[250], {4, 0});
+    EXPECT_NEAR_POINT(loop.back(), {0, 0});
+    const Vec2 leaving = (loop[1] - loop[0]).Normalized();
+    const Vec2 arriving = (loop[500] - loop[499]).Normalized();
+    EXPECT_GT(Dot(leaving, arriving), 0.99f) << "it closes without a corner";
+}
+
 TEST_F(Hazards, LinesFollowWhatTheyAreTiedTo) {
     const auto scene = Build(R"(
 children:
