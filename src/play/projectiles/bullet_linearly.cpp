@@ -1,5 +1,7 @@
 #include "play/projectiles/bullet_linearly.h"
 
+#include <limits>
+
 #include "app/audio/audio_manager.h"
 #include "app/pool/pooling_manager.h"
 #include "engine/physics/physics.h"
@@ -55,6 +57,12 @@ void Bullet_Linearly::SetDelay(float delay, AllClipName sound) {
 void Bullet_Linearly::Active(AllClipName sound) {
     node->SetActive(true);
     Oru::AudioManager::PlayOneShot(TypeAudioSource::SoundEffects, sound);
+}
+
+void Bullet_Linearly::SetStaticBullet() {
+    lifeTime = std::numeric_limits<float>::max();
+    actived = true;
+    stop = true;
 }
 
 // Some variants brake, ramp or curl by the frame, and a pause must not use that up.

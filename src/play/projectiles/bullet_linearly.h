@@ -18,6 +18,8 @@ public:
     void SetBullet(const Shot& shot) override;
     /// Hides an armed bullet for a while; its lifetime runs on. The sound plays when it shows.
     void SetDelay(float delay, AllClipName sound = AllClipName::None);
+    /// It neither moves, hits nor ends.
+    void SetStaticBullet() override;
 
     float speedMultiplier = 1;
 

@@ -20,6 +20,8 @@ public:
     void Revoke() final;
     BulletForceType GetBulletForce() const final { return force; }
     LayerMask GetTargetLayer() const { return bulletInfo.targetLayer; }
+    /// Parks the bullet where it is, for good. Only the straight bullets know how to.
+    virtual void SetStaticBullet() {}
 
 protected:
     static constexpr int hitSparkId = 90003;

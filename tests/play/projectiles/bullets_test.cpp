@@ -3,8 +3,11 @@
 #include "engine/render/screen.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
+#include "play/projectiles/bullet_object.h"
 #include "play/projectiles/carriers/bullet_formation.h"
+#include "play/projectiles/carriers/bullet_mother.h"
 #include "play/projectiles/free/bullet_parabol.h"
+#include "play/projectiles/straight/bullet_player7.h"
 #include "play/run/base_health.h"
 #include "play/run/game_screen.h"
 #include "play/run/game_setup.h"
@@ -445,6 +448,69 @@ TEST_F(Bullets, AnEelLiesAlongTheWayItSwims) {
     }
     EXPECT_GT(leastAlong, std::cos(1 * degToRad));
     EXPECT_NEAR(std::abs(bullet->Angle()), 180, 0.01f) << "and points down once it stops swaying";
+}
+
+TEST_F(Bullets, AParkedBulletNeitherMovesHitsNorEnds) {
+    Target({});
+    for (const char* component : {"Bullet_Linearly: {}", "Bullet_Player7: {}"}) {
+        SCOPED_TRACE(component);
+        const auto bullet = FireBullet(Make(component), Counted(10, 0.5f));
+        bullet->Get<Bullet_Object>()->SetStaticBullet();
+        if (const auto curved = bullet->Get<Bullet_Player7>()) curved->SetBulletPlayer({3, 0});
+        RunSeconds(2);
+        EXPECT_EQ(bullet->Position(), Vec2{});
+        EXPECT_TRUE(bullet->IsActive());
+        EXPECT_TRUE(hits.empty());
+        EXPECT_EQ(ends, 0);
+        bullet->DestroyNow();
+    }
+}
+
+TEST_F(Bullets, TheCurvedShotStandsUntilSentThenRisesOverItsPointAndFliesOn) {
+    const auto bullet = FireBullet(Make("Bullet_Player7: {}"), Counted(8));
+    RunSeconds(0.5f);
+    EXPECT_EQ(bullet->Position(), Vec2{});
+
+    const auto target = Target({3, 8});
+    bullet->Get<Bullet_Player7>()->SetBulletPlayer({3, 0});
+    RunSeconds(0.3f);
+    EXPECT_GT(bullet->Position().x, 0.5f);
+    EXPECT_LT(bullet->Position().y, 3);
+    EXPECT_TRUE(EndsInPool(bullet));
+    EXPECT_EQ(hits, std::vector{target});
+    EXPECT_EQ(ends, 0);
+}
+
+TEST_F(Bullets, ACurvedShotThatStandsStillEndsItsCurveAtOnceAndItsLifeInTime) {
+    const auto bullet = FireBullet(Make("Bullet_Player7: {}"), Counted(0, 1));
+    bullet->Get<Bullet_Player7>()->SetBulletPlayer({3, 0});
+    RunFrames(2);
+    EXPECT_NEAR_POINT(bullet->Position(), {3, 4});
+    EXPECT_TRUE(EndsInPool(bullet));
+    EXPECT_EQ(ends, 1);
+    EXPECT_NEAR_POINT(bullet->Position(), {3, 4});
+}
+
+TEST_F(Bullets, AMotherFiresBackwardFromEveryBarrelAndHurts) {
+    const auto health = Target({0, -2})->Get<BaseHealth>();
+    const auto mother = Build(
+        "BulletMother: {allPoints: [One, Three]}\n"
+        "children: {One: {}, Three: {children: {Barrel: {copies: 3}}}}");
+    mother->Get<BulletMother>()->StartAutoSpawnChild(orb, Layer::Named("Enemy"), 10, 0.5f);
+    RunSeconds(0.55f);
+    EXPECT_EQ(Flying(), 4u);
+    RunSeconds(0.3f);
+    EXPECT_LT(health->Share(), 1);
+}
+
+TEST_F(Bullets, BodiesBobAndStartEachFlightInTheirFirstForm) {
+    const auto body = Build(
+        "at: [0, 2]\nBreathe: {}\nBullet_Transforms: {mainObjects: [Bud, Bloom]}\n"
+        "children: {Bud: {active: false}, Bloom: {}}");
+    RunSeconds(pi / 2);
+    EXPECT_NEAR_POINT(body->Position(), {0, 3});
+    EXPECT_TRUE(body->Find("Bud")->IsActive());
+    EXPECT_FALSE(body->Find("Bloom")->IsActive());
 }
 
 // A taller window shows more below the field, and a ricochet that turned where the field ends

@@ -1,9 +1,12 @@
+#include <regex>
+
 #include "app/pool/pooling_manager.h"
 #include "data/balance/run/data_balance_enemies.h"
 #include "engine/animation/animator.h"
 #include "engine/render/effects/bolt.h"
 #include "engine/render/effects/stroke.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/box.h"
 #include "play/projectiles/bullet.h"
 #include "play/projectiles/energy_shockwave.h"
 #include "play/projectiles/hazards/red_zone.h"
@@ -11,6 +14,7 @@
 #include "play/projectiles/lasers/beam.h"
 #include "play/projectiles/lasers/physics_laser.h"
 #include "play/projectiles/lightning/lightning.h"
+#include "play/projectiles/lightning/lightning_ball.h"
 #include "play/projectiles/talents/talent_invisible.h"
 #include "services/device_tier.h"
 #include "support/dummy_target.h"
@@ -138,6 +142,51 @@ TEST_F(Hazards, AReflectingBeamBouncesOffTheWallsAndRunsOffTheEdge) {
         EXPECT_GT(std::ranges::count(touched, target->node), 0);
         beam->node->DestroyNow();
     }
+}
+
+TEST_F(Hazards, ALightningBallHoldsThreeTargetsAPointWhileTheyStayNearItsCentre) {
+    std::vector<Ref<DummyTarget>> targets;
+    for (const float x : {1.f, 2.f, 3.f, 4.f}) targets.push_back(Target({x, 0}));
+    const auto ball = Build(R"(
+Lightning_Ball:
+  targetLayer: [Enemy]
+  allBallLightning: [{point: ., allLightnings: [A, B, C]}, {point: Far, allLightnings: [D, E, F]}]
+children:
+  A: {extends: Effects/LightningArc}
+  B: {extends: Effects/LightningArc}
+  C: {extends: Effects/LightningArc}
+  Far:
+    at: [6, 0]
+    children:
+      D: {extends: Effects/LightningArc}
+      E: {extends: Effects/LightningArc}
+      F: {extends: Effects/LightningArc})");
+    const auto lit = [&](const char* arc) {
+        return ball->Find(arc)->Get<Lightning>()->IsActived();
+    };
+    ball->Get<Lightning_Ball>()->Setup(7, 5);
+    RunFrames(1);
+    EXPECT_TRUE(lit("C"));
+    EXPECT_FALSE(lit("Far/D")) << "a point that fills up ends the search of that frame";
+    RunFrames(1);
+    EXPECT_TRUE(lit("Far/F"));
+
+    for (const auto& target : targets) target->Forget();
+    RunSeconds(1);
+    Pause(10);
+    float hits = 0;
+    for (const auto& target : targets) {
+        for (const float hit : target->hits) hits += hit;
+    }
+    EXPECT_NEAR(hits, 30 * 6 * 7, 6 * 7) << "every second frame, six arcs";
+
+    // Only the nearest is within reach of the centre now, however near the far point lies.
+    ball->SetPosition({-3.5f, 0});
+    RunFrames();
+    EXPECT_TRUE(lit("A"));
+    EXPECT_FALSE(lit("B"));
+    EXPECT_TRUE(lit("Far/D"));
+    EXPECT_FALSE(lit("Far/E"));
 }
 
 TEST_F(Hazards, ABoltKeepsItsEndsInPlaceAndIsPlainerOnAWeakDevice) {
@@ -285,6 +334,97 @@ TEST_F(Hazards, MotionHelpersReachTheirPoseInASecond) {
         EXPECT_NEAR(nodes[index]->Angle(), helpers[index].angle, 3.1f);
         EXPECT_NEAR(nodes[index]->LocalScale().x, helpers[index].width, 0.01f);
     }
+}
+
+TEST_F(Hazards, ASpinComesToRestTheShorterWayAndSpinsNoMoreUntilShownAgain) {
+    const auto spin = Build("{Rotate: 500, angle: 350}");
+    const auto flip = Build("Rotate1: 0");
+    int calls = 0;
+    spin->Get<Rotate>()->SetToAngle(90, [&] { ++calls; });
+    flip->Get<Rotate>()->SetToAngle(180, [&] { ++calls; });
+    RunSeconds(0.4f);
+    EXPECT_NEAR(spin->Angle(), 75, 5) << "through 0, at 200 degrees a second";
+    EXPECT_EQ(calls, 0);
+    RunSeconds(0.6f);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(spin->Angle(), 90);
+    EXPECT_FLOAT_EQ(flip->LocalScale().x, -1);
+
+    RunSeconds(0.5f);
+    EXPECT_EQ(spin->Angle(), 90);
+    spin->SetActive(false);
+    spin->SetActive(true);
+    RunSeconds(0.1f);
+    EXPECT_NEAR(spin->Angle(), 140, 2);
+}
+
+TEST_F(Hazards, TheMotionTestAidsWalkTheirWaysAndLogWhatTheyMeasure) {
+    Log::SetFilter(LogLevel::Info);
+    const auto lerp = Build("LerpExample: {}");
+    const auto walker = Build("{at: [3, 0], ObjectController: }");
+    Build("{TestAngle: , Spin: 30}");
+    RunFrames();
+    // Beyond x = 1 it swings to the other side, and then keeps to this one.
+    EXPECT_NEAR(walker->Position().x, -PingPong(Time::Now(), 1), 1e-5f);
+    RunSeconds(2.1f);
+    const std::string logged = TakeLog();
+    EXPECT_TRUE(std::regex_search(logged, std::regex("\n2\n"))) << "the speed reached";
+    EXPECT_TRUE(std::regex_search(logged, std::regex(R"(\n(29|30)(\.\d+)?\n)")))
+        << "the turn after a second";
+
+    const float start = lerp->Position().y;
+    RunSeconds(1);
+    TakeLog();
+    Log::SetFilter(LogLevel::Warning);
+    EXPECT_NEAR(lerp->Position().y - start, 2, 0.05f);
+    const float now = Time::Now();
+    EXPECT_NEAR_POINT(walker->Position(), (Vec2{PingPong(now, 1), PingPong(now, 2)}));
+}
+
+TEST_F(Hazards, BoxesTakeTheSizeOrThePlaceOfAnother) {
+    const auto canvas = Build(R"(
+Canvas:
+children:
+  Model: {at: [100, -50], Box: {size: [300, 120]}}
+  Both: {Box: {size: 50}, RectCopy: {target: Model, copyX: true}}
+  Height: {Box: {size: 50}, RectCopy: {target: Model}}
+  Width: {Box: {size: 50}, RectExpandWidth: {target: Model}}
+  Follower: {Box: {size: 10}, RectFollower: {root: ., target: Model}})");
+    const auto size = [&](const char* path) { return Box::Of(*canvas->Find(path)).Size(); };
+    for (const Vec2 model : {Vec2{300, 120}, Vec2{200, 80}}) {
+        Box::Of(*canvas->Find("Model")).SetSize(model);
+        RunFrames();
+        EXPECT_NEAR_POINT(size("Both"), {model.x, model.y});
+        EXPECT_NEAR_POINT(size("Height"), (Vec2{50, model.y}));
+        EXPECT_NEAR_POINT(size("Width"), (Vec2{model.x, 50}));
+        EXPECT_EQ(canvas->Find("Follower")->Position(), canvas->Find("Model")->Position());
+    }
+}
+
+TEST_F(Hazards, ARopeRunsSmoothlyThroughItsNodesAndClosesALoop) {
+    const auto scene = Build(R"(
+children:
+  A: {}
+  B: {at: [2, 1]}
+  C: {at: [4, 0]}
+  D: {at: [2, -2]}
+  E: {}
+  Pair: {Line: {points: [[9, 9]]}, Rope: {nodes: [A, B]}}
+  Loop: {Line: {points: [[9, 9]]}, Rope: {nodes: [A, B, C, D, E]}}
+  Lone: {Line: {points: [[9, 9]]}, Rope: {nodes: [A]}})");
+    RunFrames();
+    const auto points = [&](const char* rope) { return scene->Find(rope)->Get<Line>()->points; };
+    EXPECT_EQ(points("Pair").size(), 201u);
+    EXPECT_EQ(points("Lone"), (std::vector<Vec2>{{9, 9}}));
+
+    const auto loop = points("Loop");
+    ASSERT_EQ(loop.size(), 501u);
+    EXPECT_NEAR_POINT(loop[125], {2, 1});
+    EXPECT_NEAR_POINT(loop[250], {4, 0});
+    EXPECT_NEAR_POINT(loop.back(), {0, 0});
+    const Vec2 leaving = (loop[1] - loop[0]).Normalized();
+    const Vec2 arriving = (loop[500] - loop[499]).Normalized();
+    EXPECT_GT(Dot(leaving, arriving), 0.99f) << "it closes without a corner";
 }
 
 TEST_F(Hazards, LinesFollowWhatTheyAreTiedTo) {

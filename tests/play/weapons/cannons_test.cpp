@@ -5,6 +5,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::FloatEq;
 
 constexpr int wallCannon = 2003;
 constexpr int wallId = 80204;
@@ -116,9 +117,53 @@ TEST_F(CannonTest, AHiddenCannonRecallsOnlyTheEscortsThatAreStillItsOwn) {
     EXPECT_TRUE(Shown(escortId).empty());
 }
 
+TEST_F(CannonTest, TheIgnitingCannonFiresItsRanksTemplateAndSetsWhatItHitsBurning) {
+    constexpr int ember = 80212;
+    constexpr int globe = 80203;
+    constexpr int starmine = 80209;
+    for (const auto [rank, fired] : {std::pair{0, ember}, {1, globe}, {4, starmine}}) {
+        SaveItem(2002, rank);
+        const auto target = Target({0, 3});
+        Pulse(
+            MountWritten("extends: Datas/Weapons/Cannon/Cannon 3/Cannon 3 Igniting\n"
+                         "Cannon3: {shotData: {damage: 100}}"));
+        RunFrames(1);
+        for (const int id : {ember, globe, starmine}) {
+            EXPECT_EQ(Shown(id).empty(), id != fired) << id << " at rank " << rank;
+        }
+        if (rank == 0) {
+            RunSeconds(6);
+            EXPECT_THAT(target->hits, ElementsAre(FloatEq(100)));
+            EXPECT_NEAR(target->burnt, 100, 1) << "0.4 each step for 5 s";
+        }
+        ASSERT_TRUE(RunUntil([] { return Flying().empty(); }));
+        target->node->DestroyNow();
+    }
+}
+
+TEST_F(CannonTest, TheBallCannonFiresABallForEachSupplyWhoseArcsStrikeWhatItPasses) {
+    constexpr int ball = 80211;
+    for (const int supplies : {1, 3}) {
+        SaveItem(2003, 4);
+        setup.cannonsMultipleShot = [&] { return supplies; };
+        const auto passed = Target({3, 4});
+        Pulse(
+            MountWritten("extends: Datas/Weapons/Cannon/Cannon 4/Cannon 4 Lightning Ball\n"
+                         "Cannon4: {shotData: {damage: 100, speedBullet: 10, lifeTime: 1.5}}"));
+        RunSeconds(0.3f);
+        EXPECT_EQ(Shown(ball).size(), std::min(supplies, 2));
+        RunSeconds(0.2f);
+        EXPECT_EQ(Shown(ball).size(), supplies);
+        ASSERT_TRUE(RunUntil([] { return Flying().empty(); }));
+        ASSERT_FALSE(passed->hits.empty());
+        EXPECT_FLOAT_EQ(passed->hits[0], 10) << "a tenth, whatever the supplies";
+        passed->node->DestroyNow();
+    }
+}
+
 TEST_F(CannonTest, WithoutDataBulletsOrBarrelsACannonFiresNothing) {
-    for (const char* name : {"Cannon1", "Cannon2", "Cannon3New", "Cannon4New", "Cannon5", "Cannon6",
-                             "Cannon7", "Cannon8", "Cannon10"}) {
+    for (const char* name : {"Cannon1", "Cannon2", "Cannon3", "Cannon3New", "Cannon4", "Cannon4New",
+                             "Cannon5", "Cannon6", "Cannon7", "Cannon8", "Cannon10"}) {
         for (const char* fields : {"{}", "{shotData: {auto: true, shotRate: 0.1}}"}) {
             StartAttack(MountWritten(fmt::format("{}: {}", name, fields)));
         }

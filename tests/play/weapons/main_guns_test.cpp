@@ -155,6 +155,102 @@ TEST_F(MainGuns, LightningWithNothingInRangeReachesTowardTheNearestEnemyAsFarAsI
     EXPECT_TRUE(farther->hits.empty());
 }
 
+const std::string olderLightning = R"(
+MainGun6:
+  shotData: {damage: 100, targetLayer: [Enemy]}
+  shotDataSuper: {damage: 200, targetLayer: [Enemy]}
+  allLightningScript1: One/*
+  allLightningScript2: Two/*
+  allLightningScript3: Three/*
+  allLightningSuperScript: Super/*
+children:
+  One: {children: {Bolt: {extends: Effects/LightningBolt}}}
+  Two: {children: {Bolt: {extends: Effects/LightningBolt, copies: 2}}}
+  Three: {children: {Bolt: {extends: Effects/LightningBolt, copies: 3}}}
+  Super: {children: {Bolt: {extends: Effects/LightningBolt, copies: 2}}})";
+
+/// The bolts that strike or flicker.
+std::vector<Ref<Node>> Lit(const Ref<Node>& gun) {
+    std::vector<Ref<Node>> lit;
+    for (const auto& bolt : gun->GetAllInChildren<LightningBolt>()) {
+        if (bolt->IsActived()) lit.push_back(bolt->node);
+    }
+    return lit;
+}
+
+TEST_F(MainGuns, TheOlderLightningStrikesWithItsLevelsSetEachLinkSoughtCloserAndWeaker) {
+    // Their edges lie 3.25 and 4.5 from where the bolts start.
+    const auto near = Target({0, 4});
+    const auto far = Target({5, 0});
+    const struct {
+        int level;
+        bool isSuper;
+        std::vector<float> near, far;
+    } cases[] = {
+        {0, false, {100}, {}},
+        {3, false, {100}, {75}},
+        // The third link is sought within 4.67, finds nothing and wraps round to the first.
+        {5, false, {100, 56.25f}, {75}},
+        {0, true, {200}, {150}},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.level + 10 * expected.isSuper);
+        const auto gun = MountWritten(olderLightning);
+        gun->Get<IGunSuper>()->SetSuper(expected.isSuper);
+        StartAttack(gun, expected.level);
+        RunFrames(5);
+        EXPECT_EQ(near->hits, expected.near);
+        EXPECT_EQ(far->hits, expected.far);
+        EXPECT_EQ(Lit(gun).size(), expected.near.size() + expected.far.size())
+            << "only the bolts of one set";
+
+        StopAttack(gun);
+        RunFrames(2);
+        for (const auto& bolt : Lit(gun)) {
+            const Vec2 end = bolt->Get<LightningBolt>()->rayImpact->Position() - mountPoint;
+            EXPECT_GT(end.y, 0.25f) << "an idle bolt flickers above the gun";
+            EXPECT_LT(end.Length(), 4);
+        }
+        near->Forget();
+        far->Forget();
+        gun->DestroyNow();
+    }
+}
+
+TEST_F(MainGuns, TheOlderLightningIsCaughtByAShieldThatHoldsBackTheOtherBolts) {
+    const auto gun = MountWritten(olderLightning);
+    const auto target = Target({0, 5});
+    StartAttack(gun, 3);
+    RunFrames(10);
+    EXPECT_EQ(target->hits, (std::vector<float>{100, 75}));
+
+    const auto shield = Target({0, 3});
+    shield->node->tag = "Shield";
+    RunFrames(10);
+    EXPECT_EQ(target->hits.size(), 2u);
+    EXPECT_EQ(shield->hits, std::vector<float>{20});
+
+    // The set that the level leaves behind does not go on striking where it last did.
+    gun->Get<IAttack>()->UpdateLevel(0);
+    RunFrames(2);
+    EXPECT_EQ(Lit(gun), std::vector{gun->Find("One/Bolt")});
+}
+
+TEST_F(MainGuns, ADetachedPartIsHiddenWithItsOwnerAndGoesWithIt) {
+    const auto owner = Build("children: {Part: {PointChild: {objParent: ..}}}");
+    const auto part = owner->Child(0);
+    part->SetParent({});
+    owner->SetActive(false);
+    RunFrames(1);
+    EXPECT_FALSE(part->IsActive());
+
+    owner->SetActive(true);
+    part->SetActive(true);
+    owner->Destroy();
+    RunFrames(3);
+    EXPECT_FALSE(part);
+}
+
 class Ghosts : public WeaponRig {
 protected:
     /// A fan gun of that rank on the left, and an unranked one on the right. Only ghosts fire.

@@ -4,6 +4,8 @@ REGISTER_COMPONENT(Rotate, Rotate1, Rotate2, PingPongRotate);
 
 namespace {
 
+/// Degrees a second of the turn to rest.
+constexpr float settlingSpeed = 200;
 /// `Rotate2` waits above this height, for its owner to come into the field.
 constexpr float waitingHeight = 12;
 constexpr float swingPerFrame = 0.02f;
@@ -14,10 +16,26 @@ void Rotate::Describe(Fields& fields) {
     fields("speedRotate", speedRotate)("delay", delay)("unscaledTime", unscaledTime);
 }
 
-void Rotate::OnEnable() { timedelay = Now() + delay; }
+void Rotate::OnEnable() {
+    isAuto = true;
+    timedelay = Now() + delay;
+}
 
 void Rotate::Update() {
-    if (Now() > timedelay) Turn(speedRotate * Delta());
+    if (isAuto && Now() > timedelay) Turn(speedRotate * Delta());
+}
+
+void Rotate::SetToAngle(float angle, std::function<void()> callback) {
+    isAuto = false;
+    Run(RotateTo(angle, std::move(callback)));
+}
+
+Routine Rotate::RotateTo(float angle, std::function<void()> callback) {
+    for (float current = Angle(); current != angle; co_await NextFrame()) {
+        current = MoveTowardsAngle(current, angle, settlingSpeed * Delta());
+        SetAngle(current);
+    }
+    callback();
 }
 
 void Rotate1::SetAngle(float angle) {

@@ -2,7 +2,7 @@
 
 #include "engine/behaviour.h"
 
-/// Spins its node from `delay` seconds after it is shown.
+/// Spins its node from `delay` seconds after it is shown, until it is told to come to rest.
 class Rotate : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -10,11 +10,16 @@ public:
     void Update() override;
 
     void SetSpeed(float mul) { speedRotate *= mul; }
+    /// Ends the spin until the next showing, turns the shorter way to the angle and calls back.
+    void SetToAngle(float angle, std::function<void()> callback);
 
 protected:
     virtual void Turn(float degrees) { node->Turn(degrees); }
+    virtual float Angle() const { return node->Angle(); }
+    virtual void SetAngle(float angle) { node->SetAngle(angle); }
 
 private:
+    Routine RotateTo(float angle, std::function<void()> callback);
     float Now() const { return unscaledTime ? Time::RealNow() : Time::Now(); }
     float Delta() const { return unscaledTime ? Time::realDelta : Time::Delta(); }
 
@@ -23,6 +28,7 @@ private:
     float delay = 0;
     bool unscaledTime = false;
 
+    bool isAuto = true;
     float timedelay = 0;
 };
 
@@ -33,7 +39,8 @@ public:
 
 private:
     void Turn(float degrees) override { SetAngle(yaw + degrees); }
-    void SetAngle(float angle);
+    float Angle() const override { return yaw; }
+    void SetAngle(float angle) override;
 
     float yaw = 0;
     float fullWidth = 1;

@@ -20,6 +20,7 @@ void ElectricArc::Describe(Fields& fields) {
 }
 
 void ElectricArc::ShowEnds(bool shown) {
+    actived = shown;
     if (rayMuzzle) rayMuzzle->SetActive(shown);
     if (rayImpact) rayImpact->SetActive(shown);
 }

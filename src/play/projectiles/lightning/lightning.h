@@ -12,6 +12,9 @@ public:
     void Describe(Fields& fields) override;
     void Animate() override { PinEnds(); }
 
+    /// Whether the end effects show.
+    bool IsActived() const { return actived; }
+
     Ref<Node> rayMuzzle;
     Ref<Node> rayImpact;
 
@@ -22,6 +25,7 @@ protected:
 private:
     void PinEnds();
 
+    bool actived = false;
     Vec2 startPoint;
     Vec2 endPoint;
 };

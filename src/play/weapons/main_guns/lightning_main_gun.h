@@ -24,6 +24,7 @@ protected:
         return ByMode(LevelCurve{radiusCheckStart, radiusPerLevel}.At(level), radiusCheckSuper);
     }
     Vec2 StartPosition() const { return (startPoint ? startPoint : node)->Position(); }
+    bool HasStartPoint() const { return static_cast<bool>(startPoint); }
     void SetCrackling(bool value) const {
         if (sfxFire) value ? sfxFire->Play() : sfxFire->Stop();
     }

@@ -1,5 +1,6 @@
 #include "play/weapons/patterns/salvo_patterns.h"
 
+#include "app/pool/pooling_manager.h"
 #include "play/projectiles/bullet_linearly.h"
 
 namespace {
@@ -22,6 +23,18 @@ void BaseAutoGunFixedBarrels::Shoot(const Ref<Node>& barrel, const BulletCallbac
         shot.target = point;
         Launch(idBullet, start, node->Z(), shot);
     }
+}
+
+Ref<Node> BaseAutoGunUpdateBullets::Shoot(int id, const BulletCallbacks& callbacks) {
+    const Ref<Node> bullet = id == noBullet ? nullptr : GetBulletObject(id);
+    if (!bullet) return {};
+    bullet->SetPosition(node->Position(), node->Z());
+    bullet->SetAngle(0);
+    return Launch(bullet, MakeShot(0, callbacks));
+}
+
+Ref<Node> BaseAutoGunUpdateBullets::GetBulletObject(int id) {
+    return PoolingManager::GetObject(id);
 }
 
 void AutoGunUpdateBulletAndArrange::Shoot(int id, int number,

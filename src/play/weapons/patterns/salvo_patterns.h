@@ -13,6 +13,15 @@ protected:
     void Shoot(const Ref<Node>& barrel, const BulletCallbacks& callbacks, bool fixedAngle);
 };
 
+/// One bullet straight up.
+class BaseAutoGunUpdateBullets : public BulletGun {
+protected:
+    /// Answers the bullet; empty if there is none of that id.
+    Ref<Node> Shoot(int id, const BulletCallbacks& callbacks);
+    /// An inactive copy from the pool, which an override may set up.
+    virtual Ref<Node> GetBulletObject(int id);
+};
+
 struct OffsetBullet {
     void Describe(Fields& fields) { fields("offset", offset)("delay", delay); }
 
