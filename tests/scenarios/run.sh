@@ -5,8 +5,9 @@ set -euo pipefail
 driver=$(realpath "$1")
 scenario=$(realpath "$2")
 
-# With the line "# in every language" it is played once in each; the language's number, a third
-# argument, takes the place of the comment that opens the scenario.
+# With the line "# in every language" it is played once in each, unless a third argument, a
+# language's number, names one (as CTest does, one test a language); that number takes the place
+# of the comment that opens the scenario.
 if (($# == 2)) && grep -q '^# in every language' "$scenario"; then
     for language in {0..18}; do
         "$0" "$@" "$language" || { echo "in language $language"; exit 1; }

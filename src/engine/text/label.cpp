@@ -100,6 +100,11 @@ float Label::NaturalHeight(float width) {
     return std::min(TextLayout::Shape(Parsed(), options).size.y * size, OrUnbounded(room.y));
 }
 
+bool Label::WrapsInALowBox() {
+    return Fitted().layout.lines.size() > 1 &&
+           !FittedText::HoldsTwoLines(Room() / size, lineSpacing);
+}
+
 std::string Label::Words() { return Parsed().Words(); }
 
 Rect Label::TextBounds() {

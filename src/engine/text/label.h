@@ -45,6 +45,9 @@ public:
     std::string Words();
     /// Too large for its room even at the smallest size.
     bool Overflows() { return Fitted().overflows; }
+    /// Wrapped in a box too low for two lines at full size, where it shows small on many lines
+    /// instead of large on one.
+    bool WrapsInALowBox();
     /// The font size after shrinking.
     float ShownFontSize() { return size * Fitted().scale; }
     /// What the letters cover, in the node's space.

@@ -15,6 +15,8 @@ constexpr float capitalMiddle = 0.33f;
 constexpr float spriteHeight = 1.2f;
 /// The air above and below the letters, which may stick out of a box without being noticed.
 constexpr float spareHeight = 0.3f;
+/// A box made to measure must not lose to rounding.
+constexpr float slack = 0.01f;
 
 constexpr float pangoUnits = FontStore::shapingPixels * PANGO_SCALE;
 
@@ -159,7 +161,6 @@ private:
 
 /// The largest scale at which `layout` fits `room`.
 float ScaleToFit(const TextLayout& layout, Vec2 room) {
-    constexpr float slack = 0.01f;  // a box made to measure must not lose to rounding
     const auto ratio = [](float has, float needs) {
         return needs > 0 ? (has + slack) / needs : TextLayout::unbounded;
     };
@@ -183,6 +184,12 @@ TextLayout TextLayout::Shape(const RichText& text, const Options& options) {
     pango_layout_set_width(pango, width < widestWrap ? ToPango(width) : -1);
     pango_layout_set_wrap(pango, options.breaksWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
     return LineReader(text, options).Read(pango);
+}
+
+bool FittedText::HoldsTwoLines(Vec2 room, float lineSpacing) {
+    // Whole lines, their air included: a box lower than that was made for one line, even where
+    // two squeeze in.
+    return room.y + slack >= lineHeight * (1 + lineSpacing);
 }
 
 Vec2 TextLayout::Caret(int characters) const {

@@ -63,6 +63,8 @@ struct FittedText {
     /// `options.wrapWidth` is chosen here.
     static FittedText Fit(const RichText& text, TextLayout::Options options, Vec2 room, bool wraps,
                           float smallestScale);
+    /// Whether `room` (in font sizes) is high enough for two lines at full size.
+    static bool HoldsTwoLines(Vec2 room, float lineSpacing);
 
     TextLayout layout;
     float scale = 1;

@@ -23,6 +23,23 @@ Json WindowRect(const Rect& world) {
 
 bool IsReadable(Label& label) { return label.IsLive() && !label.Words().empty(); }
 
+/// The smallest text a label may shrink to, in canvas pixels. The window is 540 wide by default,
+/// half the canvas, which shows this at 12 screen pixels: the size of a desktop's smallest
+/// interface text (9 points at 96 to an inch). Below it, accents and the strokes of Han and Thai
+/// letters run together.
+constexpr float readableSize = 24;
+
+/// What is wrong with how a label shows its text, or nothing. A text key on screen is a text that
+/// no language has.
+std::string_view FaultOf(Label& label) {
+    if (label.Text().find("txt_") != std::string::npos) return "a key shown";
+    if (label.Overflows()) return "no room";
+    if (label.WrapsInALowBox()) return "wrapped in a box of one line";
+    const float shown = label.ShownFontSize();
+    if (shown < label.FontSize() && shown < readableSize) return "shrunk below a readable size";
+    return {};
+}
+
 std::string WordsInside(const Node& node) {
     std::string words;
     for (const auto& label : node.GetAllInChildren<Label>()) {
@@ -110,6 +127,18 @@ void TapTopmostCloseButton() {
 
 }  // namespace
 
+DRIVER_COMMAND(fits) {
+    std::string faults;
+    for (const auto& label : Scenes::FindAll<Label>()) {
+        if (!label->IsLive()) continue;
+        const std::string_view fault = FaultOf(*label);
+        if (fault.empty()) continue;
+        faults += "; " + std::string(fault) + " in " + label->node->Path() + " (" + label->Words() +
+                  ", " + std::to_string(RoundToInt(label->ShownFontSize())) + " pixels)";
+    }
+    if (!faults.empty()) drive::Fail("labels that do not fit" + faults);
+}
+
 DRIVER_COMMAND(tap) {
     const std::string& path = command.Text(0);
     if (command.Has(1)) {
@@ -152,7 +181,8 @@ DRIVER_COMMAND(ui) {
                           {"rect", WindowRect(label->node->ToWorld().Bounds(covered))},
                           {"text", label->Words()},
                           {"size", RoundToInt(label->ShownFontSize())},
-                          {"overflows", label->Overflows()}});
+                          {"overflows", label->Overflows()},
+                          {"fault", std::string(FaultOf(*label))}});
     }
 }
 

@@ -34,6 +34,30 @@ TEST_F(LabelTest, RefitsWhenItsBoxChanges) {
     }
 }
 
+TEST_F(LabelTest, TellsATextWrappedInABoxOfOneLine) {
+    // Two lines of 56 need 134 pixels, their air included; into 128 they squeeze.
+    struct Case {
+        float width;  // a share of the text's on one line
+        float height;
+        bool wraps;
+        bool wrapsInALowBox;
+    };
+    for (const auto& [width, height, wraps, wrapsInALowBox] : {
+             Case{0.7f, 128, true, true},
+             Case{0.7f, 140, true, false},
+             Case{0.7f, 128, false, false},  // shrinks on one line
+             Case{1.1f, 128, true, false},
+         }) {
+        const auto node =
+            Build("{Box: {size: [100, 100]}, Label: {text: Treasure chest, size: 56, wrap: " +
+                  std::string(wraps ? "true" : "false") + "}}");
+        const auto label = node->Get<Label>();
+        node->Get<Box>()->SetSize({label->NaturalWidth() * width, height});
+        EXPECT_EQ(label->WrapsInALowBox(), wrapsInALowBox)
+            << width << " " << height << " " << wraps;
+    }
+}
+
 TEST_F(LabelTest, InTheWorldAHundredPixelsAreAUnit) {
     const auto label = Build("Label: {text: '<sprite name=gold_icon>25', size: 100}")->Get<Label>();
     EXPECT_NEAR(label->TextBounds().Size().y, 1.2f, 0.01f);
