@@ -66,7 +66,7 @@ public:
         source->SetClip(&clip);
         source->volume = volume;
         source->ignoresPause = ignoresPause;
-        if (newest) source->pitch += cosmeticRandom.Range(-repeatDetune, repeatDetune);
+        if (newest) source->pitch += soundRandom.Range(-repeatDetune, repeatDetune);
         source->Play();
     }
 

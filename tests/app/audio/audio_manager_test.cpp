@@ -6,6 +6,7 @@
 #include "data/save/saved.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/core/random.h"
 #include "engine/ui/button.h"
 #include "support/scene_test.h"
 
@@ -141,6 +142,17 @@ TEST_F(AudioManagerTest, SoundsAskedForEveryFrameAreThinnedOut) {
     EXPECT_LT(peak, 1);
     EXPECT_LE(std::ranges::count(started, "Sfx_Shot1"), 40);
     EXPECT_LE(std::ranges::count(started, "Sfx_BossLaser1"), 8);
+}
+
+TEST_F(AudioManagerTest, RepeatedSoundsLeaveTheStreamOfLooksAlone) {
+    const RandomSource looksBefore = cosmeticRandom;
+    const RandomSource soundsBefore = soundRandom;
+    for (int frame = 0; frame < 60; ++frame) {
+        PlayOneShot(SoundEffects, Sfx_Destroy1);
+        Listen(1);
+    }
+    EXPECT_EQ(RandomSource(looksBefore).Value(), cosmeticRandom.Value());
+    EXPECT_NE(RandomSource(soundsBefore).Value(), soundRandom.Value());
 }
 
 TEST_F(AudioManagerTest, TheLimiterHoldsEverySoundAtOnce) {
