@@ -2,12 +2,12 @@
 #include "engine/input/raw_input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
-#include "support/scene_test.h"
+#include "support/finger_test.h"
 
 namespace {
 
 /// Two buttons of the world side by side, each telling what it raised. Points are world units.
-class ButtonEventsTest : public SceneTest {
+class ButtonEventsTest : public FingerTest {
 protected:
     ButtonEventsTest() {
         root = Build(R"({Camera: {}, children: {
@@ -27,26 +27,9 @@ protected:
         }
     }
 
-    std::string Frame() {
-        RunFrames();
-        return std::exchange(heard, {});
-    }
-    std::string Down(int finger, Vec2 at) {
-        RawInput::FingerDown(finger, Camera::WorldToScreen(at));
-        return Frame();
-    }
-    std::string Move(int finger, Vec2 at) {
-        RawInput::FingerMove(finger, Camera::WorldToScreen(at));
-        return Frame();
-    }
-    std::string Up(int finger) {
-        RawInput::FingerUp(finger);
-        return Frame();
-    }
     float ScaleOf(std::string_view name) const { return root->Find(name)->LocalScale().x; }
 
     Ref<Node> root;
-    std::string heard;
 };
 
 // The collider keeps its size in the world, so a press does not shrink what it answers to.

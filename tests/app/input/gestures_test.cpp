@@ -2,12 +2,12 @@
 #include "app/util/int_and_float.h"
 #include "engine/input/raw_input.h"
 #include "engine/render/camera.h"
-#include "support/scene_test.h"
+#include "support/finger_test.h"
 
 namespace {
 
 /// Points are world units. Each action runs a frame and answers what was heard in it.
-class GesturesTest : public SceneTest {
+class GesturesTest : public FingerTest {
 protected:
     GesturesTest() {
         Spawn("UI/Gestures");
@@ -20,25 +20,6 @@ protected:
             if (hold.intVal == 2) heard += fmt::format("second({:.0f}) ", hold.floatVal);
         });
     }
-
-    std::string Frame() {
-        RunFrames();
-        return std::exchange(heard, {});
-    }
-    std::string Down(int finger, Vec2 at) {
-        RawInput::FingerDown(finger, Camera::WorldToScreen(at));
-        return Frame();
-    }
-    std::string Move(int finger, Vec2 at) {
-        RawInput::FingerMove(finger, Camera::WorldToScreen(at));
-        return Frame();
-    }
-    std::string Up(int finger) {
-        RawInput::FingerUp(finger);
-        return Frame();
-    }
-
-    std::string heard;
 };
 
 TEST_F(GesturesTest, TheShipFollowsAFreeFingerAndASecondOneCountsOnlyAsItLands) {
