@@ -42,8 +42,9 @@ private:
 
 /// Decides what happens in the game. The same seed and input give the same run.
 inline constinit RandomSource gameRandom;
-/// For what is only seen, so that drawing never changes a run.
+/// For what is only seen or heard, so that drawing and sound never change a run.
 inline constinit RandomSource cosmeticRandom{2};
-/// For what is only heard: how often a sound repeats depends on its length, so a sound drawing
-/// from the stream of looks would change every spark after it whenever a clip was re-recorded.
+/// For the pitch of a sound that repeats while it still plays. How often that happens depends on
+/// how long each clip lasts, so drawing it from the stream of looks would move every spark after
+/// it whenever a sound was re-recorded.
 inline constinit RandomSource soundRandom{3};

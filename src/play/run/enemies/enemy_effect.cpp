@@ -56,7 +56,7 @@ void EnemyEffect::OnDie(std::function<void()> callback) {
 
 void EnemyEffect::PlayDeathSound() const {
     if (dieSounds.empty()) return;
-    Oru::AudioManager::PlayOneShot(TypeAudioSource::SoundEffects, soundRandom.Pick(dieSounds));
+    Oru::AudioManager::PlayOneShot(TypeAudioSource::SoundEffects, cosmeticRandom.Pick(dieSounds));
 }
 
 void EnemyEffect::Shake() const {

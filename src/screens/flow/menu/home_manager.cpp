@@ -201,8 +201,8 @@ Routine HomeManager::IEReveal() {
     co_await EndOfFrame();
     BootTimeline::Step("3b_menu");
     LoadingManager::OpenScene(false);
-    Oru::AudioManager::PlayMusic(soundRandom.Range(0, 2) == 0 ? AllClipName::Bgm_Home1
-                                                              : AllClipName::Bgm_Home2);
+    Oru::AudioManager::PlayMusic(cosmeticRandom.Range(0, 2) == 0 ? AllClipName::Bgm_Home1
+                                                                 : AllClipName::Bgm_Home2);
 }
 
 void LeaveForScene(Scene scene) {
