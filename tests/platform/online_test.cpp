@@ -195,6 +195,19 @@ TEST(Database, ADamagedFileIsSetAsideForAFreshOne) {
     std::filesystem::remove(aside);
 }
 
+/// A file of the test's own, and where `SetAsideDamaged` would move it first.
+struct SharedFile {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / fmt::format("aviarel-shared-{}.db", getpid());
+    const std::filesystem::path aside = std::filesystem::temp_directory_path() /
+                                        fmt::format("aviarel-shared-{}.damaged-1.db", getpid());
+
+    ~SharedFile() {
+        std::filesystem::remove(path);
+        std::filesystem::remove(aside);
+    }
+};
+
 TEST(Auth, APlayerGetsTheLinkedAccountBack) {
     const Task<User> anonymous = Auth::SignInAnonymously();
     Auth::SetStateListener([&] { EXPECT_FALSE(anonymous.IsCompleted()); });
@@ -254,6 +267,20 @@ TEST(Auth, AnUnlinkedWayInNoLongerOpensTheAccount) {
     Auth::SignOut();
     EXPECT_FALSE(Await(Auth::SignIn(ann)).Succeeded());
     EXPECT_FALSE(Await(Auth::Unlink(Auth::gamesProviderId)).Succeeded()) << "nobody signed in";
+}
+
+TEST(Auth, ASignInThatWaitsItsTurnRedeemsItsCodeOnce) {
+    const SharedFile shared;
+    Server::UseFile(shared.path);
+    ASSERT_TRUE(Write("a", "1"));
+    Sqlite reader(shared.path);
+    reader.Run("BEGIN");
+    reader.Run("SELECT * FROM documents");  // while it reads, no other install may commit
+    const Task<User> signIn = Auth::SignIn(PlayerCredential());
+    MainThread::Drain();
+    ASSERT_FALSE(signIn.IsCompleted());
+    reader.Run("COMMIT");
+    EXPECT_TRUE(Settled(signIn).Succeeded()) << signIn.Error();
 }
 
 TEST(GamesPlatform, KeepsTheBestOfWhatThePlayerReports) {
