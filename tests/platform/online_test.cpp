@@ -195,6 +195,71 @@ TEST(Database, ADamagedFileIsSetAsideForAFreshOne) {
     std::filesystem::remove(aside);
 }
 
+/// A file of the test's own, and where `SetAsideDamaged` would move it first.
+struct SharedFile {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / fmt::format("aviarel-shared-{}.db", getpid());
+    const std::filesystem::path aside = std::filesystem::temp_directory_path() /
+                                        fmt::format("aviarel-shared-{}.damaged-1.db", getpid());
+
+    /// As another install does that finds the file damaged: a fresh one takes its place.
+    void SetAside() const {
+        SetAsideDamaged(path);
+        Sqlite(path).Run("CREATE TABLE IF NOT EXISTS documents (name TEXT PRIMARY KEY, json TEXT)");
+    }
+
+    ~SharedFile() {
+        std::filesystem::remove(path);
+        std::filesystem::remove(aside);
+    }
+};
+
+TEST(Database, AConnectionTellsWhetherItsPathStillNamesItsFile) {
+    const SharedFile shared;
+    Sqlite held(shared.path);
+    held.Run("CREATE TABLE kept (value)");
+    EXPECT_TRUE(held.IsAtItsPath());
+    // SQLite refuses a write that begins in a moved file, but not one that was under way.
+    held.Transaction([&] {
+        held.Run("INSERT INTO kept VALUES (1)");
+        std::filesystem::rename(shared.path, shared.aside);
+    });
+    EXPECT_FALSE(held.IsAtItsPath()) << "with no file at the path";
+    Sqlite(shared.path).Run("CREATE TABLE kept (value)");
+    EXPECT_FALSE(held.IsAtItsPath()) << "with another file at the path";
+    EXPECT_TRUE(Sqlite(shared.path).IsAtItsPath());
+    EXPECT_TRUE(Sqlite(":memory:").IsAtItsPath());
+}
+
+TEST(Database, AWriteGoesToTheFileThatTookTheSetAsideOnesPlace) {
+    const SharedFile shared;
+    Server::UseFile(shared.path);
+    ASSERT_TRUE(Write("a", "1"));
+    int changes = 0;
+    Server::Update("b", [&](const std::string&) {
+        if (++changes == 1) shared.SetAside();
+        return "2";
+    });
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(Sqlite(shared.path).Run("SELECT json FROM documents"),
+              std::vector<Sqlite::Row>{{"2"}});
+    EXPECT_EQ(Read("a").Value(), "") << "read from the file set aside";
+}
+
+TEST(Database, OnlyTheFileFoundDamagedIsSetAside) {
+    const SharedFile shared;
+    Sqlite(shared.path).Run("CREATE TABLE kept (value)");
+    const FileIdentity damaged = *FileIdentity::At(shared.path);
+    shared.SetAside();
+    const FileIdentity fresh = *FileIdentity::At(shared.path);
+    EXPECT_NE(fresh, damaged);
+    EXPECT_EQ(SetAsideDamaged(shared.path, damaged), std::nullopt);
+    EXPECT_EQ(FileIdentity::At(shared.path), fresh) << "the fresh file stays where it is";
+    std::filesystem::remove(shared.aside);
+    EXPECT_EQ(SetAsideDamaged(shared.path, fresh), shared.aside);
+    EXPECT_EQ(FileIdentity::At(shared.aside), fresh);
+}
+
 TEST(Auth, APlayerGetsTheLinkedAccountBack) {
     const Task<User> anonymous = Auth::SignInAnonymously();
     Auth::SetStateListener([&] { EXPECT_FALSE(anonymous.IsCompleted()); });
@@ -254,6 +319,20 @@ TEST(Auth, AnUnlinkedWayInNoLongerOpensTheAccount) {
     Auth::SignOut();
     EXPECT_FALSE(Await(Auth::SignIn(ann)).Succeeded());
     EXPECT_FALSE(Await(Auth::Unlink(Auth::gamesProviderId)).Succeeded()) << "nobody signed in";
+}
+
+TEST(Auth, ASignInThatWaitsItsTurnRedeemsItsCodeOnce) {
+    const SharedFile shared;
+    Server::UseFile(shared.path);
+    ASSERT_TRUE(Write("a", "1"));
+    Sqlite reader(shared.path);
+    reader.Run("BEGIN");
+    reader.Run("SELECT * FROM documents");  // while it reads, no other install may commit
+    const Task<User> signIn = Auth::SignIn(PlayerCredential());
+    MainThread::Drain();
+    ASSERT_FALSE(signIn.IsCompleted());
+    reader.Run("COMMIT");
+    EXPECT_TRUE(Settled(signIn).Succeeded()) << signIn.Error();
 }
 
 TEST(GamesPlatform, KeepsTheBestOfWhatThePlayerReports) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include "platform/cipher.h"
 #include "platform/digest.h"
@@ -71,7 +72,7 @@ User Enter(const std::function<std::string(Logins&)>& change) {
     User user;
     Server::Update(loginsDocument, [&](const std::string& text) {
         Logins logins = text == "null" ? Logins() : nlohmann::json::parse(text).get<Logins>();
-        user.id = change(logins);
+        user = {.id = change(logins)};
         for (const Login& login : logins) {
             if (login.userId == user.id) {
                 user.providerIds.push_back(login.providerId);
@@ -99,6 +100,15 @@ Login Identify(const Credential& credential) {
         throw std::runtime_error("The e-mail address is badly formatted");
     }
     return {emailProviderId, credential.email};
+}
+
+/// `Identify` once, however often the request is made: a games code is good only once.
+std::function<Login()> IdentifyOnce(const Credential& credential) {
+    auto login = std::make_shared<std::optional<Login>>();
+    return [credential, login] {
+        if (!*login) *login = Identify(credential);
+        return **login;
+    };
 }
 
 std::string NewPasswordHash(const std::string& password) {
@@ -148,8 +158,8 @@ Task<User> SignInAnonymously() {
 }
 
 Task<User> SignIn(const Credential& credential) {
-    return RequestEntry([credential](Logins& logins) {
-        Login login = Identify(credential);
+    return RequestEntry([credential, identify = IdentifyOnce(credential)](Logins& logins) {
+        Login login = identify();
         if (const Login* known = Find(logins, login)) {
             CheckPassword(*known, credential);
             return known->userId;
@@ -167,8 +177,8 @@ Task<User> SignInWithEmailAndPassword(const std::string& email, const std::strin
 }
 
 Task<User> Link(const Credential& credential) {
-    return RequestEntry([credential](Logins& logins) {
-        Login login = Identify(credential);
+    return RequestEntry([credential, identify = IdentifyOnce(credential)](Logins& logins) {
+        Login login = identify();
         login.userId = CurrentId();
         if (const Login* known = Find(logins, login)) {
             if (known->userId != login.userId) {

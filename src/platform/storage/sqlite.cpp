@@ -1,6 +1,10 @@
 #include "platform/storage/sqlite.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <limits>
 
@@ -30,16 +34,55 @@ Preferences::Value Column(sqlite3_stmt* statement, int index) {
     }
 }
 
+/// Holds a file against the others who would set it aside, until it goes out of scope.
+class SetAsideLock {
+public:
+    explicit SetAsideLock(const std::filesystem::path& file)
+        : handle(open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+        if (handle >= 0) flock(handle, LOCK_EX);
+    }
+    ~SetAsideLock() {
+        if (handle >= 0) close(handle);
+    }
+    SetAsideLock(const SetAsideLock&) = delete;
+    SetAsideLock& operator=(const SetAsideLock&) = delete;
+
+private:
+    int handle;
+};
+
 }  // namespace
 
-Sqlite::Sqlite(const std::filesystem::path& file, std::chrono::milliseconds patience)
-    : connection(nullptr, sqlite3_close) {
-    sqlite3* opened = nullptr;
-    const int code = sqlite3_open(file.c_str(), &opened);
-    connection.reset(opened);
-    Check(code);
-    sqlite3_busy_timeout(opened, static_cast<int>(patience.count()));
+std::optional<FileIdentity> FileIdentity::At(const std::filesystem::path& path) {
+    struct stat status{};
+    if (stat(path.c_str(), &status) != 0) return std::nullopt;
+    return FileIdentity{status.st_dev, status.st_ino};
 }
+
+Sqlite::Sqlite(const std::filesystem::path& file, std::chrono::milliseconds patience)
+    : path(file), connection(nullptr, sqlite3_close) {
+    // A file that is moved away never comes back, so when the path names the same file before
+    // and after the open, that file is the one opened.
+    for (std::optional<FileIdentity> before = FileIdentity::At(path);;) {
+        Open(patience);
+        if (IsInMemory()) return;
+        opened = FileIdentity::At(path);
+        if (opened && opened == before) return;
+        before = opened;
+    }
+}
+
+void Sqlite::Open(std::chrono::milliseconds patience) {
+    sqlite3* handle = nullptr;
+    const int code = sqlite3_open(path.c_str(), &handle);
+    connection.reset(handle);
+    Check(code);
+    sqlite3_busy_timeout(handle, static_cast<int>(patience.count()));
+}
+
+bool Sqlite::IsInMemory() const { return *sqlite3_db_filename(connection.get(), "main") == 0; }
+
+bool Sqlite::IsAtItsPath() const { return IsInMemory() || FileIdentity::At(path) == opened; }
 
 std::vector<Sqlite::Row> Sqlite::Run(const char* sql, const Row& arguments) {
     sqlite3_stmt* statement = nullptr;
@@ -88,13 +131,22 @@ std::filesystem::path SetAsideDamaged(const std::filesystem::path& file) {
     return aside;
 }
 
+std::optional<std::filesystem::path> SetAsideDamaged(const std::filesystem::path& file,
+                                                     FileIdentity damaged) {
+    // Whoever sets the file aside holds it meanwhile, so that the path goes on naming what was
+    // looked at until it is moved.
+    const SetAsideLock lock(file);
+    if (FileIdentity::At(file) != damaged) return std::nullopt;
+    return SetAsideDamaged(file);
+}
+
 void Sqlite::Check(int code) const {
     if (code != SQLITE_OK && code != SQLITE_DONE) {
         // Our statements are fixed, so a plain error means that a table is not as we made it.
         const bool damaged =
             code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
         const bool busy = code == SQLITE_BUSY || code == SQLITE_LOCKED;
-        throw SqliteError(sqlite3_errmsg(connection.get()), damaged, busy);
+        throw SqliteError(sqlite3_errmsg(connection.get()), damaged, busy, opened);
     }
 }
 
