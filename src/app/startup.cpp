@@ -5,6 +5,7 @@
 #include "app/prefs/preferences_file.h"
 #include "app/scenes/loading_manager.h"
 #include "app/scenes/scenes_manager.h"
+#include "data/balance/data_balance_play.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
@@ -55,6 +56,7 @@ void AfterFirstScene() {
 
 void Game::Start() {
     BeforeFirstScene();
+    DataBalancePlay::RepairProgress();  // the logon decides on the save as it was loaded
     Scenes::LoadNow("Logon");
     AfterFirstScene();
 }

@@ -27,6 +27,24 @@ void OpenStage(int stage) {
     DataBalanceShopBoxes::CheckActiveSalePack();
 }
 
+/// The last stage of the campaign with a star on any level, or -1. A stage is won only while it is
+/// open, and winning the target opens the next one, unless that one begins a chapter.
+int LastStageWon() {
+    for (int stage = NumberChapter * stagesPerChapter - 1; stage >= 0; --stage) {
+        for (int level = 0; level < NumberLevel; ++level) {
+            if (StarsOf(stage, level) > 0) return stage;
+        }
+    }
+    return -1;
+}
+
+void RaiseTo(const Saved<int>& saved, std::string_view name, int proved) {
+    if (const int held = saved(); held < proved) {
+        Log::Warning("[RepairProgress] {} {} -> {}", name, held, proved);
+        saved.Set(proved);
+    }
+}
+
 }  // namespace
 
 void CheckAndUnlockNewStage() {
@@ -48,17 +66,13 @@ void UnlockNewChapter() {
 }
 
 void RepairProgress() {
-    const int target = DataSavePlay::StageTarget();
-    const int chapter = DataSavePlay::ChapterUnlocked();
-    if (const int reached = target / stagesPerChapter; chapter < reached) {
-        Log::Warning("[RepairProgress] ChapterUnlocked {} -> {}", chapter, reached);
-        DataSavePlay::ChapterUnlocked.Set(reached);
-    }
-    if (const int first = Saturated(int64_t{DataSavePlay::ChapterUnlocked()} * stagesPerChapter);
-        target < first) {
-        Log::Warning("[RepairProgress] StageTarget {} -> {}", target, first);
-        DataSavePlay::StageTarget.Set(first);
-    }
+    const int won = LastStageWon();
+    RaiseTo(DataSavePlay::ChapterUnlocked, "ChapterUnlocked",
+            std::max(DataSavePlay::StageTarget(), won) / stagesPerChapter);
+    const int64_t chapter = DataSavePlay::ChapterUnlocked();
+    const int lastOpenStage = Saturated((chapter + 1) * stagesPerChapter - 1);
+    RaiseTo(DataSavePlay::StageTarget, "StageTarget",
+            std::max(Saturated(chapter * stagesPerChapter), std::min(won + 1, lastOpenStage)));
 }
 
 bool IsCanUnlockChapter(int chapter) {

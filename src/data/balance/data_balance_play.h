@@ -17,7 +17,9 @@ inline constexpr int NumberStar = 3;
 /// Opens the stage after the target, unless that one begins a new chapter.
 void CheckAndUnlockNewStage();
 void UnlockNewChapter();
-/// Brings the stage target and the unlocked chapter back in step with each other.
+/// Raises the stage target and the unlocked chapter to what the other and the stars prove: a
+/// chapter with a stage won is open, and the target is one past the last stage won, within the
+/// open chapters. Called on the save as it was loaded or restored, before anything reads them.
 void RepairProgress();
 
 bool IsCanUnlockChapter(int chapter);

@@ -77,6 +77,22 @@ void FinishLessons() {
     SetIsHasTutXPPlay(false);
 }
 
+/// Stars on the first level of every stage before the target, and none from it on, which an
+/// earlier launch of the script may have left.
+void StarStagesBefore(int target) {
+    using namespace DataBalancePlay;
+    for (int stage = 0; stage < NumberChapter * stagesPerChapter; ++stage) {
+        if (stage < target) {
+            DataSavePlay::SetStageStarNumber(stage, 0, {true, true, true});
+            continue;
+        }
+        for (int level = 0; level < NumberLevel; ++level) {
+            if (DataSavePlay::GetStageStarNumber(stage, level) != DataSavePlay::Stars{})
+                DataSavePlay::SetStageStarNumber(stage, level, {});
+        }
+    }
+}
+
 /// The first node of the progress path gives them.
 void FitStarterCannons() {
     using namespace DataSaveProgressPath;
@@ -108,9 +124,7 @@ DRIVER_COMMAND(veteran) {
     FitStarterCannons();
     DataSavePlay::ChapterUnlocked.Set(target / DataBalancePlay::stagesPerChapter);
     PlayerPreferences::SetInt(DataSavePlay::StageTarget.key, target);
-    for (int stage = 0; stage < target; ++stage) {
-        DataSavePlay::SetStageStarNumber(stage, 0, {true, true, true});
-    }
+    StarStagesBefore(target);
     FinishLessons();
     SettleNotices();
 }

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "data/save/data_save_battle_pass.h"
@@ -52,11 +53,16 @@ void Scramble(Json& json, const std::string& name, int& counter) {
 }
 
 TEST_F(BackupTest, EveryValueOfTheDocumentComesBack) {
+    // At the gate of the last chapter, so that the stars of every stage up to it, which the
+    // document then carries, agree with the target and the chapter.
+    constexpr int gate = 89;
+    DataSavePlay::StageTarget.Set(gate);
     Json document = Document();
     int counter = 100;
     Scramble(document, "", counter);
     // What is derived from other values.
-    document["DataBackupProfile"]["starCount"] = 9;
+    document["DataBackupProfile"]["starCount"] =
+        (gate + 1) * DataBalancePlay::NumberLevel * DataBalancePlay::NumberStar;
     // What has too narrow a range for a number of its own.
     document["DataBackupPlay"]["chapterUnlocked"] = 8;
     for (const auto& [squadron, fuselage] :
@@ -144,6 +150,18 @@ TEST_F(BackupTest, ARestoredNumberOutOfItsRangeIsTakenWithinIt) {
     for (const char* key : {"PLAY_STAGE_TARGET", "BATTLE_PASS_LEVEL", "RESOURCE_GOLD"}) {
         EXPECT_NE(log.find(key), std::string::npos) << key << " in " << log;
     }
+}
+
+TEST_F(BackupTest, ARestoredTargetBelowItsStarsIsRaisedAtOnce) {
+    for (int stage = 0; stage < 8; ++stage) {
+        DataSavePlay::SetStageStarNumber(stage, 0, {true, true, true});
+    }
+    DataSavePlay::StageTarget.Set(8);
+    Json document = Document();
+    document["DataBackupPlay"]["stageTarget"] = -1;
+    ASSERT_TRUE(Restore(document.dump()));
+    EXPECT_EQ(DataSavePlay::StageTarget(), 8);
+    EXPECT_THAT(TakeLog(), testing::HasSubstr("[RepairProgress] StageTarget 0 -> 8"));
 }
 
 TEST_F(BackupTest, TheSaveIsAlwaysEitherTheOldOneOrTheRestored) {

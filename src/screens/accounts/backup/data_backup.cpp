@@ -1,5 +1,6 @@
 #include "screens/accounts/backup/data_backup.h"
 
+#include "data/balance/data_balance_play.h"
 #include "data/save/data_save_profile.h"
 #include "engine/behaviour.h"
 #include "engine/core/log.h"
@@ -46,6 +47,7 @@ bool ReplaceSave(const BackupDatas& document) {
                                            "Restore failed while writing data back, rolling back "
                                            "to the player's previous local data.");
     if (!restoredOk) TryReplaceSave(previous, "Rollback after failed restore also failed.");
+    DataBalancePlay::RepairProgress();  // a document may hold a target that its stars disprove
     UserId.Restore(userId);  // online paths are built from it, so no document may choose it
     PlayerPreferences::Save();
     return restoredOk;

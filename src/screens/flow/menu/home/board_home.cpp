@@ -112,7 +112,6 @@ void BoardHome::SetActive(BoardData board) {
     BoardObject::SetActive(board);
     if (!board.isActived) return;
     GameAnalyser::LogFunnelStep(12, "home_open");
-    DataBalancePlay::RepairProgress();
     Chapter::IsUnlockingAny = false;
     GrantXPForCannonLesson();
 
