@@ -72,6 +72,12 @@ void Commit(bool wait) {
     }
 }
 
+/// The save on disk becomes the good copy too, as the game may not come back from here.
+void CommitAndKeepGoodCopy() {
+    Preferences::KeepGoodCopy();
+    Commit(true);
+}
+
 /// Where HOME is not set, as under some service managers, the user database still knows.
 fs::path HomeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home == '/') return home;
@@ -123,13 +129,13 @@ void EndFrame() {
 
 void Pause() {
     if (opened) {
-        Commit(true);
+        CommitAndKeepGoodCopy();
     }
 }
 
 void Close() {
     if (opened) {
-        Commit(true);
+        CommitAndKeepGoodCopy();
         ProcessRecords::EndRun();
         opened.reset();
     }

@@ -37,6 +37,9 @@ private:
     bool TryWrite(const Preferences::Changes& changes);
     /// Throws what kept it from being written.
     void Write(const Preferences::Changes& changes);
+    /// From what is on disk. The copy is checked before it takes the old one's place, so that
+    /// neither damage nor a full disk can cost the last good copy.
+    void KeepGoodCopy();
     void Connect();
 
     const std::filesystem::path folder;
@@ -45,6 +48,7 @@ private:
 
     // The writer's own once it runs.
     bool damagedFileInPlace = false;
+    bool toldOfCopyFailure = false;
     std::optional<Sqlite> connection;
 
     std::mutex mutex;
