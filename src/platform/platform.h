@@ -17,8 +17,9 @@ struct Options {
     bool openLinks = false;  // otherwise they are only recorded
 };
 
-/// Something about the save that the player must be told.
-enum class Notice { SaveRestored, SaveLost, CannotSave };
+/// Something about the save that the player must be told. `SaveRestored` has set the damaged file
+/// aside; `EmptySaveRestored` found an empty file or none, and kept nothing.
+enum class Notice { SaveRestored, EmptySaveRestored, SaveLost, CannotSave };
 
 /// "aviarel2" in the XDG data folder.
 std::filesystem::path DefaultDataFolder();

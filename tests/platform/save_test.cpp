@@ -182,6 +182,24 @@ TEST_F(SaveOnDisk, ADamagedSaveIsMovedAsideForTheLastGoodCopy) {
     EXPECT_EQ(Files::Read("save.damaged-2.db"), "not a save");
 }
 
+TEST_F(SaveOnDisk, AnEmptyOrMissingSaveIsRestoredWithNoFileSaidToBeKept) {
+    const std::map<std::string, std::function<void(const fs::path&)>> losses = {
+        {"emptied", [](const fs::path& save) { fs::resize_file(save, 0); }},
+        {"deleted", [](const fs::path& save) { fs::remove(save); }},
+    };
+    for (const auto& [name, lose] : losses) {
+        SCOPED_TRACE(name);
+        StartOver();
+        Play([] { Preferences::SetInt("gold", 1); });
+        lose(folder / "save.db");
+        Play([] {
+            EXPECT_EQ(TakeNotice(), Notice::EmptySaveRestored);
+            EXPECT_EQ(Preferences::GetInt("gold"), 1);
+        });
+        EXPECT_FALSE(fs::exists(folder / "save.damaged-1.db"));
+    }
+}
+
 TEST_F(SaveOnDisk, TheGoodCopyIsTakenAtARunsEndAPauseAndTheQuit) {
     // Each writes 2, keeps a copy of it and ends.
     const std::map<std::string, std::function<void()>> endings = {

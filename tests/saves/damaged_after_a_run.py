@@ -38,6 +38,10 @@ def overwrite_header(save):
         file.write(b"\xff" * HEADER_BYTES)
 
 
+def empty(save):
+    save.write_bytes(b"")
+
+
 def damage_index(save, key="RESOURCE_GOLD"):
     """Changes the key in its index entry, so that its row is missing from the index, and counts a
     change as any writer would, so that an open connection reads the file again. A copy carries
@@ -73,6 +77,7 @@ CASES = {
     "header overwritten after a kill": Case(overwrite_header, False, "kill", DAMAGED_KEPT),
     # The quit's copy of the damaged save must not take the good copy's place.
     "index damaged while running, then a quit": Case(damage_index, True, "quit", DAMAGED_KEPT),
+    "emptied after a quit": Case(empty, False, "quit", RESTORED, set_aside=False),
 }
 
 

@@ -82,7 +82,7 @@ void SaveFile::Load() {
     damagedFileInPlace = fs::file_size(save, error) > 0 && !error;
     const auto goodCopy = ReadValues(folder / goodCopyName);
     if (goodCopy) {
-        found = Found::Restored;
+        found = damagedFileInPlace ? Found::Restored : Found::RestoredEmpty;
         Preferences::Load(*goodCopy);
         pending.values.insert(goodCopy->begin(), goodCopy->end());
     } else if (damagedFileInPlace) {

@@ -16,7 +16,8 @@ namespace platform {
 /// and tried again.
 class SaveFile {
 public:
-    enum class Found { Nothing, Sound, Restored, Lost };
+    /// `Restored` sets the damaged save aside; `RestoredEmpty` found an empty file or none.
+    enum class Found { Nothing, Sound, Restored, RestoredEmpty, Lost };
 
     /// Loads the save into the preferences, or in place of a damaged one the last good copy.
     /// Throws when a save is there but may not be read: playing on would write over it.
