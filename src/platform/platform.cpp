@@ -72,6 +72,23 @@ void Commit(bool wait) {
     }
 }
 
+std::optional<Notice> NoticeOf(SaveFile::Found found) {
+    switch (found) {
+        case SaveFile::Found::Restored: return Notice::SaveRestored;
+        case SaveFile::Found::RestoredEmpty: return Notice::EmptySaveRestored;
+        case SaveFile::Found::Lost: return Notice::SaveLost;
+        case SaveFile::Found::Nothing:
+        case SaveFile::Found::Sound: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+/// The save on disk becomes the good copy too, as the game may not come back from here.
+void CommitAndKeepGoodCopy() {
+    Preferences::KeepGoodCopy();
+    Commit(true);
+}
+
 /// Where HOME is not set, as under some service managers, the user database still knows.
 fs::path HomeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home == '/') return home;
@@ -93,10 +110,8 @@ void Open(const Options& options) {
     const fs::path folder =
         fs::absolute(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder);
     opened.emplace(folder);
-    if (opened->save.WhatWasFound() == SaveFile::Found::Restored) {
-        notices.push_back(Notice::SaveRestored);
-    } else if (opened->save.WhatWasFound() == SaveFile::Found::Lost) {
-        notices.push_back(Notice::SaveLost);
+    if (const auto notice = NoticeOf(opened->save.WhatWasFound())) {
+        notices.push_back(*notice);
     }
     if (options.developer) {
         Settings().developer = true;
@@ -123,13 +138,13 @@ void EndFrame() {
 
 void Pause() {
     if (opened) {
-        Commit(true);
+        CommitAndKeepGoodCopy();
     }
 }
 
 void Close() {
     if (opened) {
-        Commit(true);
+        CommitAndKeepGoodCopy();
         ProcessRecords::EndRun();
         opened.reset();
     }

@@ -17,8 +17,9 @@ struct Options {
     bool openLinks = false;  // otherwise they are only recorded
 };
 
-/// Something about the save that the player must be told.
-enum class Notice { SaveRestored, SaveLost, CannotSave };
+/// Something about the save that the player must be told. `SaveRestored` has set the damaged file
+/// aside; `EmptySaveRestored` found an empty file or none, and kept nothing.
+enum class Notice { SaveRestored, EmptySaveRestored, SaveLost, CannotSave };
 
 /// "aviarel2" in the XDG data folder.
 std::filesystem::path DefaultDataFolder();
@@ -30,9 +31,11 @@ void Open(const Options& options);
 void BeginFrame();
 /// Commits what the frame wrote; waits for the disk only if the frame asked for a save.
 void EndFrame();
-/// Commits and waits for the disk. Call it after the game has had its pause notice.
+/// Commits, keeps a good copy of the save and waits for both. Call it after the game has had its
+/// pause notice.
 void Pause();
-/// The clean quit: saves and lets go of the folder. Call it after the game's quit notice.
+/// The clean quit: saves, keeps a good copy and lets go of the folder. Call it after the game's
+/// quit notice.
 void Close();
 
 /// The oldest notice not yet taken. Each comes at most once a launch.

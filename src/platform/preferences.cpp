@@ -90,6 +90,8 @@ std::uint64_t Revision() { return TheStore().revision; }
 
 void Save() { TheStore().changes.awaited = true; }
 
+void KeepGoodCopy() { TheStore().changes.goodCopy = true; }
+
 void Load(const std::map<std::string, Value>& saved) {
     Store& store = TheStore();
     store.values.insert(saved.begin(), saved.end());

@@ -34,5 +34,8 @@ std::uint64_t Revision();
 /// Makes this frame's commit wait for the disk. The frame is still written as a whole, so a save
 /// asked for in the middle of a purchase cannot store half of it.
 void Save();
+/// Once this frame is on disk, the save is copied, if it passes its check, as the good copy that
+/// takes a damaged save's place at the next launch. The frame does not wait for it.
+void KeepGoodCopy();
 
 }  // namespace platform::Preferences

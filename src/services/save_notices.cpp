@@ -12,8 +12,13 @@ namespace {
 constexpr float readingSeconds = 15;
 
 const char* TextKeyOf(platform::Notice notice) {
-    if (notice == platform::Notice::SaveRestored) return "txt_save_restored";
-    return notice == platform::Notice::SaveLost ? "txt_save_lost" : "txt_save_failed";
+    switch (notice) {
+        case platform::Notice::SaveRestored: return "txt_save_restored";
+        case platform::Notice::EmptySaveRestored: return "txt_save_restored_empty";
+        case platform::Notice::SaveLost: return "txt_save_lost";
+        case platform::Notice::CannotSave: return "txt_save_failed";
+    }
+    return "txt_save_failed";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/storage/files.h"
+#include "platform/storage/sqlite.h"
 #include "platform/system/process_records.h"
 
 using namespace platform;
@@ -48,9 +49,65 @@ protected:
         ASSERT_EQ(status, 0);
     }
 
-    void Damage() const { std::ofstream(folder / "save.db") << "not a save"; }
+    /// An empty folder, for the next case of a table.
+    void StartOver() const {
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+    }
+
+    void Damage(const char* name = "save.db") const {
+        std::ofstream(folder / name) << "not a save";
+    }
+
+    /// Changes a key in its index entry, so that its row is missing from the index, and counts a
+    /// change in the header as any writer would, so that an open connection reads the file again.
+    /// A copy carries such damage along.
+    void DamageTheIndex(const std::string& key) const {
+        constexpr char indexLeaf = 0x0A;
+        constexpr std::size_t firstPageHeader = 100;
+        constexpr std::size_t changeCounterLowByte = 27;
+        const fs::path save = folder / "save.db";
+        const auto pageSize = static_cast<std::size_t>(
+            std::get<int>(Sqlite(save).Run("PRAGMA page_size").at(0).at(0)));
+        std::string bytes = *Files::Read("save.db");
+        std::size_t at = bytes.find(key);
+        for (; at != std::string::npos; at = bytes.find(key, at + 1)) {
+            const std::size_t page = at / pageSize * pageSize;
+            if (bytes[page + (page == 0 ? firstPageHeader : 0)] == indexLeaf) break;
+        }
+        ASSERT_NE(at, std::string::npos) << key << " is in no index";
+        bytes[at + key.size() - 1] ^= 1;
+        ++bytes[changeCounterLowByte];
+        std::ofstream(save, std::ios::binary) << bytes;
+    }
 
     fs::path folder;
+};
+
+/// Ends as a kill would, without the quit's save and copy, once a value written after the last
+/// copy is on disk.
+[[noreturn]] void WriteAndVanish() {
+    Preferences::SetInt("gold", 3);
+    Preferences::Save();
+    EndFrame();
+    _exit(testing::Test::HasFailure());
+}
+
+/// Makes every write that the process tries fail, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit full{0, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual); }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit usual{};
 };
 
 }  // namespace
@@ -109,6 +166,7 @@ TEST_F(SaveOnDisk, AKillLeavesAWholeFrameAndAnExitRecord) {
 TEST_F(SaveOnDisk, ADamagedSaveIsMovedAsideForTheLastGoodCopy) {
     Play([] { Preferences::SetInt("gold", 1); });
     Damage();
+    Damage("save.good.db");
     Play([] {
         EXPECT_EQ(TakeNotice(), Notice::SaveLost);
         Preferences::SetInt("gold", 2);
@@ -119,23 +177,104 @@ TEST_F(SaveOnDisk, ADamagedSaveIsMovedAsideForTheLastGoodCopy) {
 
     Open({folder});
     EXPECT_FALSE(TakeNotice());
-    EXPECT_EQ(Preferences::GetInt("gold"), 2);
+    EXPECT_EQ(Preferences::GetInt("gold"), 3);
     EXPECT_EQ(Files::Read("save.damaged-1.db"), "not a save");
     EXPECT_EQ(Files::Read("save.damaged-2.db"), "not a save");
 }
 
+TEST_F(SaveOnDisk, AnEmptyOrMissingSaveIsRestoredWithNoFileSaidToBeKept) {
+    const std::map<std::string, std::function<void(const fs::path&)>> losses = {
+        {"emptied", [](const fs::path& save) { fs::resize_file(save, 0); }},
+        {"deleted", [](const fs::path& save) { fs::remove(save); }},
+    };
+    for (const auto& [name, lose] : losses) {
+        SCOPED_TRACE(name);
+        StartOver();
+        Play([] { Preferences::SetInt("gold", 1); });
+        lose(folder / "save.db");
+        Play([] {
+            EXPECT_EQ(TakeNotice(), Notice::EmptySaveRestored);
+            EXPECT_EQ(Preferences::GetInt("gold"), 1);
+        });
+        EXPECT_FALSE(fs::exists(folder / "save.damaged-1.db"));
+    }
+}
+
+TEST_F(SaveOnDisk, TheGoodCopyIsTakenAtARunsEndAPauseAndTheQuit) {
+    // Each writes 2, keeps a copy of it and ends.
+    const std::map<std::string, std::function<void()>> endings = {
+        {"a run's end, then a kill",
+         [] {
+             Preferences::KeepGoodCopy();
+             EndFrame();
+             Preferences::Save();
+             EndFrame();
+             WriteAndVanish();
+         }},
+        {"a pause, then a kill",
+         [] {
+             Pause();
+             WriteAndVanish();
+         }},
+        {"the quit", [] {}},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        StartOver();
+        Play([] { Preferences::SetInt("gold", 1); });
+        Play([&end] {
+            Preferences::SetInt("gold", 2);
+            end();
+        });
+        Damage();
+        Play([] {
+            EXPECT_EQ(TakeNotice(), Notice::SaveRestored);
+            EXPECT_EQ(Preferences::GetInt("gold"), 2);
+        });
+    }
+}
+
+TEST_F(SaveOnDisk, ACopyThatFailsItsCheckOrFindsNoRoomLeavesTheLastGoodOne) {
+    const std::map<std::string, std::function<void()>> refusedCopies = {
+        {"of a damaged index",
+         [this] {
+             DamageTheIndex("gold");
+             Pause();
+         }},
+        {"on a full disk",
+         [] {
+             const FullDisk full;
+             Pause();
+         }},
+    };
+    for (const auto& [name, refusedCopy] : refusedCopies) {
+        SCOPED_TRACE(name);
+        StartOver();
+        Play([] { Preferences::SetInt("gold", 1); });
+        Play([this, &refusedCopy] {
+            Preferences::SetInt("gold", 2);
+            Pause();
+            refusedCopy();
+            EXPECT_FALSE(fs::exists(folder / "save.good.new"));
+            _exit(HasFailure());
+        });
+        Damage();
+        Play([] {
+            EXPECT_EQ(TakeNotice(), Notice::SaveRestored);
+            EXPECT_EQ(Preferences::GetInt("gold"), 2);
+        });
+    }
+}
+
 TEST_F(SaveOnDisk, AFullDiskIsToldOnceAndSavedToLater) {
     Play([] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit usual{};
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit full{0, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-        for (const char* key : {"first", "second"}) {
-            Preferences::SetInt(key, 1);
-            Pause();
+        {
+            const FullDisk full;
+            for (const char* key : {"first", "second"}) {
+                Preferences::SetInt(key, 1);
+                Pause();
+            }
         }
-        setrlimit(RLIMIT_FSIZE, &usual);
         EXPECT_EQ(TakeNotice(), Notice::CannotSave);
         EXPECT_FALSE(TakeNotice());
     });

@@ -8,6 +8,7 @@ namespace PlayerPreferences {
 using platform::Preferences::GetFloat;
 using platform::Preferences::GetInt;
 using platform::Preferences::GetString;
+using platform::Preferences::KeepGoodCopy;
 using platform::Preferences::Save;
 using platform::Preferences::SetFloat;
 using platform::Preferences::SetInt;

@@ -14,8 +14,9 @@ struct Changes {
     bool wipe = false;                                   // comes before `values`
     std::map<std::string, std::optional<Value>> values;  // nothing: the key was deleted
     bool awaited = false;                                // a save was asked for
+    bool goodCopy = false;                               // the save is to be copied once written
 
-    bool Empty() const { return !wipe && values.empty(); }
+    bool Empty() const { return !wipe && values.empty() && !goodCopy; }
 
     void Append(Changes later) {
         if (!later.wipe) {
@@ -23,6 +24,7 @@ struct Changes {
         }
         values = std::move(later.values);
         wipe |= later.wipe;
+        goodCopy |= later.goodCopy;
     }
 };
 

@@ -13,11 +13,16 @@ using Values = std::map<std::string, Preferences::Value>;
 
 constexpr const char* saveName = "save.db";
 constexpr const char* goodCopyName = "save.good.db";
+constexpr const char* goodCopyDraftName = "save.good.new";
 constexpr auto retryDelay = std::chrono::seconds(2);
 
 bool Exists(const fs::path& file) {
     std::error_code error;
     return fs::exists(file, error);
+}
+
+bool PassesItsCheck(Sqlite& database) {
+    return database.Run("PRAGMA integrity_check") == std::vector<Sqlite::Row>{{"ok"}};
 }
 
 /// Nothing when the file is missing or damaged.
@@ -27,7 +32,7 @@ std::optional<Values> ReadValues(const fs::path& file) {
     }
     try {
         Sqlite database(file);
-        if (database.Run("PRAGMA integrity_check") != std::vector<Sqlite::Row>{{"ok"}}) {
+        if (!PassesItsCheck(database)) {
             return std::nullopt;
         }
         Values values;
@@ -44,20 +49,6 @@ std::optional<Values> ReadValues(const fs::path& file) {
             return std::nullopt;
         }
         throw std::runtime_error(fmt::format("Cannot read {}: {}", file.string(), error.what()));
-    }
-}
-
-/// The copy is complete before it takes the old one's place.
-void KeepGoodCopy(const fs::path& folder) {
-    const fs::path draft = folder / "save.good.new";
-    try {
-        fs::remove(draft);
-        Sqlite(folder / saveName).Run("VACUUM INTO ?", {draft.string()});
-        fs::rename(draft, folder / goodCopyName);
-    } catch (const std::exception& error) {
-        std::error_code ignored;
-        fs::remove(draft, ignored);  // on a full disk, what it holds is in the way
-        Log::Warning("No copy of the save could be kept: {}", error.what());
     }
 }
 
@@ -83,7 +74,7 @@ void SaveFile::Load() {
     if (const auto values = ReadValues(save)) {
         found = Found::Sound;
         Preferences::Load(*values);
-        KeepGoodCopy(folder);
+        pending.goodCopy = true;
         return;
     }
     // A kill during the very first write leaves an empty file, which has lost nothing.
@@ -91,7 +82,7 @@ void SaveFile::Load() {
     damagedFileInPlace = fs::file_size(save, error) > 0 && !error;
     const auto goodCopy = ReadValues(folder / goodCopyName);
     if (goodCopy) {
-        found = Found::Restored;
+        found = damagedFileInPlace ? Found::Restored : Found::RestoredEmpty;
         Preferences::Load(*goodCopy);
         pending.values.insert(goodCopy->begin(), goodCopy->end());
     } else if (damagedFileInPlace) {
@@ -128,6 +119,9 @@ void SaveFile::WriteLoop() {
         writing = true;
         lock.unlock();
         const bool written = TryWrite(batch);
+        if (written && batch.goodCopy) {
+            KeepGoodCopy();
+        }
         lock.lock();
         writing = awaited = false;
         changed.notify_all();
@@ -176,6 +170,28 @@ void SaveFile::Write(const Preferences::Changes& changes) {
             }
         }
     });
+}
+
+void SaveFile::KeepGoodCopy() {
+    const fs::path draft = folder / goodCopyDraftName;
+    try {
+        Connect();
+        fs::remove(draft);
+        if (!PassesItsCheck(*connection)) {
+            throw std::runtime_error("the save fails its check");
+        }
+        connection->Run("VACUUM INTO ?", {draft.string()});
+        if (!ReadValues(draft)) {
+            throw std::runtime_error("the copy fails its check");
+        }
+        fs::rename(draft, folder / goodCopyName);
+    } catch (const std::exception& error) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);  // on a full disk, what it holds is in the way
+        if (!std::exchange(toldOfCopyFailure, true)) {
+            Log::Warning("No copy of the save could be kept: {}", error.what());
+        }
+    }
 }
 
 void SaveFile::Connect() {

@@ -16,7 +16,8 @@ namespace platform {
 /// and tried again.
 class SaveFile {
 public:
-    enum class Found { Nothing, Sound, Restored, Lost };
+    /// `Restored` sets the damaged save aside; `RestoredEmpty` found an empty file or none.
+    enum class Found { Nothing, Sound, Restored, RestoredEmpty, Lost };
 
     /// Loads the save into the preferences, or in place of a damaged one the last good copy.
     /// Throws when a save is there but may not be read: playing on would write over it.
@@ -37,6 +38,9 @@ private:
     bool TryWrite(const Preferences::Changes& changes);
     /// Throws what kept it from being written.
     void Write(const Preferences::Changes& changes);
+    /// From what is on disk. The copy is checked before it takes the old one's place, so that
+    /// neither damage nor a full disk can cost the last good copy.
+    void KeepGoodCopy();
     void Connect();
 
     const std::filesystem::path folder;
@@ -45,6 +49,7 @@ private:
 
     // The writer's own once it runs.
     bool damagedFileInPlace = false;
+    bool toldOfCopyFailure = false;
     std::optional<Sqlite> connection;
 
     std::mutex mutex;

@@ -5,6 +5,7 @@
 #include "app/audio/audio_manager.h"
 #include "app/language/language_manager.h"
 #include "app/my_library.h"
+#include "app/prefs/player_preferences.h"
 #include "app/string_formats.h"
 #include "data/balance/lookup.h"
 #include "data/balance/rewards/data_balance_battle_pass.h"
@@ -125,8 +126,10 @@ Routine BoardEndgame::WaitAwardOrSkip(float seconds) {
 }
 
 // In the order in which the rewards have always come, as a later one may read an earlier: the XP
-// lesson reads the stage target that a victory may raise.
+// lesson reads the stage target that a victory may raise. A save damaged later costs nothing of
+// the run: what this frame writes is also kept as the good copy.
 void BoardEndgame::CreditRun(int kills) {
+    PlayerPreferences::KeepGoodCopy();
     DataBalanceBattlePass::CheckAddPoint(kills);
     DataGiftBox::SaveGifts({GiftType::Gold, DataCollect::Gold});
     if (IsMode(GameMode::Campaign)) endgameCampaign->Credit(victory);
