@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/digest.h"
+#include "platform/unicode.h"
 
 namespace platform {
 namespace {
@@ -140,6 +141,13 @@ std::string FromBase64(std::string_view text) {
     return bytes;
 }
 
+/// Whether `password` makes the key that follows the salt in `stored`.
+bool MakesKey(std::string_view password, std::string_view stored) {
+    const std::string key = DeriveKey(password, stored.substr(0, passwordSaltSize),
+                                      passwordIterations, passwordKeySize);
+    return CRYPTO_memcmp(key.data(), stored.data() + passwordSaltSize, passwordKeySize) == 0;
+}
+
 }  // namespace
 
 Rijndael256::Rijndael256(const Block& key) : roundKeys{key} {
@@ -178,22 +186,26 @@ std::string DeriveKey(std::string_view passPhrase, std::string_view salt, int it
 
 std::string PasswordHash::Make(std::string_view password) {
     const std::string salt = RandomBytes(passwordSaltSize);
-    return ToBase64(salt + DeriveKey(password, salt, passwordIterations, passwordKeySize));
+    return ToBase64(
+        salt + DeriveKey(Unicode::Compatible(password), salt, passwordIterations, passwordKeySize));
 }
 
-bool PasswordHash::Matches(std::string_view password, std::string_view hash) {
+PasswordHash::Match PasswordHash::Matches(std::string_view password, std::string_view hash) {
     std::string stored;
     try {
         stored = FromBase64(hash);
     } catch (const std::runtime_error&) {
-        return false;
+        return Match::None;
     }
     if (stored.size() != passwordSaltSize + passwordKeySize) {
-        return false;
+        return Match::None;
     }
-    const std::string key = DeriveKey(password, stored.substr(0, passwordSaltSize),
-                                      passwordIterations, passwordKeySize);
-    return CRYPTO_memcmp(key.data(), stored.data() + passwordSaltSize, passwordKeySize) == 0;
+    const std::string normalised = Unicode::Compatible(password);
+    if (MakesKey(normalised, stored)) {
+        return Match::Normalised;
+    }
+    // A hash from before passwords were normalised was made from the password as it was typed.
+    return normalised != password && MakesKey(password, stored) ? Match::AsTyped : Match::None;
 }
 
 std::string EncryptStringSample::CryptoScript::Encrypt(std::string_view plainText,

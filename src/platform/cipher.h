@@ -27,13 +27,21 @@ private:
 std::string DeriveKey(std::string_view passPhrase, std::string_view salt, int iterations,
                       std::size_t size);
 
-/// What an account keeps in place of a password.
+/// What an account keeps in place of a password. A password is taken in its NFKC form, so that
+/// every Unicode form of one text is the same password.
 namespace PasswordHash {
 
-/// Base64 of a fresh salt and the key that the password makes with it.
+enum class Match {
+    None,
+    Normalised,
+    /// Only as typed: the hash was made before passwords were normalised, and wants making anew.
+    AsTyped,
+};
+
+/// Base64 of a fresh salt and the key that the normalised password makes with it.
 std::string Make(std::string_view password);
-/// Whether `password` made `hash`, in a time that tells nothing of how near it came.
-bool Matches(std::string_view password, std::string_view hash);
+/// Whether and how `password` made `hash`, in a time that tells nothing of how near it came.
+Match Matches(std::string_view password, std::string_view hash);
 
 }  // namespace PasswordHash
 

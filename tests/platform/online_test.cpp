@@ -307,6 +307,133 @@ TEST(Auth, AnEmailSignsInOnlyToItsAccountAndOnlyWithItsPassword) {
     }
 }
 
+namespace {
+
+// One password in two Unicode forms: each accented letter as one code point, or as a letter and a
+// combining mark.
+const std::string composed = "cr\u00e8me-br\u00fbl\u00e9e";
+const std::string decomposed = "cre\u0300me-bru\u0302le\u0301e";
+
+/// Links the credential to a new account.
+Task<User> LinkToNewAccount(const Credential& credential) {
+    Auth::SignOut();
+    Await(Auth::SignInAnonymously());
+    return Await(Auth::Link(credential));
+}
+
+}  // namespace
+
+TEST(Auth, AnAddressSignsInWhateverTheCaseOfItsLetters) {
+    const std::pair<std::string, std::string> linkedAndTyped[] = {
+        {"ann@example.org", "ANN@example.org"},
+        {"Bob@Example.org", "bob@example.ORG"},
+        {"\u00e9lodie@example.fr", "E\u0301LODIE@example.fr"},
+        {"stra\u00dfe@example.de", "STRASSE@example.de"},
+    };
+    for (const auto& [linked, typed] : linkedAndTyped) {
+        const Task<User> account = LinkToNewAccount(Auth::EmailCredential(linked, "secret-1"));
+        ASSERT_TRUE(account.Succeeded()) << linked;
+        Auth::SignOut();
+        const Task<User> signIn = Await(Auth::SignIn(Auth::EmailCredential(typed, "secret-1")));
+        ASSERT_TRUE(signIn.Succeeded()) << typed;
+        EXPECT_EQ(signIn.Result().id, account.Result().id) << typed;
+        EXPECT_EQ(signIn.Result().displayName, linked) << "as linked";
+        EXPECT_FALSE(Await(Auth::SignIn(Auth::EmailCredential(typed, "secret-2"))).Succeeded());
+    }
+
+    const Credential ann = Auth::EmailCredential("ANN@EXAMPLE.ORG", "secret-1");
+    EXPECT_FALSE(Await(Auth::Link(ann)).Succeeded()) << "the address has an account";
+    Await(Auth::SignIn(ann));
+    const Task<User> again = Await(Auth::Link(ann));
+    ASSERT_TRUE(again.Succeeded()) << "linked already";
+    EXPECT_THAT(again.Result().providerIds, ElementsAre(Auth::emailProviderId));
+    EXPECT_EQ(again.Result().displayName, "ann@example.org");
+}
+
+TEST(Auth, APasswordSignsInWhateverItsUnicodeForm) {
+    struct Case {
+        std::string linked;
+        std::string typed;
+        bool signsIn;
+    };
+    const Case cases[] = {
+        {composed, decomposed, true},
+        {decomposed, composed, true},
+        {"\ufb01sh-and-chips", "fish-and-chips", true},
+        {"\uff11\uff12\uff13\uff14\uff15\uff16", "123456", true},
+        {composed, "creme-brulee", false},
+        {composed, "CR\u00c8ME-BR\u00dbL\u00c9E", false},
+        // Bytes that are not UTF-8 are taken as they are, and no stand-in for them matches.
+        {"secret-\xff\xfe", "secret-\xff\xfe", true},
+        {"secret-\xff\xfe", "secret-\ufffd\ufffd", false},
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const Case& row = cases[index];
+        const std::string email = fmt::format("player{}@example.org", index);
+        const Task<User> account = LinkToNewAccount(Auth::EmailCredential(email, row.linked));
+        ASSERT_TRUE(account.Succeeded()) << index;
+        Auth::SignOut();
+        const Task<User> signIn = Await(Auth::SignIn(Auth::EmailCredential(email, row.typed)));
+        EXPECT_EQ(signIn.Succeeded() && signIn.Result().id == account.Result().id, row.signsIn)
+            << index;
+    }
+    const std::string logins = Server::Read("logins");
+    for (const std::string& password : {composed, decomposed, std::string("123456")}) {
+        EXPECT_EQ(logins.find(password), std::string::npos);
+    }
+}
+
+TEST(Auth, ALoginLinkedBeforeStillSignsIn) {
+    // Linked before passwords were normalised and addresses matched whatever their case: the first
+    // has `decomposed` as its password, hashed as it was typed, the second "secret-1".
+    Server::Update("logins", [](const std::string&) {
+        return R"([
+            {"providerId": "password", "name": "ann@example.org", "userId": "first",
+             "passwordHash": "AAECAwQFBgcICQoLDA0OD87Vj+ENaDWkzubqTSqS1RL/M3uEu8VQ7kelVi8Vukvy"},
+            {"providerId": "password", "name": "Ann@example.org", "userId": "second",
+             "passwordHash": "EBESExQVFhcYGRobHB0eH36Qc7w4hcSuPU8NHnBNwZSCHxfyUqNkQyfZ1v3Fp2rF"}
+        ])";
+    });
+
+    struct Try {
+        std::string email;
+        std::string password;
+        std::string account;  // none for a refusal
+    };
+    const Try tries[] = {
+        {"ann@example.org", "creme-brulee", ""},
+        {"ann@example.org", decomposed, "first"},
+        // The hash has been made anew, from the normalised form.
+        {"ANN@example.org", composed, "first"},
+        {"ann@example.org", decomposed, "first"},
+        {"Ann@example.org", "secret-1", "second"},
+        {"Ann@example.org", composed, ""},
+    };
+    for (const auto& [email, password, account] : tries) {
+        Auth::SignOut();
+        const Task<User> signIn = Await(Auth::SignIn(Auth::EmailCredential(email, password)));
+        EXPECT_EQ(signIn.Succeeded() ? signIn.Result().id : "", account)
+            << email << " " << password;
+    }
+}
+
+TEST(Auth, TheShortestPasswordIsMeasuredInTheFormThatIsHashed) {
+    const std::pair<std::string, bool> passwords[] = {
+        {"abcde", false},
+        {"abcdef", true},
+        {"\u00e9\u00e9a", false},
+        {"e\u0301e\u0301a", false},
+        {"\u00e9\u00e9\u00e9", true},
+        {"e\u0301e\u0301e\u0301", true},
+    };
+    for (std::size_t index = 0; index < std::size(passwords); ++index) {
+        const auto& [password, linkable] = passwords[index];
+        const std::string email = fmt::format("player{}@example.org", index);
+        EXPECT_EQ(LinkToNewAccount(Auth::EmailCredential(email, password)).Succeeded(), linkable)
+            << index;
+    }
+}
+
 TEST(Auth, AnUnlinkedWayInNoLongerOpensTheAccount) {
     Await(Auth::SignInAnonymously());
     const Credential ann = Auth::EmailCredential("ann@example.org", "secret-1");

@@ -10,6 +10,7 @@
 #include "platform/online/server.h"
 #include "platform/online/service.h"
 #include "platform/storage/json.h"
+#include "platform/unicode.h"
 
 namespace platform {
 
@@ -26,13 +27,14 @@ constexpr const char* sessionFile = "account.json";
 constexpr const char* loginsDocument = "logins";
 constexpr std::size_t idEntropyBytes = 16;
 
-// A shorter password is refused as too weak.
+// A password of fewer bytes is refused as too weak. They are counted in the form that is hashed,
+// so that every form of one password is judged alike.
 constexpr std::size_t shortestPassword = 6;
 
 /// One way into an account.
 struct Login {
     std::string providerId;
-    std::string name;  // the games player's name, or the e-mail address
+    std::string name;  // the games player's name, or the e-mail address as it was linked
     std::string userId;
     std::string passwordHash;  // of an e-mail login
 };
@@ -112,25 +114,52 @@ std::function<Login()> IdentifyOnce(const Credential& credential) {
 }
 
 std::string NewPasswordHash(const std::string& password) {
-    if (password.size() < shortestPassword) {
+    if (Unicode::Compatible(password).size() < shortestPassword) {
         throw std::runtime_error("The password is too weak");
     }
     return PasswordHash::Make(password);
 }
 
-/// Throws unless the credential carries the password of an e-mail login.
-void CheckPassword(const Login& login, const Credential& credential) {
-    if (login.providerId == emailProviderId &&
-        !PasswordHash::Matches(credential.password, login.passwordHash)) {
-        throw std::runtime_error("The password is not valid");
+/// Throws unless the credential carries the password of an e-mail login. A hash that only the
+/// password as typed makes is made anew, so that from then on every form of it signs in.
+void CheckPassword(Login& login, const Credential& credential) {
+    if (login.providerId != emailProviderId) {
+        return;
+    }
+    switch (PasswordHash::Matches(credential.password, login.passwordHash)) {
+        case PasswordHash::Match::None: throw std::runtime_error("The password is not valid");
+        case PasswordHash::Match::AsTyped:
+            login.passwordHash = PasswordHash::Make(credential.password);
+            break;
+        case PasswordHash::Match::Normalised: break;
     }
 }
 
-const Login* Find(const Logins& logins, const Login& wanted) {
-    const auto found = std::ranges::find_if(logins, [&](const Login& login) {
-        return login.providerId == wanted.providerId && login.name == wanted.name;
-    });
-    return found == logins.end() ? nullptr : &*found;
+/// An e-mail address is the same whatever its case and Unicode form; a games player's name is
+/// the platform's own, exactly.
+bool SameName(const Login& login, const Login& wanted) {
+    return login.providerId == emailProviderId
+               ? Unicode::Caseless(login.name) == Unicode::Caseless(wanted.name)
+               : login.name == wanted.name;
+}
+
+/// The login spelt as `wanted` is, or else the first of the same name: logins linked before
+/// addresses matched whatever their case may hold one address in several spellings, and each
+/// still opens its own account.
+Login* Find(Logins& logins, const Login& wanted) {
+    Login* sameName = nullptr;
+    for (Login& login : logins) {
+        if (login.providerId != wanted.providerId) {
+            continue;
+        }
+        if (login.name == wanted.name) {
+            return &login;
+        }
+        if (!sameName && SameName(login, wanted)) {
+            sameName = &login;
+        }
+    }
+    return sameName;
 }
 
 template <class Change>
@@ -160,7 +189,7 @@ Task<User> SignInAnonymously() {
 Task<User> SignIn(const Credential& credential) {
     return RequestEntry([credential, identify = IdentifyOnce(credential)](Logins& logins) {
         Login login = identify();
-        if (const Login* known = Find(logins, login)) {
+        if (Login* known = Find(logins, login)) {
             CheckPassword(*known, credential);
             return known->userId;
         }
@@ -180,7 +209,7 @@ Task<User> Link(const Credential& credential) {
     return RequestEntry([credential, identify = IdentifyOnce(credential)](Logins& logins) {
         Login login = identify();
         login.userId = CurrentId();
-        if (const Login* known = Find(logins, login)) {
+        if (Login* known = Find(logins, login)) {
             if (known->userId != login.userId) {
                 throw std::runtime_error("The credential belongs to another account");
             }

@@ -34,7 +34,9 @@ inline constexpr const char* gamesProviderId = "games";
 inline constexpr const char* emailProviderId = "password";
 
 Credential GamesCredential(const std::string& authorisationCode);
-/// An e-mail address that has a password can be linked to an account, and signs in to it.
+/// An e-mail address that has a password can be linked to an account, and signs in to it. The
+/// address matches whatever the case of its letters, and the password whatever its Unicode form;
+/// the account shows the address as it was linked.
 Credential EmailCredential(const std::string& email, const std::string& password);
 
 const std::optional<User>& CurrentUser();
