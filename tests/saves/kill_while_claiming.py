@@ -120,14 +120,15 @@ ACTS = {
 class Game:
     """The driver, fed one command at a time so that it stands still between two of them."""
 
-    def __init__(self, driver, folder, seed, options):
+    def __init__(self, driver, folder, seed, options, log=subprocess.DEVNULL):
+        """Its answers go to a file beside the data folder, and what it logs to `log`."""
         self.answers = folder.parent / "answers"
         extra = [option.split(" ", 1) for option in options if option.startswith("--")]
         flags = [part for option in extra for part in option]
         self.output = open(self.answers, "w")
         self.process = subprocess.Popen(
             [driver, "--data", folder, "--seed", str(seed), *flags], stdin=subprocess.PIPE,
-            stdout=self.output, stderr=subprocess.DEVNULL, text=True)
+            stdout=self.output, stderr=log, text=True)
         self.count = 0
         self.obey([option for option in options if not option.startswith("--")])
 

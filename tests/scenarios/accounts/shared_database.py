@@ -10,13 +10,17 @@ stored: a backup must not go into the file that was set aside.
 """
 
 import argparse
-import json
-import subprocess
 import sys
 import tempfile
 from pathlib import Path
 
+# The driver fed one command at a time is the save tests' own; the source folder is to stay clean.
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "saves"))
+from kill_while_claiming import Game  # noqa: E402
+
 SHARED = "shared.db"
+SEED = 1
 STORED = "Your progress is backed up."
 FAILED = "The backup failed. Check your connection."
 TO_THE_BACKUP = ["veteran 4", "launch", 'until board "Board Home" 30', "step 60", "tap Profile",
@@ -25,39 +29,26 @@ TO_THE_BACKUP = ["veteran 4", "launch", 'until board "Board Home" 30', "step 60"
 BACKUP_FRAMES = 180
 
 
-class Install:
-    """A driver that stays alive between commands, which it reads from a pipe."""
+class Install(Game):
+    """A game that stays alive between commands, with a data folder of its own beside the others'
+    and the shared database."""
 
     def __init__(self, driver, work, name):
         self.name = name
-        self.log = open(work / f"{name}.log", "w")
-        self.game = subprocess.Popen(
-            [driver, "--data", work / name, "--database", work / SHARED, "--player", name],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log, text=True)
+        folder = work / name / "data"
+        folder.parent.mkdir(exist_ok=True)
+        self.log = folder.parent / "log"
+        with open(self.log, "w") as log:
+            super().__init__(driver, folder, SEED,
+                             [f"--database {work / SHARED}", f"--player {name}"], log)
 
     def ask(self, command):
-        self.game.stdin.write(command + "\n")
-        self.game.stdin.flush()
-        line = self.game.stdout.readline()
-        if not line:
-            raise AssertionError(f"{self.name} stopped at: {command}")
-        answer = json.loads(line)
-        if not answer.get("ok"):
-            raise AssertionError(f"{self.name} refused {command}: {line[:600]}")
-        return answer
-
-    def obey(self, commands):
-        for command in commands:
-            self.ask(command)
+        return self.obey([command])
 
     def quit(self):
         """Answers the errors that it logged."""
-        if self.game.poll() is None:
-            self.game.stdin.write("quit\n")
-            self.game.stdin.close()
-        self.game.wait()
-        self.log.close()
-        return [line for line in open(self.log.name) if line.startswith("error:")]
+        super().quit()
+        return [line for line in open(self.log) if line.startswith("error:")]
 
 
 def back_up(install):
