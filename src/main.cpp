@@ -5,8 +5,10 @@
 
 #include "app/startup.h"
 #include "engine/audio/audio.h"
+#include "engine/core/background.h"
 #include "engine/core/random.h"
 #include "engine/render/screen.h"
+#include "engine/scene/routine.h"
 #include "engine/window/window.h"
 #include "platform/build_settings.h"
 #include "platform/platform.h"
@@ -67,6 +69,7 @@ void Play(const Arguments& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const Finally endThreads(Background::End);  // however it ends, before the statics go
     CLI::App app(platform::Settings().productName + ", a space shooter.", "aviarel");
     Arguments arguments;
     try {

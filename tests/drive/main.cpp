@@ -7,6 +7,7 @@
 
 #include "app/startup.h"
 #include "drive/driver.h"
+#include "engine/core/background.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/render/screen.h"
@@ -79,11 +80,11 @@ int Drive(const Options& options) {
     platform::Clock::UseVirtualTime();
     SetClock(options.clock);
     platform::Open(options.platform);
+    const Finally quit(Quit);  // on a failure too, so that the save is written and let go of
     for (const std::string& tool : options.tools) Tools::Install(tool);
 
     std::ifstream file(options.script);
     const bool passed = Obey(options.script.empty() ? std::cin : file, options.script);
-    Quit();
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
@@ -134,6 +135,7 @@ DRIVER_COMMAND(errors) {
 }
 
 int main(int argc, char** argv) {
+    const Finally endThreads(Background::End);  // however it ends, before the statics go
     Options options;
     CLI::App app("Plays Aviarel 2 from commands, one a line. See docs/driver.md.");
     app.add_option("--data", options.platform.dataFolder,

@@ -1,13 +1,14 @@
 #include "engine/audio/audio.h"
 
-#include <cstdlib>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sound_file.h"
 #include "engine/audio/voice.h"
+#include "engine/core/background.h"
 #include "engine/core/log.h"
 
 namespace {
@@ -50,14 +51,18 @@ void TakeDecodedClips() {
     for (const DecodedClip& decoded : done) device->Adopt(decoded);
 }
 
+/// The decoder first, which hands its clips to the device.
 void CloseDevice() {
+    TheDecoder().worker = {};
     for (AudioSource* source : AllSources()) source->Stop();
     device.reset();
 }
 
 void Use(std::unique_ptr<AudioDevice> opened) {
+    static bool enrolled = false;
     device = std::move(opened);
-    std::atexit(CloseDevice);
+    // The device mixes on threads of its own.
+    if (!std::exchange(enrolled, true)) Background::Enrol(CloseDevice);
 }
 
 }  // namespace

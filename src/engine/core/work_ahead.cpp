@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/background.h"
+
 void AheadJob::DoAhead() {
     {
         const std::scoped_lock lock(guard);
@@ -27,20 +29,36 @@ void AheadJob::DoAndTell() {
     finished.notify_all();
 }
 
-void WorkAhead::Ask(const std::shared_ptr<AheadJob>& job) {
+void WorkAhead::Ask(const std::shared_ptr<AheadJob>& job) { Put(job, false); }
+
+void WorkAhead::AskNext(const std::shared_ptr<AheadJob>& job) { Put(job, true); }
+
+void WorkAhead::Put(const std::shared_ptr<AheadJob>& job, bool first) {
     {
         const std::scoped_lock lock(guard);
-        waiting.push_back(job);
+        if (Background::HasEnded()) return;  // whoever wants it will do it
+        first ? waiting.push_front(job) : waiting.push_back(job);
+        StartOnce();
     }
     asked.notify_one();
 }
 
-void WorkAhead::AskNext(const std::shared_ptr<AheadJob>& job) {
+void WorkAhead::StartOnce() {
+    if (worker.joinable()) return;
+    worker = std::jthread([this](const std::stop_token& stop) { Work(stop); });
+    Background::Enrol([this] { Stop(); });
+}
+
+void WorkAhead::Stop() {
+    std::jthread ending;
     {
         const std::scoped_lock lock(guard);
-        waiting.push_front(job);
+        ending = std::move(worker);
     }
-    asked.notify_one();
+    ending.request_stop();
+    ending.join();
+    const std::scoped_lock lock(guard);
+    waiting.clear();
 }
 
 void WorkAhead::Work(const std::stop_token& stop) {
@@ -48,7 +66,8 @@ void WorkAhead::Work(const std::stop_token& stop) {
         std::shared_ptr<AheadJob> next;
         {
             std::unique_lock lock(guard);
-            if (!asked.wait(lock, stop, [&] { return !waiting.empty(); })) return;
+            asked.wait(lock, stop, [&] { return !waiting.empty(); });
+            if (stop.stop_requested()) return;
             next = waiting.front().lock();
             waiting.pop_front();
         }

@@ -34,7 +34,8 @@ private:
 };
 
 /// One thread that does jobs in the order they were asked for, skipping those that nothing wants
-/// any more.
+/// any more. It starts with the first job and ends with the `Background` threads: the job in hand
+/// is finished, and those that wait are left to whoever wants them.
 class WorkAhead {
 public:
     void Ask(const std::shared_ptr<AheadJob>& job);
@@ -42,10 +43,14 @@ public:
     void AskNext(const std::shared_ptr<AheadJob>& job);
 
 private:
+    void Put(const std::shared_ptr<AheadJob>& job, bool first);
+    /// With `guard` held.
+    void StartOnce();
+    void Stop();
     void Work(const std::stop_token& stop);
 
     std::mutex guard;
     std::condition_variable_any asked;
     std::deque<std::weak_ptr<AheadJob>> waiting;
-    std::jthread worker{[this](const std::stop_token& stop) { Work(stop); }};  // stops first
+    std::jthread worker;  // stops first
 };

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <stb_image_write.h>
 
+#include "engine/core/background.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/batcher.h"
@@ -70,7 +71,8 @@ struct Graphics {
     bool isPainting = false;
 };
 
-/// Left alone at exit, when the driver's own statics may already be gone.
+/// Closed with the `Background` threads, since the GL driver paints on threads of its own; never
+/// at exit, when the driver's own statics may already be gone.
 Graphics* graphics = nullptr;
 
 /// Each scene starts with room for what it shows, rather than what the last one showed filling
@@ -84,6 +86,8 @@ void ClearAtlasAtEachSceneEnd() {
 }
 
 Graphics& Use(Graphics* made) {
+    static bool enrolled = false;
+    if (!std::exchange(enrolled, true)) Background::Enrol(Renderer::Close);
     ClearAtlasAtEachSceneEnd();
     return *(graphics = made);
 }

@@ -7,6 +7,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include "engine/core/background.h"
 #include "engine/text/fonts.h"
 
 namespace {
@@ -35,8 +36,12 @@ void LoadWhatEveryThreadShares() {
 }
 
 std::jthread& Loading() {
-    static std::jthread loading;  // joined at exit if no text ever came
+    static std::jthread loading;
     return loading;
+}
+
+void FinishLoading() {
+    if (Loading().joinable()) Loading().join();
 }
 
 PangoContext* MakeContext() {
@@ -63,7 +68,7 @@ PangoContext* MakeContext() {
 
 FontStore::FontStore() {
     // So that fontconfig loads once, and Thai is never broken on two threads at once.
-    if (Loading().joinable()) Loading().join();
+    FinishLoading();
     PangoContext* context = MakeContext();
     layout = pango_layout_new(context);
     g_object_unref(context);
@@ -84,7 +89,9 @@ int FontStore::FaceIndex(PangoFont* font) {
 
 void Fonts::LoadAhead() {
     static bool started = false;
-    if (!std::exchange(started, true)) Loading() = std::jthread(LoadWhatEveryThreadShares);
+    if (std::exchange(started, true) || Background::HasEnded()) return;
+    Loading() = std::jthread(LoadWhatEveryThreadShares);
+    Background::Enrol(FinishLoading);  // if no text ever came
 }
 
 bool Fonts::OpenNextScript() {

@@ -4,7 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <thread>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -13,16 +13,24 @@ namespace {
 
 bool reallyOpens = false;
 std::vector<std::string> opened;
+/// Openers not yet waited for. Each is reaped at the next launch once it has ended, rather than by
+/// a thread that would outlive the game.
+std::vector<pid_t> openers;
+
+void ReapEnded() {
+    std::erase_if(openers, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+}
 
 void Launch(std::string url) {
     std::string program = "xdg-open";
     const std::array<char*, 3> arguments = {program.data(), url.data(), nullptr};
+    ReapEnded();
     pid_t child = 0;
     if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
         Log::Warning("Cannot open {}: xdg-open is missing", url);
         return;
     }
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    openers.push_back(child);
 }
 
 }  // namespace
