@@ -142,6 +142,12 @@ void Pause() {
     }
 }
 
+void WaitForSave() {
+    if (opened) {
+        opened->save.Wait();
+    }
+}
+
 void Close() {
     if (opened) {
         CommitAndKeepGoodCopy();

@@ -34,6 +34,9 @@ void EndFrame();
 /// Commits, keeps a good copy of the save and waits for both. Call it after the game has had its
 /// pause notice.
 void Pause();
+/// Returns once all that the frames committed, and any good copy they asked for, is on disk, or
+/// an attempt has failed. Unlike `Pause`, it asks for nothing to be written.
+void WaitForSave();
 /// The clean quit: saves, keeps a good copy and lets go of the folder. Call it after the game's
 /// quit notice.
 void Close();

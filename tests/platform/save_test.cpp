@@ -81,6 +81,12 @@ protected:
         std::ofstream(save, std::ios::binary) << bytes;
     }
 
+    /// As one file of the save holds it on disk.
+    Preferences::Value Gold(const char* file) const {
+        Sqlite save(folder / file);
+        return save.Run("SELECT value FROM preferences WHERE key = 'gold'").at(0).at(0);
+    }
+
     fs::path folder;
 };
 
@@ -231,6 +237,33 @@ TEST_F(SaveOnDisk, TheGoodCopyIsTakenAtARunsEndAPauseAndTheQuit) {
             EXPECT_EQ(TakeNotice(), Notice::SaveRestored);
             EXPECT_EQ(Preferences::GetInt("gold"), 2);
         });
+    }
+}
+
+TEST_F(SaveOnDisk, WaitingForTheSaveLeavesOnDiskAllThatTheFramesHandedOverAndNoMore) {
+    struct Frame {
+        std::function<void()> asks;
+        int copied;  // the gold in the good copy then
+    };
+    // Each writes 2, asks for what it asks, waits for the save and ends as a kill would.
+    const std::map<std::string, Frame> frames = {
+        {"a frame that asks for a good copy", {Preferences::KeepGoodCopy, 2}},
+        {"a frame that asks for none", {[] {}, 1}},
+    };
+    for (const auto& [name, frame] : frames) {
+        SCOPED_TRACE(name);
+        StartOver();
+        Play([] { Preferences::SetInt("gold", 1); });
+        Play([&frame] {
+            WaitForSave();  // for the copy that the launch takes of the save it found
+            Preferences::SetInt("gold", 2);
+            frame.asks();
+            EndFrame();
+            WaitForSave();
+            _exit(testing::Test::HasFailure());
+        });
+        EXPECT_EQ(Gold("save.db"), Preferences::Value(2));
+        EXPECT_EQ(Gold("save.good.db"), Preferences::Value(frame.copied));
     }
 }
 

@@ -107,6 +107,7 @@ def check(driver, template, folder, case, seed):
     if won <= launched:
         yield f"the run paid nothing ({launched} gold before it, {won} after)"
     if case.while_running:
+        game.obey(["saved"])  # the good copy of the run's end is on disk before the damage
         case.damage(save)
         game.obey(["step 60"])
     game.quit() if case.ending == "quit" else game.kill()

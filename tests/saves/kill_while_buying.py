@@ -96,6 +96,13 @@ def tenfold_faults(before, after):
         yield f"{rubies} rubies paid and {blueprints} main gun blueprints had"
 
 
+def whole_lines(file):
+    """The lines that another process has written to the file so far, less a last one that it has
+    not ended yet: a long answer of the driver reaches the file in parts."""
+    written = file.read_bytes()
+    return written[:written.rfind(b"\n") + 1].decode().split("\n")[:-1]
+
+
 def run_script(driver, folder, lines, seed):
     """Runs a script to its end; its answers."""
     script = folder.parent / "script"
@@ -103,7 +110,8 @@ def run_script(driver, folder, lines, seed):
     done = subprocess.run([driver, "--data", folder, "--seed", str(seed), script],
                           capture_output=True, text=True)
     if done.returncode != 0:
-        raise AssertionError(f"the script failed: {done.stdout[-600:]} {done.stderr[-600:]}")
+        raise AssertionError(f"the script failed ({done.returncode}): {done.stdout[-600:]}"
+                             f" {done.stderr[-600:]}")
     return done.stdout
 
 
@@ -115,7 +123,7 @@ def kill_while_buying(driver, folder, payment, seed, delay):
     with open(answers, "w") as output:
         game = subprocess.Popen([driver, "--data", folder, "--seed", str(seed), script],
                                 stdout=output, stderr=subprocess.DEVNULL)
-    while answers.read_text().count("\n") < len(TO_THE_BOXES):
+    while len(whole_lines(answers)) < len(TO_THE_BOXES):
         if game.poll() is not None:
             raise AssertionError(f"the game stopped on its way to the boxes ({game.returncode})")
         time.sleep(0.01)

@@ -5,8 +5,8 @@ kept both halves of it or neither.
     kill_while_claiming.py DRIVER [--kills 200] [--seed 1] [--only NAME ...]
 
 Each act is first played to its end without a kill: what it changed in the save is what it is owed.
-Then, again and again, the act is played up to a random frame after it, the save writer is given a
-moment, and the game is killed. The save it leaves must hold every one of those changes or none.
+Then, again and again, the act is played up to a random frame after it, the save writer catches
+up, and the game is killed. The save it leaves must hold every one of those changes or none.
 """
 
 import argparse
@@ -23,12 +23,9 @@ from pathlib import Path
 
 # The sibling is imported from the source folder, which is to stay clean.
 sys.dont_write_bytecode = True
-from kill_while_buying import DEFAULTS, load_save, run_script  # noqa: E402
+from kill_while_buying import DEFAULTS, load_save, run_script, whole_lines  # noqa: E402
 
 HOME = ["launch", 'until board "Board Home" 30', "step 400"]
-# The driver stands still between two commands; in this long the save writer finishes the frames
-# handed to it, as it would in a moment of a real game.
-WRITER_CATCHES_UP = 0.3
 # Keys that change as time goes by or as the boards are looked at, whatever the act.
 PASSING = ("TIME", "DATE", "SESSION", "COUNT_OPEN_APP", "ANALYTICS", "FPS", "CHECKER_XP",
            "BATTLE_PASS_SAVE_POINT", "REMINDER")
@@ -139,7 +136,7 @@ class Game:
         self.process.stdin.flush()
         first, self.count = self.count, self.count + len(lines)
         while True:
-            answers = self.answers.read_text().splitlines()
+            answers = whole_lines(self.answers)
             if len(answers) >= self.count:
                 for line, answer in zip(lines, answers[first:]):
                     if not json.loads(answer)["ok"]:
@@ -150,7 +147,9 @@ class Game:
             time.sleep(0.005)
 
     def kill(self):
-        time.sleep(WRITER_CATCHES_UP)
+        """Once the save writer has put on disk what the frames handed it, as it would in a moment
+        of a real game, since the driver stands still between two commands."""
+        self.obey(["saved"])
         self.process.kill()
         if self.process.wait() != -signal.SIGKILL:
             raise AssertionError(f"the game ended by itself ({self.process.returncode})")

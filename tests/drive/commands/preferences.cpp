@@ -1,4 +1,5 @@
 #include "platform/preferences.h"
+#include "platform/platform.h"
 
 #include "drive/driver.h"
 
@@ -28,3 +29,6 @@ DRIVER_COMMAND(prefs) {
     auto& all = command.answer["prefs"] = drive::Json::object();
     for (const auto& [key, value] : platform::Preferences::All()) all[key] = ToJson(value);
 }
+
+// Writes nothing itself: a test that kills the game knows then what the save on disk holds.
+DRIVER_COMMAND(saved) { platform::WaitForSave(); }
