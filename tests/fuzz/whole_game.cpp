@@ -13,6 +13,7 @@
 #include "data/save/data_save_challenges.h"
 #include "data/save/data_save_play.h"
 #include "data/save/data_save_shop.h"
+#include "engine/core/background.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "play/run/game_setup.h"
@@ -68,6 +69,9 @@ bool Launch() {
     static bool isStarted = false;
     if (!std::exchange(isStarted, true)) {
         Game::Start();
+        // The fuzzer leaves through `exit`: the game's threads end there, before the statics that
+        // their first work brought to life go.
+        std::atexit(Background::End);
     } else {
         Enter(Scene::Logon, "Logon");
     }
