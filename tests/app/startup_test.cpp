@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "support/scene_test.h"
+#include "support/threads.h"
 
 namespace {
 
@@ -15,8 +16,6 @@ namespace fs = std::filesystem;
 
 /// Early in the first scene, while templates are parsed and pictures read ahead.
 constexpr int framesBeforeTheQuit = 20;
-
-std::ptrdiff_t Threads() { return std::distance(fs::directory_iterator("/proc/self/task"), {}); }
 
 class Startup : public SceneTest {
 protected:

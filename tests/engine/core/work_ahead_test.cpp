@@ -4,41 +4,25 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <filesystem>
 #include <latch>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/background.h"
+#include "support/threads.h"
 
 namespace {
 
 constexpr int usedWhenGone = 3;
 
-/// Opens once, for good.
-class Gate {
-public:
-    void Open() {
-        {
-            const std::scoped_lock lock(guard);
-            open = true;
-        }
-        opened.notify_all();
-    }
-    void Wait() {
-        std::unique_lock lock(guard);
-        opened.wait(lock, [this] { return open; });
-    }
-
-private:
-    std::mutex guard;
-    std::condition_variable opened;
-    bool open = false;
-};
-
 // Namespace statics, which outlive every static of a function.
-Gate freed;
+std::atomic<bool> isFreed = false;
 std::atomic<bool> isUsedLaterAlive = false;
+
+void Free() {
+    isFreed = true;
+    isFreed.notify_all();
+}
 
 /// What a job uses that comes to life after its `WorkAhead`, as the parser's library does during
 /// the first parse, and so is destroyed before it. Going, it frees the job at the worst moment.
@@ -46,7 +30,7 @@ struct UsedLater {
     UsedLater() { isUsedLaterAlive = true; }
     ~UsedLater() {
         isUsedLaterAlive = false;
-        freed.Open();
+        Free();
     }
 };
 
@@ -56,7 +40,7 @@ struct HeldJob : AheadJob {
 
     void Do() override {
         started.count_down();
-        freed.Wait();
+        isFreed.wait(false);
         if (!isUsedLaterAlive) _exit(usedWhenGone);
     }
 };
@@ -67,11 +51,6 @@ struct PlainJob : AheadJob {
     void Do() override { doneOn = std::this_thread::get_id(); }
     void Want() { Finish(); }
 };
-
-/// Of this process, its own included.
-std::ptrdiff_t Threads() {
-    return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
-}
 
 }  // namespace
 
@@ -84,7 +63,7 @@ TEST(WorkAhead, AJobInHandAtTheEndIsFinishedBeforeTheStaticsItUsesGo) {
             job->started.wait();
             static const UsedLater usedLater;
             // Stands for the end beginning while the job is still at work.
-            Background::Enrol([] { freed.Open(); });
+            Background::Enrol(Free);
             Background::End();
             std::exit(Threads() == 1 ? EXIT_SUCCESS : EXIT_FAILURE);
         },
