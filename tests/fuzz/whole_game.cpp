@@ -69,9 +69,6 @@ bool Launch() {
     static bool isStarted = false;
     if (!std::exchange(isStarted, true)) {
         Game::Start();
-        // The fuzzer leaves through `exit`: the game's threads end there, before the statics that
-        // their first work brought to life go.
-        std::atexit(Background::End);
     } else {
         Enter(Scene::Logon, "Logon");
     }
@@ -79,6 +76,14 @@ bool Launch() {
     if (Scenes::Current() == "Menu") return true;
     RunFrames(framesOfARun);
     return Enter(Scene::Menu, "Menu");
+}
+
+/// The fuzzer leaves through `exit`, and the game's threads end there. Set once the first input
+/// has played, the end comes before the statics that the play brought to life go, as it would in
+/// a `main`; an owner of a thread that comes to life later ends its thread itself as it goes.
+void EndTheThreadsAtTheExit() {
+    static bool isSet = false;
+    if (!std::exchange(isSet, true)) std::atexit(Background::End);
 }
 
 void OpenEveryBoard() {
@@ -128,6 +133,7 @@ void FailOnLoggedErrors() {
 void Play(unsigned choice) {
     if (Launch()) OpenEveryBoard();
     StartRun(choice);
+    EndTheThreadsAtTheExit();
 }
 
 void Fail(const std::string& what) {

@@ -32,6 +32,7 @@ std::function<void(const AudioClip&)>& ClipObserver() {
 struct Decoder {
     std::mutex guard;
     std::vector<DecodedClip> done;
+    Background::Enrolment enrolment{[this] { worker = {}; }};
     std::jthread worker;  // declared last, so that it stops first
 };
 
@@ -51,9 +52,7 @@ void TakeDecodedClips() {
     for (const DecodedClip& decoded : done) device->Adopt(decoded);
 }
 
-/// The decoder first, which hands its clips to the device.
 void CloseDevice() {
-    TheDecoder().worker = {};
     for (AudioSource* source : AllSources()) source->Stop();
     device.reset();
 }

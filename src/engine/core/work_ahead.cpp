@@ -46,7 +46,7 @@ void WorkAhead::Put(const std::shared_ptr<AheadJob>& job, bool first) {
 void WorkAhead::StartOnce() {
     if (worker.joinable()) return;
     worker = std::jthread([this](const std::stop_token& stop) { Work(stop); });
-    Background::Enrol([this] { Stop(); });
+    enrolment = Background::Enrolment([this] { Stop(); });
 }
 
 void WorkAhead::Stop() {

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/background.h"
+
 /// A piece of work done once, by whichever comes first: a `WorkAhead` thread, or the thread that
 /// wants the result, which otherwise waits for the other to finish it.
 class AheadJob {
@@ -34,8 +36,9 @@ private:
 };
 
 /// One thread that does jobs in the order they were asked for, skipping those that nothing wants
-/// any more. It starts with the first job and ends with the `Background` threads: the job in hand
-/// is finished, and those that wait are left to whoever wants them.
+/// any more. It starts with the first job and ends with the `Background` threads, or as it goes if
+/// that comes first: the job in hand is finished, and those that wait are left to whoever wants
+/// them.
 class WorkAhead {
 public:
     void Ask(const std::shared_ptr<AheadJob>& job);
@@ -52,5 +55,6 @@ private:
     std::mutex guard;
     std::condition_variable_any asked;
     std::deque<std::weak_ptr<AheadJob>> waiting;
+    Background::Enrolment enrolment;
     std::jthread worker;  // stops first
 };

@@ -35,14 +35,22 @@ void LoadWhatEveryThreadShares() {
                         static_cast<int>(std::size(breaks)));
 }
 
-std::jthread& Loading() {
-    static std::jthread loading;
+/// Joined by the first text, or at the end if no text ever came.
+struct Loading {
+    std::jthread thread;
+    Background::Enrolment enrolment{[this] { Finish(); }};
+
+    void Finish() {
+        if (thread.joinable()) thread.join();
+    }
+};
+
+Loading& TheLoading() {
+    static Loading loading;
     return loading;
 }
 
-void FinishLoading() {
-    if (Loading().joinable()) Loading().join();
-}
+void FinishLoading() { TheLoading().Finish(); }
 
 PangoContext* MakeContext() {
     PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
@@ -90,8 +98,7 @@ int FontStore::FaceIndex(PangoFont* font) {
 void Fonts::LoadAhead() {
     static bool started = false;
     if (std::exchange(started, true) || Background::HasEnded()) return;
-    Loading() = std::jthread(LoadWhatEveryThreadShares);
-    Background::Enrol(FinishLoading);  // if no text ever came
+    TheLoading().thread = std::jthread(LoadWhatEveryThreadShares);
 }
 
 bool Fonts::OpenNextScript() {

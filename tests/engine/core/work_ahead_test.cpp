@@ -85,3 +85,16 @@ TEST(WorkAhead, WorkAskedForAfterTheEndIsDoneByWhoeverWantsIt) {
     EXPECT_EQ(after->doneOn, std::this_thread::get_id());
     EXPECT_EQ(Threads(), 1);
 }
+
+TEST(WorkAhead, OneThatComesToLifeAfterTheExitWasSetToEndTheThreadsGoesFirstAndSafely) {
+    EXPECT_EXIT(
+        {
+            std::atexit(Background::End);
+            static WorkAhead ahead;  // and so destroyed before that end runs
+            const auto job = std::make_shared<PlainJob>();
+            ahead.Ask(job);
+            job->Want();
+            std::exit(EXIT_SUCCESS);
+        },
+        testing::ExitedWithCode(EXIT_SUCCESS), "");
+}
